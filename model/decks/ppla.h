@@ -179,13 +179,18 @@ public:
     bool wassongsamplerstarttimemode = false;
     platform::Ref<pplaloop> LoopInstance;
     double deckbpmv = 0;
+    // The deck's tempo slider: the one of the panel or view that shows the
+    // deck, or the deck's own (cont_pitchCreate). The slider's way back to
+    // the deck is weak.
     platform::Ref<pitchslidersc> cont_pitch;
-    platform::Ref<TempoControlModeClasssc> cont_tempo;
+    // The controls below belong to the panel or view that shows the deck,
+    // which holds the deck: the deck holds them weakly.
+    platform::WeakRef<TempoControlModeClasssc> cont_tempo;
     // The tempo control display of the deck panel that shows the deck; held
     // weakly, the panel holds the deck.
     platform::WeakRef<TempoControlModeClasssc> cont_tempocontroldisp;
-    platform::Ref<tempoModifiersc> cont_tempoModifiers;
-    platform::Ref<Loopsc> cont_loop;
+    platform::WeakRef<tempoModifiersc> cont_tempoModifiers;
+    platform::WeakRef<Loopsc> cont_loop;
     // The volume slider and gain knob of the alternative deck view the deck
     // is bound to; held weakly, the view owns them and holds the deck.
     platform::WeakRef<sc> cont_vol;
@@ -263,9 +268,10 @@ public:
     // The alternative deck view the deck is bound to; held weakly, the view
     // owns its players.
     platform::WeakRef<deckaltviewsc> cont_bkalt;
-    platform::Ref<PlayerContainer> cont_bk;
-    // The deck's BPM readout, or none.
-    platform::Ref<bpmdisplaysc> cont_bpmdisp;
+    // The deck panel and the BPM readout (or none) that show the deck; held
+    // weakly, the window holds them and they hold the deck.
+    platform::WeakRef<PlayerContainer> cont_bk;
+    platform::WeakRef<bpmdisplaysc> cont_bpmdisp;
     platform::Ref<edittextwin> notesw;
     platform::Ref<compvidwin> videowin;
     double samplerate = 44100;
@@ -509,8 +515,9 @@ public:
     // Type 0 clears the engine player's automix block, 1 sends the outgoing
     // side of the entry's transition, 2 the incoming side.
     void updateTransi(std::int64_t type);
-    // The song list the deck's entries come from.
-    platform::Ref<songListsc> list;
+    // The song list the deck's entries come from; held weakly, the list
+    // belongs to its view or panel.
+    platform::WeakRef<songListsc> list;
 
     // ---- Saved start points -------------------------------------------------
     void saveAsStartT();

@@ -48,12 +48,12 @@ void ppla::updateTransi(std::int64_t type)
         if (Globals::mmoMan()) {
             entry = mawra::deckPlayer(Globals::NowPlaying)->TheItem;
         } else if (type == 1 || type == 2) {
-            entry = songListsView().audioItemT(list, 0, 1);
+            entry = songListsView().audioItemT(list.Get(), 0, 1);
         }
     } else if (transiMode == 1 && type != 0) {
         const SongListsView& lists = songListsView();
-        entry = lists.audioItemT(list, lists.audioNavi(list), 1);
-        const Ref<plit> onRow = lists.audioItemT(list, lists.audioNavi(list), 0);
+        entry = lists.audioItemT(list.Get(), lists.audioNavi(list.Get()), 1);
+        const Ref<plit> onRow = lists.audioItemT(list.Get(), lists.audioNavi(list.Get()), 0);
         const Ref<ttransi> first = entry ? entry->transiv : nullptr;
         const Ref<ttransi> second = onRow ? onRow->transiv : nullptr;
         transitionsDiffer = first != second;

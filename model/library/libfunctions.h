@@ -54,8 +54,13 @@ void MakeSearchStrings();
 // random one, or after a collision the next free one above it (wrapping
 // round). When every id is in use, RuntimeException.
 std::int64_t newplaylistuniqueid();
-// The playlist ids in use.
+// The playlist ids in use, each with the number of playlists that hold it
+// (a stored id may be read into more than one playlist).
 const platform::Ref<platform::Dictionary>& uniqueiddict();
+// One more playlist holds the id (a stored one it was read with).
+void holdplaylistid(std::int64_t id);
+// One playlist less holds the id; the id is free once none does.
+void releaseplaylistid(std::int64_t id);
 
 // False for the three special playlists of the current library, told apart
 // by identity: "Last Added", the library playlist and its searches; true for

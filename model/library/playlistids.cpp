@@ -1,4 +1,5 @@
-// The ids of the playlists: a random free one for each new playlist.
+// The ids of the playlists: a random free one for each new playlist, held
+// while a playlist carries it and free again once the last one has gone.
 #include "model/library/libfunctions.h"
 
 #include "platform/dictionary.h"
@@ -29,17 +30,34 @@ std::int64_t newplaylistuniqueid()
     const Ref<platform::Dictionary>& ids = uniqueiddict();
     const auto drawn = std::int64_t(playlistIdCount * QRandomGenerator::global()->generateDouble());
     // After a collision the next free id above the drawn one (wrapping round
-    // to 0) is taken, so a nearly full table answers at once. Ids are never
-    // released: a deleted playlist's id may still be referred to.
+    // to 0) is taken, so a nearly full table answers at once.
     for (std::int64_t step = 0; step < playlistIdCount; ++step) {
         const std::int64_t id = (drawn + step) % playlistIdCount;
         if (!ids->HasKey(id)) {
-            ids->SetValue(id, true);
+            ids->SetValue(id, std::int64_t(1));
             return id;
         }
     }
     throw platform::RuntimeException("every playlist id from 0 to " + std::to_string(playlistIdCount - 1)
                                      + " is in use");
+}
+
+void holdplaylistid(std::int64_t id)
+{
+    const Ref<platform::Dictionary>& ids = uniqueiddict();
+    ids->SetValue(id, (ids->HasKey(id) ? ids->Value(id).IntegerValue() : 0) + 1);
+}
+
+void releaseplaylistid(std::int64_t id)
+{
+    const Ref<platform::Dictionary>& ids = uniqueiddict();
+    if (!ids->HasKey(id))
+        return;
+    const std::int64_t holders = ids->Value(id).IntegerValue() - 1;
+    if (holders > 0)
+        ids->SetValue(id, holders);
+    else
+        ids->Remove(id);
 }
 
 } // namespace LibFunctions

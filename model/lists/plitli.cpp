@@ -14,9 +14,18 @@
 
 using platform::Ref;
 
-plitli::plitli() : UniqueID(LibFunctions::newplaylistuniqueid()) {}
+plitli::plitli() : UniqueID(LibFunctions::newplaylistuniqueid()), heldId_(UniqueID) {}
 
-plitli::~plitli() = default;
+plitli::~plitli() { LibFunctions::releaseplaylistid(heldId_); }
+
+void plitli::TakeStoredId(std::int64_t id)
+{
+    if (id == 0)
+        return;
+    LibFunctions::holdplaylistid(id);
+    LibFunctions::releaseplaylistid(heldId_);
+    heldId_ = UniqueID = id;
+}
 
 Ref<plit> plitli::copyOf(const Ref<plit>& entry) { return entry->Duplicate(QString()); }
 

@@ -32,7 +32,11 @@ class plitli : public platform::Object {
 public:
     // Gives the playlist a new id from the library's id source.
     plitli();
+    // Gives back the id the playlist holds in the id table.
     ~plitli() override;
+    // The playlist takes a stored id instead of the one it holds (0 keeps
+    // the one it has); the id it held is given back.
+    void TakeStoredId(std::int64_t id);
 
     // Appends a copy of the entry, unless refuseSameSong finds the very song
     // in the playlist, or retitleSamePath finds an entry of the same path,
@@ -140,6 +144,11 @@ public:
     bool HistoryLoaded = false;
     std::array<std::array<platform::Ref<effepres>, 10>, 10> plainpreset;
     platform::Ref<imgListSetup> imgListSetupp;
+
+private:
+    // The id this playlist registered in the id table, which it gives back;
+    // UniqueID may be set apart from it.
+    std::int64_t heldId_ = 0;
 
 protected:
     // The copy a playlist stores of an entry.

@@ -110,13 +110,10 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
     playlist->SortDescending = stream->ReadBoolean();
     playlist->NoPlaylistDeleting = stream->ReadBoolean();
 
-    std::int64_t id = stream->readint32();
-    if (freshIds)
-        id = LibFunctions::newplaylistuniqueid();
-    if (id != 0) {
-        LibFunctions::uniqueiddict()->SetValue(id, true);
-        playlist->UniqueID = id;
-    }
+    // Fresh ids: the playlist keeps the new one it was made with.
+    const std::int64_t id = stream->readint32();
+    if (!freshIds)
+        playlist->TakeStoredId(id);
     playlist->ParentFolderID = stream->readint32();
     if (version >= 670) {
         requireBytes(*stream, 20 * 4);

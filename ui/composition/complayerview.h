@@ -34,8 +34,10 @@ public:
     platform::Ref<compLayerList> foldlist = platform::New<compLayerList>();
     platform::Ref<compLayerList> partlist = platform::New<compLayerList>();
     platform::Ref<compLayerList> filelist = platform::New<compLayerList>();
-    // The view's deck; nothing until the view builds it.
-    platform::Ref<deckaltviewsc> plaview;
+    // The view's deck view; nothing until the window builds it. Held weakly:
+    // the composition decks' list holds the deck view, which points back at
+    // this view's document.
+    platform::WeakRef<deckaltviewsc> plaview;
     // A draggable field for a part's delay; no view fills it yet.
     platform::Ref<valueFieldDrag> partdelayf;
     // The composition shown; it owns the view.

@@ -17,7 +17,7 @@ namespace {
 void redrawMode(const Ref<ppla>& deck)
 {
     if (deck->cont_tempo)
-        deck->cont_tempo->Refresh();
+        deck->cont_tempo.Get()->Refresh();
 }
 
 // Moves the slider by the deck's step multiplier times step, stopping at the

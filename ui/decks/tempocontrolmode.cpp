@@ -161,7 +161,7 @@ void TempoControlModeClasssc::viewRefresh()
     Ref<tempoModifiersc> editor;
     if (clp) {
         if (clp->view && clp->view->plaview)
-            editor = clp->view->plaview->tempoModifierView;
+            editor = clp->view->plaview.Get()->tempoModifierView;
     } else if (type[0] == 0) {
         editor = Module2::tempoModifierView;
     } else if (type[1] >= 0 && std::size_t(type[1]) < Module2::tempoModifierViewA.size()) {
@@ -173,4 +173,4 @@ void TempoControlModeClasssc::viewRefresh()
 
 std::int64_t TempoControlModeClasssc::AskTempoRange() { return getvaluevariant(Variant()).IntegerValue(); }
 
-Ref<tempoModifiersc> TempoControlModeClasssc::Editorp() { return p ? p->cont_tempoModifiers : nullptr; }
+Ref<tempoModifiersc> TempoControlModeClasssc::Editorp() { return p ? p->cont_tempoModifiers.Get() : nullptr; }

@@ -402,8 +402,8 @@ public:
     // Per shown column, the widest cell text drawn at the last paint.
     std::vector<std::int64_t> drawnmaxStrWid = std::vector<std::int64_t>(21, 0);
     // Interface-event receiver of selection changes and Enter, and the name
-    // the list reports under.
-    platform::Ref<sc> evre;
+    // the list reports under; held weakly, the receiver holds the list.
+    platform::WeakRef<sc> evre;
     // File-browser lists: per folder, the row to select and the scroll
     // position to restore.
     platform::Ref<platform::Dictionary> FolderlistnDict;

@@ -323,8 +323,8 @@ void tapcountersc::Save(std::int64_t target, bool flag)
     } else if (target == 7) {
         if (!composition)
             return;
-        if (composition->view && composition->view->plaview && composition->view->plaview->pla)
-            composition->view->plaview->pla->storebpm(value);
+        if (composition->view && composition->view->plaview && composition->view->plaview.Get()->pla)
+            composition->view->plaview.Get()->pla->storebpm(value);
     }
     for (const Ref<songListsc>& list : {mawra::tlist, mawra::sublist, mawra::drawerlist})
         if (list)

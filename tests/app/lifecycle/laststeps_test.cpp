@@ -3,7 +3,6 @@
 // of the steps that show the main window (a step that fails leaves every
 // later step undone), the overlay rotation, the playlist backups check and
 // the help command.
-#include "tests/support/windowrelease.h"
 #include "tests/ui/kit/dialogs/noticestest.h"
 #include "tools/toolsteps.h"
 #include "ui/main/assembly/applicationhooks.h"
@@ -112,15 +111,11 @@ protected:
         // The main timer the last steps started fires no more.
         if (Globals::mainWindow && Globals::mainWindow->mactimer)
             Globals::mainWindow->mactimer->SetMode(platform::TimerMode::Off);
-        // The deck views and their decks let go of one another first: the
-        // shutdown forgets the views it stops.
-        guitest::cutWindowLinks();
         if (Globals::mainWindow) {
             Globals::mainWindow->PrepareToClosef();
             if (Globals::mainWindow->rtThread)
                 Globals::mainWindow->rtThread->StopRun(100000);
         }
-        guitest::cutWindowLinks();
         overlayMod::ind(-1);
         overlayMod::nowin();
         overlayMod::ov.clear();
@@ -164,9 +159,6 @@ protected:
     // The state a launch reaches the last steps in.
     void freshLaunch(bool firstStart)
     {
-        // A later start builds a new window: the last one's decks and views
-        // let go of one another first.
-        guitest::cutWindowLinks();
         if (Globals::mainWindow && Globals::mainWindow->window)
             Globals::mainWindow->window->hide();
         app().afterfileimportentered = false;

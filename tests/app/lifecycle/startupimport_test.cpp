@@ -3,7 +3,6 @@
 // importing the chosen folders on the cooperative thread while the event
 // loop runs on, the polling timer saving and continuing once, and the stop
 // flag ending an import early.
-#include "tests/support/windowrelease.h"
 #include "tests/ui/kit/dialogs/noticestest.h"
 #include "ui/main/assembly/applicationhooks.h"
 
@@ -121,12 +120,8 @@ protected:
         FileBrowserWin::Closewin();
         if (const Ref<faddwin> progress = faddwin::openWindow())
             progress->Closer();
-        // The deck views and their decks let go of one another first: the
-        // shutdown forgets the views it stops.
-        guitest::cutWindowLinks();
         if (const Ref<maw> main = Globals::mainWindow)
             main->PrepareToClose();
-        guitest::cutWindowLinks();
         Globals::mainWindow = nullptr;
         newfeatures::cdvocviewp = nullptr;
         app().Launched = false;
@@ -199,9 +194,6 @@ TEST_F(FirstRunImport, SourceChoiceAnswersContinueTheStartUpOnce)
         SCOPED_TRACE(c.what);
         app().afterfileimportentered = false;
         app().opening = true;
-        // Each case builds a new window: the last one's decks and views let
-        // go of one another first.
-        guitest::cutWindowLinks();
         Globals::mainWindow = nullptr;
         Globals::useituneslibrary = !c.useITunes;
         Globals::Prefs->SetInt(QStringLiteral("liboption2"), 5);

@@ -1,17 +1,26 @@
 // Playlist ids once nearly every one is taken: new playlists still get free,
-// distinct ids at once, and only when none is left is a new id refused.
+// distinct ids at once, and only when none is left is a new id refused. A
+// playlist gives its id back when it goes, a stored id only once every
+// playlist read with it has gone.
 #include "model/lists/plitli.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
 #include "model/library/libfunctions.h"
 
+#include "base/records/bmstream.h"
+#include "model/records/playlistrecords.h"
+#include "platform/memoryblock.h"
+
 #include <QList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,9 +66,12 @@ TEST(PlaylistIds, BesideNearlyAllIdsTakenTenNewPlaylistsGetTheFreeOnesAtOnce)
     ASSERT_EQ(ids->Count(), idCount - 10);
 
     std::set<std::int64_t> given;
+    std::vector<platform::Ref<plitli>> made;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i)
-        given.insert(platform::New<plitli>()->UniqueID);
+    for (int i = 0; i < 10; ++i) {
+        made.push_back(platform::New<plitli>());
+        given.insert(made.back()->UniqueID);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(given, free) << "ten distinct ids, each one that was free";
     EXPECT_LT(seconds, 1.0) << "no waiting for a lucky draw";
@@ -69,4 +81,85 @@ TEST(PlaylistIds, BesideNearlyAllIdsTakenTenNewPlaylistsGetTheFreeOnesAtOnce)
     const auto refused = std::chrono::steady_clock::now();
     EXPECT_THROW(LibFunctions::newplaylistuniqueid(), platform::RuntimeException);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - refused).count(), 1.0);
+}
+
+namespace {
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+// A batch of new playlists, each held only by the batch.
+std::vector<platform::Ref<plitli>> newPlaylists(int count)
+{
+    std::vector<platform::Ref<plitli>> made;
+    made.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        made.push_back(platform::New<plitli>());
+    return made;
+}
+
+} // namespace
+
+TEST(PlaylistIds, TenThousandPlaylistsMadeAndDeletedLeaveTheTableAndTheHeapAsTheyWere)
+{
+    const platform::Ref<platform::Dictionary>& ids = LibFunctions::uniqueiddict();
+    // A first round lets the table's storage reach its size.
+    newPlaylists(10000).clear();
+    const qsizetype idsBefore = ids->Count();
+    const std::size_t heapBefore = heapInUse();
+
+    std::vector<platform::Ref<plitli>> made = newPlaylists(10000);
+    EXPECT_EQ(ids->Count(), idsBefore + 10000) << "each playlist holds its id while it lives";
+    std::vector<platform::WeakRef<plitli>> watched(made.begin(), made.end());
+    made = {};
+
+    EXPECT_EQ(ids->Count(), idsBefore) << "every id given back";
+    EXPECT_TRUE(std::ranges::none_of(watched, [](const auto& p) { return bool(p); })) << "every playlist freed";
+    // A weak reference keeps the storage of its object. Heap figures are
+    // those of the plain allocator (a checking one answers 0), whose caches
+    // of freed blocks count as in use: under 50 bytes a playlist is left
+    // (a kept id takes more than 100).
+    watched = {};
+    EXPECT_LT(heapInUse(), heapBefore + 10000 * 50) << "the heap back at its start";
+}
+
+TEST(PlaylistIds, AStoredIdIsHeldUntilEveryPlaylistReadWithItHasGone)
+{
+    const platform::Ref<platform::Dictionary>& ids = LibFunctions::uniqueiddict();
+    const std::int64_t stored = 777777;
+    ASSERT_FALSE(ids->HasKey(stored));
+    auto original = platform::New<plitli>();
+    original->UniqueID = stored;
+    const auto written = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+    written->Resizable = true;
+    writers::WPlaylist(written, original, 0);
+    written->Finish();
+    const QByteArray bytes = written->data->Bytes();
+    original = nullptr;
+    const auto readableStream = [](const QByteArray& data) {
+        return platform::New<bmStream>(platform::New<platform::MemoryBlock>(data));
+    };
+
+    const struct {
+        const char* what;
+        bool freshIds;
+        bool storedHeld;
+    } cases[] = {
+        {"stored ids", false, true},
+        {"fresh ids", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype idsBefore = ids->Count();
+        platform::Ref<plitli> first = writers::RPlaylist(readableStream(bytes), c.freshIds, 0);
+        platform::Ref<plitli> second = writers::RPlaylist(readableStream(bytes), c.freshIds, 0);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->UniqueID == stored, c.storedHeld);
+        EXPECT_EQ(ids->HasKey(stored), c.storedHeld);
+        EXPECT_EQ(ids->Count(), idsBefore + (c.storedHeld ? 1 : 2)) << "the ids drawn at creation given back";
+        first = nullptr;
+        EXPECT_EQ(ids->HasKey(stored), c.storedHeld) << "the second playlist still holds it";
+        second = nullptr;
+        EXPECT_FALSE(ids->HasKey(stored));
+        EXPECT_EQ(ids->Count(), idsBefore);
+    }
 }

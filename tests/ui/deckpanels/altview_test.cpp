@@ -14,6 +14,7 @@
 #include "model/lists/openfailed.h"
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"
+#include "ui/composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"
@@ -62,30 +63,6 @@ using platform::Ref;
 
 namespace {
 
-// Lets a view and its players go: the controls, strips, list and players
-// point back at the view or at each other.
-void release(const Ref<deckaltviewsc>& view)
-{
-    for (const Ref<ppla>& player : {view->dpla, view->placue, view->pla}) {
-        if (!player)
-            continue;
-        player->cont_bkalt = nullptr;
-        player->cont_pitch = nullptr;
-        player->cont_tempo = nullptr;
-        player->cont_tempoModifiers = nullptr;
-    }
-    for (const Ref<splitterViewsc>& strip : {view->bm, view->lpp})
-        if (strip) {
-            strip->deckalt = nullptr;
-            strip->Removeconts();
-        }
-    if (view->wave)
-        view->wave->deckAltdroplisten = nullptr;
-    if (view->list)
-        view->list->evre = nullptr;
-    view->Removeconts();
-}
-
 class AltView : public inputtest::Fixture {
 protected:
     void SetUp() override
@@ -114,8 +91,6 @@ protected:
     void TearDown() override
     {
         clockScope.reset();
-        for (const Ref<deckaltviewsc>& view : made)
-            release(view);
         made.clear();
         playbackOptions::deckaltview = savedRegistries[0];
         playbackOptions::deckaltviewcomp = savedRegistries[1];
@@ -263,7 +238,7 @@ TEST_F(AltView, LabelsAndCompositionsChangeLettersPlayersAndStrips)
     // the composition; the deck's player is not touched.
     const Ref<deckaltviewsc> deck = view(0, 1, QString(), false, composition);
     const auto dropped = New<plit>(New<Song>());
-    deck->wave->deckAltdroplisten->OpenFileE(dropped);
+    deck->wave->deckAltdroplisten.Get()->OpenFileE(dropped);
     const auto& parts = composition->CurFold()->part;
     ASSERT_EQ(parts.size(), 1u);
     ASSERT_EQ(parts[0]->layer.size(), 1u);
@@ -285,6 +260,70 @@ TEST_F(AltView, LabelsAndCompositionsChangeLettersPlayersAndStrips)
     deck->SetPlaExtLcomplayers(nullptr, nullptr);
     EXPECT_FALSE(deck->cl);
     EXPECT_EQ(deck->title->TextValue, "");
+}
+
+// A view that nobody holds any more goes with everything it built: its
+// players, strips, list and waves and the controls that point at its deck;
+// a composition deck view with its document and the document's editor
+// view; a view bound to another deck with that deck once it is let go.
+TEST_F(AltView, AViewLetGoFreesItsPlayersStripsListWavesAndDocument)
+{
+    const struct {
+        const char* what;
+        bool composition;
+        bool bound;
+    } cases[] = {
+        {"deck view", false, false},
+        {"composition deck view", true, false},
+        {"deck view bound to another deck", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<const char*, platform::WeakRef<platform::Object>>> parts;
+        const qsizetype registeredStrips = Globals::bookmarker.size();
+        {
+            Ref<compLayer> document;
+            if (c.composition) {
+                document = New<compLayer>();
+                document->view = New<complayerview>();
+                document->view->clp = document.get();
+            }
+            auto v = New<deckaltviewsc>();
+            v->Constructor(0, c.composition ? 1 : 0, QString(), false);
+            v->clp = document;
+            v->Construct();
+            if (document)
+                document->view->plaview = v;
+            v->Updateplayer();
+            v->timer();
+            Ref<ppla> other;
+            if (c.bound) {
+                other = New<ppla>();
+                other->Construct(QStringLiteral("deckalt"), 3);
+                v->SetPlaExt(other, 0, 0);
+                v->timer();
+                ASSERT_TRUE(other->cont_bkalt == v);
+            }
+            parts = {{"view", v},           {"deck", v->pla},         {"own deck", v->dpla},
+                     {"cue deck", v->placue}, {"strip", v->bm},        {"loop strip", v->lpp},
+                     {"wave", v->wave},
+                     {"wave 2", v->wave2},  {"zoom", v->wavefzoom},   {"tempo mode", v->tempom},
+                     {"tempo slider", v->pit}, {"volume", v->vol},    {"elapsed", v->elapsed},
+                     {"BPM", v->bpm},       {"percent", v->percent},  {"filter mode", v->filtmod}};
+            if (document) {
+                parts.push_back({"document", document});
+                parts.push_back({"editor view", document->view});
+            }
+            for (const auto& [name, part] : parts)
+                ASSERT_TRUE(part) << name << " built";
+            // The strips' entries in the program's list of strips go with
+            // the view, as the window's closing drops them.
+            while (Globals::bookmarker.size() > registeredStrips)
+                Globals::bookmarker.removeLast();
+        }
+        for (const auto& [name, part] : parts)
+            EXPECT_FALSE(part) << name << " still held";
+    }
 }
 
 TEST_F(AltView, ViewModeOneShowsTheWaveformAlone)
@@ -533,9 +572,6 @@ TEST_F(AltViewEngine, BindingAnotherPlayerMovesEveryControlToIt)
     EXPECT_EQ(v->wave->pla, other);
     v->timer();
     EXPECT_EQ(boundTo(v->dpla), QStringList()) << "the next pass binds pla again";
-    other->cont_bkalt = nullptr;
-    other->cont_pitch = nullptr;
-    other->cont_tempo = nullptr;
 }
 
 TEST_F(AltViewEngine, ThePeriodicUpdateShowsThePlayersTimeAndState)

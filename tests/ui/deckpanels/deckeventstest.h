@@ -77,17 +77,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const platform::Ref<ppla>& deck : decks)
-            if (deck) {
-                deck->cont_pitch = nullptr;
-                deck->cont_bk = nullptr;
-            }
-        for (const platform::Ref<PlayerContainer>& p : panels)
-            if (p) {
-                p->pla = nullptr;
-                p->pitchslider->pla1 = nullptr;
-                p->tempocontroldisplay->p = nullptr;
-            }
         if (canvas)
             canvas->Destruct(0);
         canvas = nullptr;

@@ -89,9 +89,6 @@ protected:
     }
     void TearDown() override
     {
-        // The decks and the mixer's BPM displays hold one another.
-        for (const platform::Ref<ppla>& deck : {deckA, deckB})
-            deck->cont_bpmdisp = nullptr;
         mawra::cfmixerp = nullptr;
         mawra::mainadjustp = nullptr;
         mixer = nullptr;

@@ -187,8 +187,10 @@ TEST_F(TempoControl, RefreshesTheEditorOfItsHostAndAsksItsContainer)
     Module2::tempoModifierView = main;
     Module2::tempoModifierViewA[2] = third;
     auto layer = New<compLayer>();
-    layer->view->plaview = New<deckaltviewsc>();
-    layer->view->plaview->tempoModifierView = composed;
+    // The editor view holds its deck view weakly; the decks' list would hold it.
+    const auto deckView = New<deckaltviewsc>();
+    layer->view->plaview = deckView;
+    deckView->tempoModifierView = composed;
 
     control->viewRefresh();
     control->type = {1, 2};

@@ -5,6 +5,7 @@
 // row opens that folder and Ctrl+Up goes back to its parent. Grab:
 // build/screens/ui-file-browser/mainwindow-folder.png.
 #include "tests/ui/mainroad/road/startedprogram.h"
+#include "base/globals/globalobjects.h"
 
 #include "model/library/filebrowserstate.h"
 #include "model/lists/filebrowserplitli.h"

@@ -8,6 +8,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "tests/support/guiapp.h"
+#include "ui/composition/complayerview.h"
 
 #include "base/globals/skincolors.h"
 #include "platform/exceptions.h"

@@ -5,7 +5,6 @@
 // construction; TearDown lets go of everything it registered, breaking the
 // links between decks, panels and documents.
 #pragma once
-#include "tests/support/windowrelease.h"
 
 #include "tests/app/apptest.h"
 #include "tests/ui/kit/host/hosttest.h"
@@ -156,7 +155,6 @@ protected:
     void TearDown() override
     {
         Globals::setInterfaceRefreshHook({});
-        guitest::cutWindowLinks();
         releaseAssembly();
         if (main && main->interf)
             main->interf->Destruct(0);
@@ -181,16 +179,13 @@ protected:
         hosttest::Fixture::TearDown();
     }
 
-    // Every deck, panel and document the construction registered goes, once
-    // the links that make rings among them are cut (cutWindowLinks).
+    // Every deck, panel and document the construction registered goes with
+    // the registry's references.
     static void releaseAssembly()
     {
         const auto cutView = [](platform::Ref<deckaltviewsc>& view) {
-            if (view) {
-                view->tempoModifierView = nullptr;
-                view->cont_loop = nullptr;
+            if (view)
                 view->Destruct();
-            }
             view = nullptr;
         };
         for (auto& view : playbackOptions::deckaltview)
@@ -199,11 +194,8 @@ protected:
             cutView(view);
         for (auto& view : playbackOptions::deckaltview_transitionsampleprelisten)
             cutView(view);
-        for (auto& view : playbackOptions::complview) {
-            if (view)
-                view->plaview = nullptr;
+        for (auto& view : playbackOptions::complview)
             view = nullptr;
-        }
         for (std::size_t i = 0; i < 3; ++i) {
             if (Globals::complayerp[i])
                 Globals::complayerp[i]->subclp = nullptr;

@@ -4,7 +4,6 @@
 // and restored.
 #pragma once
 
-#include "tests/support/windowrelease.h"
 #include "tests/ui/songlist/painttest.h"
 
 #include "base/files/blankthread.h"
@@ -69,7 +68,6 @@ public:
     void TearDown() override
     {
         maw::RemoveRefreshHook();
-        guitest::cutWindowLinks();
         if (window && window->iTunesScripts)
             window->iTunesScripts->StopRun(120);
         // The panels whose children point back at them let them go.
@@ -77,9 +75,6 @@ public:
             mawra::libraryarea->Release();
         if (mawra::sourcesarea)
             mawra::sourcesarea->Release();
-        for (const Ref<ppla>& deck : allDecks())
-            if (deck)
-                deck->cont_pitch = nullptr;
         mawra::pla.clear();
         mawra::plaview = {};
         mawra::cfmixerp = nullptr;

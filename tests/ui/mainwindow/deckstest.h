@@ -148,11 +148,6 @@ protected:
     void TearDown() override
     {
         for (const Ref<Deck>& deck : {decks[0], decks[1], previews[0], previews[1]}) {
-            deck->cont_bk = nullptr;
-            deck->cont_pitch = nullptr;
-            deck->cont_bpmdisp = nullptr;
-            deck->cont_loop = nullptr;
-            deck->cont_tempo = nullptr;
             deck->events = {};
             deck->Destruct();
         }

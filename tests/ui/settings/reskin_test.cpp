@@ -420,7 +420,9 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
     for (const Ref<PlayerContainer>& deck : mawra::plaview)
         deck->jog->transmask = New<Pocture>(4, 4, 32);
     auto composition = New<complayerview>();
-    composition->plaview = altView();
+    // The editor's deck view, held by the composition decks' list as the
+    // window holds it.
+    composition->plaview = playbackOptions::deckaltviewcomp[1];
     playbackOptions::complview[1] = composition;
     for (auto& strip : playbackOptions::deckloopview)
         strip = New<Loopsc>();
@@ -508,7 +510,7 @@ TEST_F(Reskin, PanelsThatKeepSkinPicturesAreAskedToRebuildThem)
         EXPECT_EQ(deck->lpp->BD(), imageModul::giffe(QStringLiteral("nvloopert")));
     }
     EXPECT_EQ(composition->BD(), imageModul::giffe(QStringLiteral("nvcomplayerbk")));
-    EXPECT_EQ(composition->plaview->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
+    EXPECT_EQ(composition->plaview.Get()->bm->BD(), imageModul::giffe(QStringLiteral("nvbm")));
     // The mixer switched its equaliser again over the new four-band
     // background.
     ASSERT_TRUE(mixer->bkB);

@@ -159,7 +159,8 @@ TEST_F(TimedValue, AnOptionGestureMovesOnlyTheTemporaryValueAndOffersTheTimedSet
     canvas->StopMenu(false, true);
 
     // Released without a move, with a deck: no "Value", but "Wait Fade-In".
-    p->pla1 = makeDeck();
+    const auto deck = makeDeck();
+    p->pla1 = deck;
     optionGesture(20);
     EXPECT_EQ(entries(fadeMenu()), QStringList({"Full", "Middle", "Minim", "Wait Fade-In"}));
     canvas->StopMenu(false, true);

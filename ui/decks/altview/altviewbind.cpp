@@ -134,7 +134,7 @@ void deckaltviewsc::OpenFileComp()
     }
     refreshFrom(pla);
     if (pla->cont_loop)
-        pla->cont_loop->DrawAllControls2();
+        pla->cont_loop.Get()->DrawAllControls2();
     if (clp) {
         if (tempoModifierView)
             tempoModifierView->viewrefresh(0);

@@ -81,7 +81,7 @@ bool deckaltviewsc::Openfile(const Ref<plit>& given, std::int64_t mode, bool rec
     if (reverseb)
         reverseb->Refresh();
     if (target->cont_loop)
-        target->cont_loop->DrawAllControls2();
+        target->cont_loop.Get()->DrawAllControls2();
     if (const Ref<tempoModifiersc>& modifiers = Module2::tempoModifierViewA.at(std::size_t(ind)))
         modifiers->DrawAllControls2();
     target->Cue(false, 0, 0);

@@ -125,7 +125,7 @@ void deckaltviewsc::timer()
     }
     player.UpdateLoop();
     if (player.cont_loop)
-        player.cont_loop->update();
+        player.cont_loop.Get()->update();
 }
 
 void deckaltviewsc::Updateplayer()

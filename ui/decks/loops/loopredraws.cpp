@@ -28,7 +28,7 @@ bool sameSong(const splitterViewsc& a, const splitterViewsc& b)
 Ref<splitterViewsc> loopStripOf(const ppla& deck)
 {
     if (deck.cont_bk)
-        return deck.cont_bk->lpp;
+        return deck.cont_bk.Get()->lpp;
     if (const Ref<deckaltviewsc> view = deck.cont_bkalt.Get())
         return view->lpp;
     return nullptr;
@@ -70,7 +70,7 @@ void updateLoopers(const Ref<ppla>& deck, const Ref<splitterViewsc>& strip, std:
             continue;
         other->Ref();
         if (other->p->cont_loop)
-            other->p->cont_loop->DrawAllControls2();
+            other->p->cont_loop.Get()->DrawAllControls2();
     }
 }
 

@@ -71,7 +71,7 @@ platform::Ref<ppla> splitterViewsc::actingDeck() const
 {
     if (!trv)
         return p;
-    return deckalt ? deckalt->pt() : nullptr;
+    return deckalt ? deckalt.Get()->pt() : nullptr;
 }
 
 Variant splitterViewsc::interfacEvents(const QString& name, const Variant& value, std::int64_t kind, std::int64_t,

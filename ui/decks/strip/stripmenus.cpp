@@ -163,5 +163,5 @@ void splitterViewsc::actione_plain(std::int64_t kind, const Variant& file, const
     const platform::Ref<platform::FolderItem> chosen = file.ObjectValue<platform::FolderItem>();
     const platform::Ref<plit> entry = Globals::FileToplit(QString(), chosen, false, nullptr);
     if (entry && deckalt)
-        deckalt->OpenFileEsOne(entry, 0);
+        deckalt.Get()->OpenFileEsOne(entry, 0);
 }

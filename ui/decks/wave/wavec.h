@@ -159,7 +159,9 @@ public:
     std::int64_t sBookmarks = 0;
     double LastSetPosition = 0;
     std::int64_t clp_waveparam_showfadeout = 0;
-    platform::Ref<deckaltviewsc> deckAltdroplisten;
+    // The alternative deck view that takes drops on the wave; held weakly,
+    // the view holds its waves.
+    platform::WeakRef<deckaltviewsc> deckAltdroplisten;
     platform::Ref<clpopts> clpoptsp;
     platform::Ref<wavecmultiple> wavePoctureall;
     double last_outputtempo = 0;

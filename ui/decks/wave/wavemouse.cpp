@@ -35,7 +35,7 @@ void wavec::Event_DropObject(const Ref<InternalDragItem>& item)
     if (events.DropObject)
         events.DropObject(item);
     if (deckAltdroplisten && item && !item->plit.empty())
-        deckAltdroplisten->OpenFileE(item->plit.front());
+        deckAltdroplisten.Get()->OpenFileE(item->plit.front());
 }
 
 bool wavec::Event_MouseDown(std::int64_t x, std::int64_t y, bool)

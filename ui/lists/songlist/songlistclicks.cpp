@@ -82,7 +82,7 @@ bool songListsc::Event_CellClick(std::int64_t row, std::int64_t column, std::int
             canvas->ShowMenu(menu, host);
         return true;
     }
-    if (const Ref<sc> receiver = evre)
+    if (const Ref<sc> receiver = evre.Get())
         return receiver->interfaceEventsme(id_, platform::Variant(row), codeCellClick).BooleanValue();
     return CellClicke(row, column, x, y, listX, listY);
 }
@@ -104,7 +104,7 @@ void songListsc::Doubleclickt(std::int64_t, std::int64_t)
         return;
     if (folderopen())
         return;
-    if (const Ref<sc> receiver = evre)
+    if (const Ref<sc> receiver = evre.Get())
         receiver->interfaceEventsme(id_, platform::Variant(std::int64_t(0)), codeDoubleClick);
     DoubleClicke(mousex, mousey);
 }

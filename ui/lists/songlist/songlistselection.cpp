@@ -56,14 +56,14 @@ void songListsc::Event_Change()
 {
     Changee(false);
     if (evre)
-        evre->interfaceEventsme(id_, platform::Variant(listn()), selectionChangeCode);
+        evre.Get()->interfaceEventsme(id_, platform::Variant(listn()), selectionChangeCode);
     UpdateStatusBar();
 }
 
 bool songListsc::KeyDown(const QString& key)
 {
     if (evre && (Globals::IsEnter(key) || Globals::IsReturn(key)))
-        evre->interfaceEventsme(id_, platform::Variant(std::int64_t(0)), enterKeyCode);
+        evre.Get()->interfaceEventsme(id_, platform::Variant(std::int64_t(0)), enterKeyCode);
     return keyDown(key);
 }
 

@@ -26,17 +26,17 @@ public:
     void loopsChanged(ppla& deck) override
     {
         if (deck.cont_loop)
-            deck.cont_loop->DrawAllControls2();
+            deck.cont_loop.Get()->DrawAllControls2();
     }
 
     void loopsSpread(const Ref<ppla>& deck, std::int64_t mode) override { Globals::updateLoopers(deck, nullptr, mode); }
 
-    void loopEndEdited(ppla& deck) override { deck.cont_loop->ppla_endedited = 1; }
+    void loopEndEdited(ppla& deck) override { deck.cont_loop.Get()->ppla_endedited = 1; }
 
     void loopMemoryChanged(ppla& deck) override
     {
         if (deck.cont_loop) {
-            deck.cont_loop->update();
+            deck.cont_loop.Get()->update();
             Globals::updateLoopers(platform::Self(&deck), nullptr, 1);
         }
     }
@@ -44,13 +44,13 @@ public:
     void tempoModeChanged(ppla& deck) override
     {
         if (deck.cont_tempo)
-            deck.cont_tempo->viewRefresh();
+            deck.cont_tempo.Get()->viewRefresh();
     }
 
     void tempoModifiersChanged(ppla& deck, bool onlyVisible) override
     {
-        if (deck.cont_tempoModifiers && (!onlyVisible || deck.cont_tempoModifiers->s_Visibleget()))
-            deck.cont_tempoModifiers->DrawAllControls2();
+        if (deck.cont_tempoModifiers && (!onlyVisible || deck.cont_tempoModifiers.Get()->s_Visibleget()))
+            deck.cont_tempoModifiers.Get()->DrawAllControls2();
     }
 
     void fileOpened(ppla& deck) override
@@ -146,7 +146,7 @@ public:
         if (n < 0 || n >= std::int64_t(playbackOptions::complview.size()))
             return nullptr;
         const Ref<complayerview>& view = playbackOptions::complview[std::size_t(n)];
-        return view && view->plaview ? view->plaview->pla : nullptr;
+        return view && view->plaview ? view->plaview.Get()->pla : nullptr;
     }
     bool percentReadout(ppla& deck, Ref<smalltimedisplaysc>& display) override
     {
@@ -155,7 +155,7 @@ public:
             return true;
         if (deck.cont_bk_mode == 0 ? !deck.cont_bk : !deck.cont_bkalt)
             return false;
-        display = deck.cont_bk_mode == 0 ? deck.cont_bk->percent : deck.cont_bkalt.Get()->percent;
+        display = deck.cont_bk_mode == 0 ? deck.cont_bk.Get()->percent : deck.cont_bkalt.Get()->percent;
         return true;
     }
 };

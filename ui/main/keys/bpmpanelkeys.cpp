@@ -77,7 +77,7 @@ maw::KeyStep maw::KeyBpmTap(const QString& name, const KeyRef& key)
         if (kind == toEditorComposition)
             composition->setBPM(bpm, 0);
         else
-            composition->view->plaview->pla->storebpm(bpm);
+            composition->view->plaview.Get()->pla->storebpm(bpm);
         return KeyStep::Continue;
     }
     if (!TapCounterKeyAction(name) && is(name, "Clicks Shuffle Add Value"))

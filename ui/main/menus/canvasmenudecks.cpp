@@ -103,7 +103,7 @@ bool playlistFiles(const MenuRef& m, const MenuRef&)
         if (view && view->placue == deck)
             view->Openfile(entry, 3, false);
     for (const Ref<complayerview>& editor : playbackOptions::complview)
-        if (editor && editor->plaview && editor->plaview->pla == deck)
+        if (editor && editor->plaview && editor->plaview.Get()->pla == deck)
             editor->OpenFile(entry);
     return false;
 }

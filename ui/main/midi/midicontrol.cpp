@@ -90,7 +90,7 @@ void zoomWave(const Ref<ppla>& deck, double zoom)
 void loopCrossfade(const Ref<ppla>& deck, double value)
 {
     if (deck && deck->cont_loop)
-        deck->cont_loop->Setloopcrossfade(value);
+        deck->cont_loop.Get()->Setloopcrossfade(value);
 }
 
 // A tempo modifier k (1 to 11) of a deck: the value becomes real parameter

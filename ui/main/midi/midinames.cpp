@@ -116,7 +116,7 @@ std::vector<OtherPlayer> otherPlayers()
     }
     for (std::size_t j = 0; j < 3; ++j) {
         const Ref<complayerview>& comp = playbackOptions::complview[j];
-        const Ref<deckaltviewsc> view = comp ? comp->plaview : nullptr;
+        const Ref<deckaltviewsc> view = comp ? comp->plaview.Get() : nullptr;
         passes.push_back({std::int64_t(10 + j), view ? view->pla : nullptr, view});
     }
     return passes;

@@ -214,7 +214,7 @@ void effectAndLoopBackgrounds()
         setBD(view, present(giffe(QStringLiteral("nvcomplayerbk"))));
         setBD(playbackOptions::loopViewComp[entry], looper);
         if (view)
-            stripBackgrounds(view->plaview);
+            stripBackgrounds(view->plaview.Get());
     }
 }
 

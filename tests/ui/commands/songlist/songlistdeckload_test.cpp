@@ -56,11 +56,6 @@ protected:
                 continue;
             deck->events = {};
             deck->Reset(false);
-            deck->cont_bk = nullptr;
-            deck->cont_pitch = nullptr;
-            deck->cont_bpmdisp = nullptr;
-            deck->cont_loop = nullptr;
-            deck->cont_tempo = nullptr;
             deck->events = {};
             deck->Destruct();
             deck = nullptr;

@@ -40,9 +40,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const Ref<ppla>& deck : decks)
-            if (deck)
-                deck->cont_loop = nullptr;
         for (const Ref<PlayerContainer>& p : panels)
             if (p)
                 p->lpp->loopview = nullptr;

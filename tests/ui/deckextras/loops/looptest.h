@@ -94,7 +94,6 @@ protected:
     {
         if (canvas->CurrentMenu)
             canvas->StopMenu(true, false);
-        deck->cont_loop = nullptr;
         canvas->Destruct(0);
         Globals::mainWindow = savedWindow;
         menutest::Fixture::TearDown();

@@ -65,21 +65,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const Ref<deckaltviewsc>& v : made) {
-            for (const Ref<ppla>& player : {v->dpla, v->placue}) {
-                player->cont_bkalt = nullptr;
-                player->cont_pitch = nullptr;
-                player->cont_tempo = nullptr;
-            }
-            for (const Ref<splitterViewsc>& strip : {v->bm, v->lpp}) {
-                strip->deckalt = nullptr;
-                strip->Removeconts();
-            }
-            v->wave->deckAltdroplisten = nullptr;
-            if (v->list)
-                v->list->evre = nullptr;
-            v->Removeconts();
-        }
         made.clear();
         if (valuewin::exists())
             valuewin::instance()->Closer();

@@ -37,7 +37,7 @@ protected:
         deckC = playbackOptions::deckaltview[0]->pt();
         editorB = playbackOptions::complview[1];
         ASSERT_TRUE(left && deckC && editorB && editorB->clp);
-        editorTrack = editorB->clp->view->plaview->pla;
+        editorTrack = editorB->clp->view->plaview.Get()->pla;
         ASSERT_TRUE(editorTrack);
         for (const Ref<ppla>& deck : {left, deckC, editorTrack}) {
             saved.push_back(deck->TheItem);

@@ -282,8 +282,4 @@ TEST_F(Faders, TheAlternativeDeckViewBindsItsFadersAndPitchSliderToItsDeck)
     view->SetPlaExt(nullptr, 0, 0);
     EXPECT_EQ(view->vol->pla1, view->dpla) << "no player: back to the view's own";
     EXPECT_EQ(view->pit->pla1, view->dpla);
-    for (const Ref<ppla>& player : std::vector<Ref<ppla>>{deck, view->dpla, view->placue}) {
-        player->cont_bkalt = nullptr;
-        player->cont_pitch = nullptr;
-    }
 }

@@ -216,19 +216,22 @@ TEST_F(PitchSliderMapping, TheReadoutsGetTheNumberOfTheStyleAndTheDecksBpm)
         apply(b, c.setup);
         b.deck->content = c.content;
         prefmo::tempopercentdisplaymode = c.style;
-        b.deck->cont_bk = New<PlayerContainer>();
-        b.deck->cont_bk->percent = New<smalltimedisplaysc>();
-        b.deck->cont_bpmdisp = New<bpmdisplaysc>();
-        b.deck->cont_bpmdisp->bpmfv = -5;
+        // The deck holds its panel and readout weakly: the test holds them.
+        const auto panel = New<PlayerContainer>();
+        b.deck->cont_bk = panel;
+        panel->percent = New<smalltimedisplaysc>();
+        const auto readout = New<bpmdisplaysc>();
+        b.deck->cont_bpmdisp = readout;
+        readout->bpmfv = -5;
         if (c.temporary) {
             b.slider->altmode1 = 1;
             b.slider->valuetemp1 = *c.temporary;
         }
         b.slider->mightDraw();
-        EXPECT_NEAR(b.deck->cont_bk->percent->Digits_f(), c.percent, 1e-6);
-        EXPECT_EQ(b.deck->cont_bk->percent->ispitch, c.setup.mode == 2);
+        EXPECT_NEAR(b.deck->cont_bk.Get()->percent->Digits_f(), c.percent, 1e-6);
+        EXPECT_EQ(b.deck->cont_bk.Get()->percent->ispitch, c.setup.mode == 2);
         const double bpm = c.content && c.setup.deckBpm != 0 ? b.deck->outBPM() : 0;
-        EXPECT_EQ(b.deck->cont_bpmdisp->bpmfv, bpm);
+        EXPECT_EQ(b.deck->cont_bpmdisp.Get()->bpmfv, bpm);
         if (c.temporary)
             EXPECT_EQ(b.state().tempov, 1.0) << "the deck keeps its tempo";
     }
@@ -241,16 +244,19 @@ TEST_F(PitchSliderMapping, TheReadoutIsThatOfThePanelInUse)
 {
     const Bound b = bound();
     apply(b, {.deckBpm = 120, .range = 10, .tempob = 126});
-    b.deck->cont_bk = New<PlayerContainer>();
-    b.deck->cont_bk->percent = New<smalltimedisplaysc>();
+    // The deck holds its panels and readout weakly: the test holds them.
+    auto panel = New<PlayerContainer>();
+    b.deck->cont_bk = panel;
+    panel->percent = New<smalltimedisplaysc>();
     const auto alternativeView = New<deckaltviewsc>();
     b.deck->cont_bkalt = alternativeView;
     alternativeView->percent = New<smalltimedisplaysc>();
-    b.deck->cont_bpmdisp = New<bpmdisplaysc>();
+    const auto readout = New<bpmdisplaysc>();
+    b.deck->cont_bpmdisp = readout;
     const auto expectShown = [&](double player, double alternative, double bpm) {
-        EXPECT_NEAR(b.deck->cont_bk->percent->Digits_f(), player, 1e-9);
+        EXPECT_NEAR(b.deck->cont_bk.Get()->percent->Digits_f(), player, 1e-9);
         EXPECT_NEAR(alternativeView->percent->Digits_f(), alternative, 1e-9);
-        EXPECT_NEAR(b.deck->cont_bpmdisp->bpmfv, bpm, 1e-9);
+        EXPECT_NEAR(b.deck->cont_bpmdisp.Get()->bpmfv, bpm, 1e-9);
     };
 
     b.deck->cont_bk_mode = 1;
@@ -261,22 +267,22 @@ TEST_F(PitchSliderMapping, TheReadoutIsThatOfThePanelInUse)
         SCOPED_TRACE("no panel: only the BPM readout");
         b.deck->cont_bk_mode = 2;
         alternativeView->percent->Digits_f(-1000);
-        b.deck->cont_bpmdisp->bpmfv = 0;
+        b.deck->cont_bpmdisp.Get()->bpmfv = 0;
         b.slider->DispString();
         expectShown(-1000, -1000, 126);
     }
 
     b.deck->cont_bk_mode = 0;
-    b.deck->cont_bk = nullptr;
-    b.deck->cont_bpmdisp->bpmfv = 0;
+    b.deck->cont_bk = panel = nullptr;
+    b.deck->cont_bpmdisp.Get()->bpmfv = 0;
     b.slider->DispString();
-    EXPECT_EQ(b.deck->cont_bpmdisp->bpmfv, 0) << "a missing panel: the BPM readout is not touched";
+    EXPECT_EQ(b.deck->cont_bpmdisp.Get()->bpmfv, 0) << "a missing panel: the BPM readout is not touched";
 
     // A BPM readout being dragged keeps its value.
     b.deck->cont_bk_mode = 2;
-    b.deck->cont_bpmdisp->dragging1 = true;
+    b.deck->cont_bpmdisp.Get()->dragging1 = true;
     b.slider->DispString();
-    EXPECT_EQ(b.deck->cont_bpmdisp->bpmfv, 0);
+    EXPECT_EQ(b.deck->cont_bpmdisp.Get()->bpmfv, 0);
 }
 
 // The three readout values and the conversion back to a factor.

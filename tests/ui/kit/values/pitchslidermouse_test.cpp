@@ -228,8 +228,9 @@ TEST_F(PitchSliderMouse, TheShiftPreviewDrawsTheKnobAtTheCentre)
 TEST_F(PitchSliderMouse, AnOptionDragMovesOnlyTheTemporaryValue)
 {
     at(0.5);
-    b.deck->cont_bk = New<PlayerContainer>();
-    b.deck->cont_bk->percent = New<smalltimedisplaysc>();
+    const auto panel = New<PlayerContainer>();
+    b.deck->cont_bk = panel;
+    panel->percent = New<smalltimedisplaysc>();
     keys.option = true;
     press(60);
     drag(60 + 40);
@@ -237,7 +238,7 @@ TEST_F(PitchSliderMouse, AnOptionDragMovesOnlyTheTemporaryValue)
     EXPECT_EQ(b.slider->altmode1, 1);
     EXPECT_NEAR(b.slider->valuetemp1, temporary, 1e-9);
     EXPECT_EQ(b.slider->ValueToPixel(), std::int64_t(temporary * 103 + 7));
-    EXPECT_NEAR(b.deck->cont_bk->percent->Digits_f(), 1 + 0.08 * (2 * temporary - 1), 1e-6);
+    EXPECT_NEAR(b.deck->cont_bk.Get()->percent->Digits_f(), 1 + 0.08 * (2 * temporary - 1), 1e-6);
     EXPECT_EQ(knobRows(shown()).first, int(temporary * 103 + 7));
     EXPECT_DOUBLE_EQ(b.state().tempov, 1.0);
     EXPECT_TRUE(b.deck->rates.empty());
@@ -321,7 +322,7 @@ TEST_F(PitchSliderMouse, TheDeckMakesItsSliderAndLetsGoOfIt)
     EXPECT_EQ(slider->hei, 144);
     EXPECT_TRUE(slider->AcceptRepeatMouseDrag);
     EXPECT_NE(slider->scid, 0);
-    EXPECT_EQ(slider->pla1.get(), deck.get());
+    EXPECT_EQ(slider->pla1.Get().get(), deck.get());
     deck->pst()->tempov = 1.0;
     deck->pst()->temporangev = 15;
     slider->ADjust(1);

@@ -138,8 +138,8 @@ TEST_F(ValueBase, TheMenuOffersValueOnlyAfterAMoveAndWaitFadeInOnlyWithADeck)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu.join(',').toStdString());
         auto p = onCanvas(0.2);
-        if (c.deck)
-            p->pla1 = makeDeck();
+        const auto deck = c.deck ? makeDeck() : nullptr;
+        p->pla1 = deck;
         optionPress(p, 20);
         for (int y : c.drags)
             drag(y);

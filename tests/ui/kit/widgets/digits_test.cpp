@@ -194,8 +194,9 @@ TEST_F(Digits, DraggingTheSmallDisplayStepsItsDecksTempoOrPitch)
     const pitchslidertest::Bound b = pitchslidertest::bound();
     auto d = smallDisplay();
     b.deck->cont_pitch = b.slider;
-    b.deck->cont_bk = New<PlayerContainer>();
-    b.deck->cont_bk->percent = d;
+    const auto panel = New<PlayerContainer>();
+    b.deck->cont_bk = panel;
+    panel->percent = d;
     canvas->adder(0, d, 20, 20, false, false);
     auto owner = New<Owner>();
     d->parentInv = owner;

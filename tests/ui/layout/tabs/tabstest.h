@@ -41,17 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        // The start binds the decks to their panels and controls, which point
-        // back at them.
-        for (const Ref<ppla>& deck : mawra::pla)
-            if (deck) {
-                deck->cont_pitch = nullptr;
-                deck->cont_loop = nullptr;
-                deck->cont_bk = nullptr;
-                deck->cont_bpmdisp = nullptr;
-                deck->cont_tempo = nullptr;
-                deck->cont_tempoModifiers = nullptr;
-            }
         Globals::DoubleClickTime = savedDoubleClick;
         mawra::sourcesextp = savedSources;
         Globals::MainTabs = savedTabs;

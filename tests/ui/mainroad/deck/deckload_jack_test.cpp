@@ -57,11 +57,6 @@ protected:
             if (!deck)
                 continue;
             deck->Reset(false);
-            deck->cont_bk = nullptr;
-            deck->cont_pitch = nullptr;
-            deck->cont_bpmdisp = nullptr;
-            deck->cont_loop = nullptr;
-            deck->cont_tempo = nullptr;
             deck->events = {};
             deck->Destruct();
             deck = nullptr;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "tests/support/guiapp.h"
-#include "tests/support/windowrelease.h"
 #include "tests/support/wavefile.h"
 
 #include "app/appobject.h"
@@ -148,7 +147,7 @@ protected:
     }
 
     // The window goes while the application still runs, as the program's
-    // main() lets it go, once its links are cut.
+    // main() lets it go.
     static void TearDownTestSuite()
     {
         const platform::Ref<maw> window = Globals::mainWindow;
@@ -160,7 +159,6 @@ protected:
         amo::Shutdown();
         window->PrepareToClose();
         amo::Unprepare();
-        guitest::cutWindowLinks();
         Globals::mainWindow = nullptr;
         if (window->interf)
             window->interf->Destruct(0);

@@ -70,14 +70,13 @@ QStringList libraryPaths()
 
 class QuitWhileBusy : public roadtest::StartedProgram {
 protected:
-    // The quit has shut the program down already: only the window's links
-    // are cut, and the window goes while the application still runs.
+    // The quit has shut the program down already: the window goes while the
+    // application still runs.
     static void TearDownTestSuite()
     {
         const Ref<maw> window = Globals::mainWindow;
         if (!window)
             return;
-        guitest::cutWindowLinks();
         Globals::mainWindow = nullptr;
         if (window->interf)
             window->interf->Destruct(0);

@@ -202,7 +202,7 @@ void valuetempsetsc::updwait()
         desttime = 0;
         return;
     }
-    if (pla1->IsPlaying()) {
+    if (pla1.Get()->IsPlaying()) {
         deststarttime = platform::Microseconds();
         destwait = 0;
     }

@@ -94,8 +94,8 @@ public:
     // 1 while the fade waits for pla1 to play.
     std::int64_t destwait = 0;
     // The deck this control belongs to; without one there is no "Wait
-    // Fade-In".
-    platform::Ref<ppla> pla1;
+    // Fade-In". Held weakly: a deck holds its own tempo slider.
+    platform::WeakRef<ppla> pla1;
     double valuetemp1 = 0;
     // The value at the start of the Option press; every fade starts here.
     double valuetemp1st = 0;

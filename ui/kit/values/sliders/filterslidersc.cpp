@@ -74,7 +74,7 @@ void FilterSlidersc::action()
 {
     if (!pla1)
         return;
-    if (const platform::Ref<pplastate> state = pla1->pst())
+    if (const platform::Ref<pplastate> state = pla1.Get()->pst())
         state->FilterF(value());
 }
 

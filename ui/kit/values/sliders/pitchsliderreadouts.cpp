@@ -104,7 +104,7 @@ void DispString(ppla& deck, const Temporary& temporary, std::int64_t style, bool
         percent->Digits_f(content ? readoutValue(deck, temporary, style, equal) : -1000);
     }
     if (deck.cont_bpmdisp)
-        deck.cont_bpmdisp->BPMf(false, content && deck.BPM() != 0 ? deck.outBPM() : 0);
+        deck.cont_bpmdisp.Get()->BPMf(false, content && deck.BPM() != 0 ? deck.outBPM() : 0);
 }
 
 } // namespace pitchsliderreadout

@@ -50,7 +50,7 @@ bool pitchslidersc::mousedown(std::int64_t, std::int64_t y, bool)
         StartValue = 0.5;
         starty = y;
         if (pla1)
-            pla1->temprateadjust = 0.5;
+            pla1.Get()->temprateadjust = 0.5;
     }
     downaction();
     if (RightClick()) {
@@ -82,8 +82,8 @@ void pitchslidersc::MouseDrag(std::int64_t, std::int64_t y)
 void pitchslidersc::mouseup(std::int64_t, std::int64_t)
 {
     if (lshift1set && pla1) {
-        pla1->temprateadjust = 0.5;
-        pla1->RateDual();
+        pla1.Get()->temprateadjust = 0.5;
+        pla1.Get()->RateDual();
     }
     lshift1set = false;
     held = false;
@@ -137,7 +137,7 @@ void pitchslidersc::ExtTimedUpdate(std::int64_t mode)
     timer();
     if (!pla1)
         return;
-    if (const platform::Ref<compLayer> composition = platform::Cast<compLayer>(pla1->clp))
+    if (const platform::Ref<compLayer> composition = platform::Cast<compLayer>(pla1.Get()->clp))
         composition->pitchAdjustedTimer(mode);
 }
 
@@ -148,18 +148,18 @@ double pitchslidersc::getvaluet()
     if (!pla1)
         return 0;
     if (bending())
-        return pla1->temprateadjust;
-    return pitchslidermap::positionOf(*pla1, prefmo::equaltemposlowspeedup);
+        return pla1.Get()->temprateadjust;
+    return pitchslidermap::positionOf(*pla1.Get(), prefmo::equaltemposlowspeedup);
 }
 
 void pitchslidersc::setvaluet(double p)
 {
     if (pla1) {
         if (bending()) {
-            pla1->temprateadjust = p;
-            pla1->RateDual();
+            pla1.Get()->temprateadjust = p;
+            pla1.Get()->RateDual();
         } else {
-            pitchslidermap::store(*pla1, p, prefmo::equaltemposlowspeedup);
+            pitchslidermap::store(*pla1.Get(), p, prefmo::equaltemposlowspeedup);
         }
     }
     redraw();
@@ -170,7 +170,7 @@ void pitchslidersc::Reset() { value(0.5); }
 void pitchslidersc::ADjust(double steps)
 {
     if (pla1)
-        pitchslidermap::adjust(*pla1, steps);
+        pitchslidermap::adjust(*pla1.Get(), steps);
     redraw();
 }
 
@@ -186,7 +186,7 @@ double pitchslidersc::APplyrange_get01(double f, double r)
 
 double pitchslidersc::convertpercentagetorate(double x)
 {
-    const std::int64_t mode = pla1 ? pla1->PlayerState()->viewmodev : 0;
+    const std::int64_t mode = pla1 ? pla1.Get()->PlayerState()->viewmodev : 0;
     return pitchslidermap::convertpercentagetorate(mode, prefmo::tempopercentdisplaymode, x,
                                                    prefmo::equaltemposlowspeedup);
 }
@@ -205,22 +205,22 @@ pitchsliderreadout::Temporary temporaryOf(const pitchslidersc& slider)
 void pitchslidersc::DispString()
 {
     if (pla1)
-        pitchsliderreadout::DispString(*pla1, temporaryOf(*this), prefmo::tempopercentdisplaymode,
+        pitchsliderreadout::DispString(*pla1.Get(), temporaryOf(*this), prefmo::tempopercentdisplaymode,
                                        prefmo::equaltemposlowspeedup);
 }
 
 double pitchslidersc::valuePercentNewer()
 {
-    return pla1 ? pitchsliderreadout::valuePercentNewer(*pla1, temporaryOf(*this), prefmo::equaltemposlowspeedup)
+    return pla1 ? pitchsliderreadout::valuePercentNewer(*pla1.Get(), temporaryOf(*this), prefmo::equaltemposlowspeedup)
                 : 0;
 }
 
 double pitchslidersc::valuePercent100()
 {
-    return pla1 ? pitchsliderreadout::valuePercent100(*pla1, temporaryOf(*this)) : 0;
+    return pla1 ? pitchsliderreadout::valuePercent100(*pla1.Get(), temporaryOf(*this)) : 0;
 }
 
 double pitchslidersc::valuePercent()
 {
-    return pla1 ? pitchsliderreadout::valuePercent(*pla1, temporaryOf(*this)) : 0;
+    return pla1 ? pitchsliderreadout::valuePercent(*pla1.Get(), temporaryOf(*this)) : 0;
 }

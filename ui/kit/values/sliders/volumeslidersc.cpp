@@ -69,17 +69,17 @@ void volumeslidersc::action()
         volchange(value());
         return;
     }
-    const platform::Ref<pplastate> state = pla1->pst();
+    const platform::Ref<pplastate> state = pla1.Get()->pst();
     if (!state)
         return;
     // A deck armed to start when its fader opens starts at the first step
     // that moves the fader away from the deck's volume.
-    if (state->volumeval != value() && pla1->playwait == 1) {
-        pla1->Play();
-        pla1->playwait = 0;
+    if (state->volumeval != value() && pla1.Get()->playwait == 1) {
+        pla1.Get()->Play();
+        pla1.Get()->playwait = 0;
     }
     state->volumeval = value();
-    pla1->Volume();
+    pla1.Get()->Volume();
 }
 
 void volumeslidersc::physicalChange()

@@ -78,7 +78,9 @@ public:
     std::int64_t altmode = 0;
     std::int64_t complayerMode = 0;
     platform::Ref<bookmarkpl> copiedloop;
-    platform::Ref<deckaltviewsc> deckalt;
+    // The alternative deck view the strip belongs to; held weakly, the view
+    // holds its strips.
+    platform::WeakRef<deckaltviewsc> deckalt;
     platform::Ref<fourmodebuttonRA> hdbtn;
     platform::Ref<sc> labeli;
     platform::Ref<songListsc> list;
