@@ -15,6 +15,7 @@
 #include "ui/controls/genbutra.h"
 #include "ui/decks/readouts/timedisplayra.h"
 #include "ui/kit/widgets/displays/timedisplaysc.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/mixer/maincontrolssc.h"

@@ -6,6 +6,7 @@
 // Grabs to build/screens/ui-newcomer/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "base/globals/globalobjects.h"
 #include "base/system/macfullscreen.h"
 #include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"

@@ -4,6 +4,7 @@
 // and leaves no drag picture behind.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "base/globals/globalobjects.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
