@@ -19,9 +19,11 @@ constexpr std::int64_t playlistIdCount = 500000;
 
 } // namespace
 
+// Never destroyed: playlists held by other objects that live until the
+// process ends give their ids back while it ends.
 const Ref<platform::Dictionary>& uniqueiddict()
 {
-    static const Ref<platform::Dictionary> ids = platform::New<platform::Dictionary>();
+    static const Ref<platform::Dictionary>& ids = *new Ref<platform::Dictionary>(platform::New<platform::Dictionary>());
     return ids;
 }
 

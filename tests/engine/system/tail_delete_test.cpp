@@ -44,6 +44,10 @@ HoldRecord holds;
 thread_local long allocationsAtLock = 0;
 thread_local long releasesAtLock = 0;
 thread_local Clock::time_point lockedAt;
+// Whether this thread's hold began while the lock was probed: a hold taken
+// just before the probe began (the audio thread's, mid-block) is not
+// counted at its release.
+thread_local bool probedHold = false;
 
 } // namespace
 
@@ -51,6 +55,7 @@ extern "C" int __wrap_pthread_mutex_lock(pthread_mutex_t* m)
 {
     const int result = __real_pthread_mutex_lock(m);
     if (m == probedLock.load(std::memory_order_relaxed)) {
+        probedHold = true;
         allocationsAtLock = allocationCount();
         releasesAtLock = releaseCount();
         lockedAt = Clock::now();
@@ -60,7 +65,8 @@ extern "C" int __wrap_pthread_mutex_lock(pthread_mutex_t* m)
 
 extern "C" int __wrap_pthread_mutex_unlock(pthread_mutex_t* m)
 {
-    if (m == probedLock.load(std::memory_order_relaxed)) {
+    if (probedHold && m == probedLock.load(std::memory_order_relaxed)) {
+        probedHold = false;
         const Clock::duration held = Clock::now() - lockedAt;
         holds.held += held;
         holds.longest = std::max(holds.longest, held);
