@@ -13,6 +13,8 @@
 // the build's.
 
 #include "bench/jackdummy.h"
+#include "bench/resident.h"
+#include "tests/support/outsidedrop.h"
 #include "tests/support/wavefile.h"
 
 #include "app/appobject.h"
@@ -28,6 +30,7 @@
 #include "platform/guard.h"
 #include "platform/hugepages.h"
 #include "platform/softlib.h"
+#include "program/zembrioapplication.h"
 #include "tools/toolsteps.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
@@ -68,17 +71,6 @@ namespace {
 
 constexpr int kTracks = 10;
 constexpr std::uint32_t kRate = 48000;
-
-double residentMiB()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 // The heap in use: its small blocks and the large ones malloc maps on their
 // own.
@@ -144,14 +136,7 @@ bool dropFolder(const QString& folder, QPoint at)
 {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(folder)});
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas(), &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(canvas(), &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    drop.ignore();
-    QCoreApplication::sendEvent(canvas(), &drop);
-    return drop.isAccepted();
+    return guitest::dropFromOutside(canvas(), data, at);
 }
 
 // The JACK server's output chosen for master and headphones, as the audio
@@ -201,18 +186,6 @@ bool addTracks(const QString& home, int& written, double seconds)
     mawra::sublist->Addrows(entries);
     return true;
 }
-
-class ZembrioApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        bool handled = false;
-        platform::Guard([&] { handled = QApplication::notify(receiver, event); });
-        return handled;
-    }
-};
 
 int run(int minutes, double trackSeconds)
 {

@@ -35,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/jackdummy.h"
+#include "bench/resident.h"
 #include "engine/deck/player.h"
 #include "engine/system/pplasetting.h"
 #include "engine/system/sys.h"
@@ -53,17 +54,6 @@ constexpr int kPlayers = 16;
 constexpr int kEffectsPerPlayer = 6;
 constexpr int kSeconds = 60;
 constexpr int kReportEvery = 5;
-
-double residentMiB()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 // The device layer's index of the server's device, -1 when it does not
 // come up within 10 s.

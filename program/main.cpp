@@ -17,27 +17,10 @@
 #include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/assembly/interfaceanswers.h"
 #include "ui/main/maw.h"
+#include "program/zembrioapplication.h"
 
 #include <QApplication>
 #include <QTimer>
-
-namespace {
-
-// Every event handler runs through the guard: an exception it lets out goes
-// to the unhandled-exception handler instead of through Qt.
-class ZembrioApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        bool handled = false;
-        platform::Guard([&] { handled = QApplication::notify(receiver, event); });
-        return handled;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

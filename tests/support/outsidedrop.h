@@ -1,5 +1,6 @@
 // Items dragged in from outside the program and dropped on a widget, as the
-// platform delivers them: drag enter, one move, the drop, at one point.
+// platform delivers them: drag enter, one move, the drop, at one point;
+// whether the widget took the drop.
 #pragma once
 
 #include <QCoreApplication>
@@ -12,14 +13,16 @@
 
 namespace guitest {
 
-inline void dropFromOutside(QWidget* target, const QMimeData& data, QPoint at)
+inline bool dropFromOutside(QWidget* target, const QMimeData& data, QPoint at)
 {
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &move);
     QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    dropped.ignore();
     QCoreApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted();
 }
 
 } // namespace guitest

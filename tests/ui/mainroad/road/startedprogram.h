@@ -7,6 +7,7 @@
 #pragma once
 
 #include "tests/support/guiapp.h"
+#include "tests/support/outsidedrop.h"
 #include "tests/support/wavefile.h"
 
 #include "app/appobject.h"
@@ -21,6 +22,8 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/dialogs/openfailedwin.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/kit/menus/dmenubar.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/library/artwork/artworkscanwin.h"
@@ -207,14 +210,7 @@ protected:
         for (const QString& path : paths)
             urls.append(QUrl::fromLocalFile(path));
         data.setUrls(urls);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(view(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        drop.ignore();
-        QCoreApplication::sendEvent(view(), &drop);
-        return drop.isAccepted();
+        return guitest::dropFromOutside(view(), data, at);
     }
 
     // A press at from, moves in steps to to with the button held (the
@@ -251,6 +247,38 @@ protected:
         QTest::qWait(80);
         QTest::mouseRelease(view(), Qt::LeftButton, {}, at);
         QTest::qWait(20);
+    }
+
+    // The menu bar's title of that text, opened by a click on it; the menu
+    // open, or none.
+    static platform::Ref<DMenu> openBarMenu(const QString& title)
+    {
+        const platform::Ref<DMenuBar>& bar = main()->mawMenuBar;
+        const qsizetype index = bar->Items.indexOf(title);
+        if (index < 0)
+            return nullptr;
+        const QRect bounds = onCanvas(bar);
+        const QPoint at(int(bounds.left() + bar->ItemLeft[std::size_t(index)] + 8), bounds.top() + 8);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        guitest::waitUntil([&] { return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == title; });
+        return main()->interf->CurrentMenu;
+    }
+
+    // A click on the open menu's entry of that text, after the pointer has
+    // rested on it as a hand's does; false without such an entry.
+    static bool clickMenuEntry(const platform::Ref<DMenu>& menu, const QString& text)
+    {
+        for (std::size_t i = 0; i < menu->Items.size(); ++i) {
+            if (menu->Items[i]->text != text)
+                continue;
+            const QPoint at(int(menu->left + 30), int(menu->top + menu->ItemTop[i] + menu->RowHeight() / 2));
+            QTest::mouseMove(view(), at + QPoint(3, 0));
+            QTest::mouseMove(view(), at);
+            QTest::qWait(600);
+            QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+            return true;
+        }
+        return false;
     }
 
     // The canvas as drawn, saved under the name.

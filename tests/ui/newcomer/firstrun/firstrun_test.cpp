@@ -50,37 +50,6 @@ protected:
         (void)QTest::qWaitForWindowActive(main()->window.get());
         view()->setFocus(Qt::OtherFocusReason);
     }
-
-    // The menu bar's title of that text, opened by a click on it.
-    static Ref<DMenu> openBarMenu(const QString& title)
-    {
-        const Ref<DMenuBar>& bar = main()->mawMenuBar;
-        const qsizetype index = bar->Items.indexOf(title);
-        if (index < 0)
-            return nullptr;
-        const QRect onCanvas = roadtest::onCanvas(bar);
-        const QPoint at(int(onCanvas.left() + bar->ItemLeft[std::size_t(index)] + 8), onCanvas.top() + 8);
-        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
-        guitest::waitUntil([&] { return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == title; });
-        return main()->interf->CurrentMenu;
-    }
-
-    // A click on the open menu's entry of that text, after the pointer has
-    // rested on it as a hand's does.
-    static bool clickEntry(const Ref<DMenu>& menu, const QString& text)
-    {
-        for (std::size_t i = 0; i < menu->Items.size(); ++i) {
-            if (menu->Items[i]->text != text)
-                continue;
-            const QPoint at(int(menu->left + 30), int(menu->top + menu->ItemTop[i] + menu->RowHeight() / 2));
-            QTest::mouseMove(view(), at + QPoint(3, 0));
-            QTest::mouseMove(view(), at);
-            QTest::qWait(600);
-            QTest::mouseClick(view(), Qt::LeftButton, {}, at);
-            return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(FirstRun, OnASmallScreenTheWindowFitsAboutClosesAndCtrlNMakesAPlaylist)
@@ -104,7 +73,7 @@ TEST_F(FirstRun, OnASmallScreenTheWindowFitsAboutClosesAndCtrlNMakesAPlaylist)
     // close as the title bar's button closes it.
     const Ref<DMenu> application = openBarMenu(QStringLiteral("Zembrio"));
     ASSERT_TRUE(application) << "the application menu did not open";
-    ASSERT_TRUE(clickEntry(application, QStringLiteral("About Zembrio")));
+    ASSERT_TRUE(clickMenuEntry(application, QStringLiteral("About Zembrio")));
     ASSERT_TRUE(guitest::waitUntil([] { return AboutWin::exists() && AboutWin::instance()->window(); }, 3000))
         << "the About window did not open";
     QPointer<QWidget> about = AboutWin::instance()->window();

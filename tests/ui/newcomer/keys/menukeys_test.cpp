@@ -35,20 +35,6 @@ protected:
         view()->setFocus(Qt::OtherFocusReason);
     }
 
-    // The drawn menu bar's title of that text, opened by a click on it.
-    static Ref<DMenu> openBarMenu(const QString& title)
-    {
-        const Ref<DMenuBar>& bar = main()->mawMenuBar;
-        const qsizetype index = bar->Items.indexOf(title);
-        if (index < 0)
-            return nullptr;
-        const QRect onCanvas = roadtest::onCanvas(bar);
-        const QPoint at(int(onCanvas.left() + bar->ItemLeft[std::size_t(index)] + 8), onCanvas.top() + 8);
-        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
-        guitest::waitUntil([&] { return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == title; });
-        return main()->interf->CurrentMenu;
-    }
-
     static QString shownKey(const Ref<DMenu>& menu, const QString& text)
     {
         for (const Ref<DMenuitem>& item : menu->Items)
