@@ -69,7 +69,17 @@ void Canvas::press(QMouseEvent* event)
     pressing_ = true;
     pressButton_ = event->button();
     pressTaken_ = false;
+    inPress_ = true;
+    heldRelease_.reset();
     Guard([&] { pressTaken_ = MouseDown(at.x(), at.y()); });
+    inPress_ = false;
+    // A release handled inside the press (real input queues both at once)
+    // ends the press now that it is known whether the press was taken.
+    if (heldRelease_) {
+        const QPoint releasedAt = *heldRelease_;
+        heldRelease_.reset();
+        release(releasedAt);
+    }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) { press(event); }
@@ -95,8 +105,17 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (!pressing_ || event->button() != pressButton_)
         return;
-    pressing_ = false;
     const QPoint at = event->position().toPoint();
+    if (inPress_) {
+        heldRelease_ = at;
+        return;
+    }
+    release(at);
+}
+
+void Canvas::release(QPoint at)
+{
+    pressing_ = false;
     if (pressTaken_)
         Guard([&] { MouseUp(at.x(), at.y()); });
     pressTaken_ = false;

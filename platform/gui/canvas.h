@@ -22,6 +22,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 namespace platform {
 
 class DragItem;
@@ -86,11 +88,16 @@ protected:
 
 private:
     void press(QMouseEvent* event);
+    void release(QPoint at);
 
     bool opened_ = false;
     bool painted_ = false;
     bool pressing_ = false;
     bool pressTaken_ = false;
+    // The press handler runs; a release that comes in the meantime (a
+    // handler that lets the event loop turn) waits in heldRelease_ for it.
+    bool inPress_ = false;
+    std::optional<QPoint> heldRelease_;
     Qt::MouseButton pressButton_ = Qt::NoButton;
     bool contextual_ = false;
     Qt::KeyboardModifiers clickModifiers_;

@@ -1,5 +1,6 @@
 // The platform canvas under synthetic Qt input on an offscreen window:
-// presses and double clicks, drags of refused presses, wheel steps, key
+// presses and double clicks, a release that comes during its press's
+// handler, drags of refused presses, wheel steps, key
 // texts, the key-state table, paint areas, drops from outside, and
 // exceptions from handlers.
 #include "platform/folderitem.h"
@@ -8,6 +9,7 @@
 #include "platform/gui/dragitem.h"
 #include "platform/gui/graphics.h"
 #include "platform/gui/keystate.h"
+#include "tests/platform/qstring_printer.h"
 #include "tests/platform/scratch.h"
 #include "tests/support/guiapp.h"
 
@@ -33,6 +35,9 @@ public:
         log << QStringLiteral("down %1,%2%3").arg(x).arg(y).arg(IsContextualClick() ? " contextual" : "");
         if (throwOnPress)
             throw std::runtime_error("press handler failed");
+        // As the program's handlers do that wait for the engine or a load.
+        if (turnLoopOnPress)
+            QCoreApplication::processEvents();
         return takePress;
     }
     void MouseDrag(int x, int y) override { log << QStringLiteral("drag %1,%2").arg(x).arg(y); }
@@ -75,6 +80,7 @@ public:
     bool refuseDrop = false;
     bool throwOnPress = false;
     bool throwOnPaint = false;
+    bool turnLoopOnPress = false;
 };
 
 // A shown, exposed canvas of 200 x 100.
@@ -130,6 +136,32 @@ TEST(Canvas, ARefusedPressSwallowsItsDragsAndRelease)
     QTest::mouseMove(&s.canvas, QPoint(20, 15));
     QTest::mouseRelease(&s.canvas, Qt::LeftButton, {}, QPoint(20, 15));
     EXPECT_EQ(s.canvas.log, (QStringList{"down 10,10", "drag 20,15", "up 20,15"}));
+}
+
+// Real input queues a quick click's press and release together: when the
+// press handler lets the event loop turn, the release comes while the press
+// is still being handled. It ends the press after the handler, once, where
+// it was released; a refused press still swallows it.
+TEST(Canvas, AReleaseDuringThePressHandlerEndsThePressAfterIt)
+{
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "taken press" : "refused press");
+        Shown s;
+        s.canvas.turnLoopOnPress = true;
+        s.canvas.takePress = taken;
+        QCoreApplication::postEvent(&s.canvas, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(12, 9),
+                                                                s.canvas.mapToGlobal(QPointF(12, 9)), Qt::LeftButton,
+                                                                Qt::NoButton, Qt::NoModifier));
+        QTest::mousePress(&s.canvas, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::qWait(20);
+        EXPECT_EQ(s.canvas.log, taken ? QStringList({"down 10,10", "up 12,9"}) : QStringList({"down 10,10"}));
+        // The next click is a click of its own.
+        s.canvas.log.clear();
+        s.canvas.turnLoopOnPress = false;
+        s.canvas.takePress = true;
+        QTest::mouseClick(&s.canvas, Qt::LeftButton, {}, QPoint(30, 20));
+        EXPECT_EQ(s.canvas.log, (QStringList{"down 30,20", "up 30,20"}));
+    }
 }
 
 TEST(Canvas, ContextualPressesAreTheRightButtonOrMetaWithTheLeft)
