@@ -68,6 +68,14 @@ long threadPageFaults()
 // (the kernel moves or samples pages of a busy machine). A reverb's first
 // touch of its lines and rings took 7 to 80.
 constexpr long kKernelFaults = 2;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer's shadow memory is first touched wherever the program first
+// touches its own, so the callback's page faults then say nothing about the
+// program; the rebuilds' threads are still checked.
+constexpr bool kFaultsTell = false;
+#else
+constexpr bool kFaultsTell = true;
+#endif
 
 // The output callback's thread: renders blocks of the system's output when
 // asked, and counts the memory it touches for the first time meanwhile.
@@ -183,7 +191,9 @@ TEST(ReverbRebuilds, ATransitionStartRebuildsNothingInTheCallbackAndAChangeOnce)
         c.step(effect, chain);
         const long pageFaults = audio.render(c.blocks);
         EXPECT_EQ(rebuildsOn(audio.id()), c.rebuilds);
-        EXPECT_LE(pageFaults, kKernelFaults) << "memory first touched in the output callback";
+        if (kFaultsTell) {
+            EXPECT_LE(pageFaults, kKernelFaults) << "memory first touched in the output callback";
+        }
     }
     SC_setEffChain(sc, 1, 0, 1, 0, nullptr, 0);
     effChain_del(chain);
