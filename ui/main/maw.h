@@ -327,9 +327,9 @@ public:
     // its items in turn (true whatever loads); in semi or automatic mixing a
     // failed load drops the deck's main-playlist entry and reloads the
     // decks, a load while the now-playing deck is empty makes this deck the
-    // now-playing one. Every request is recorded in userLoads, in order.
+    // now-playing one. Every request is told to the window's watcher
+    // (window/mawwatch.h).
     bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
-    std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
 
     // ---- Letting go of audio, and the window at rest (deck/clearaudio.cpp) --
     // Unloads main deck 0 or 1 and brings its views back to the empty

@@ -1,0 +1,34 @@
+// The main window's requests as a test sees them: the recorder installs
+// itself as the window's watcher while it lives and keeps what the watcher
+// is told, in order.
+#pragma once
+
+#include "model/lists/plit.h"
+#include "ui/main/window/mawwatch.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace guitest {
+
+class MawRequests : public MawWatch {
+public:
+    MawRequests() : before_(setMawWatch(this)) {}
+    ~MawRequests() override { setMawWatch(before_); }
+    MawRequests(const MawRequests&) = delete;
+    MawRequests& operator=(const MawRequests&) = delete;
+
+    void userLoad(std::int64_t player, const platform::Ref<plit>& entry) override
+    {
+        userLoads.emplace_back(player, entry);
+    }
+
+    // The user's loads: the player and the entry of each.
+    std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
+
+private:
+    MawWatch* before_;
+};
+
+} // namespace guitest

@@ -1,0 +1,24 @@
+// The shipped main window keeps no record of the requests it takes: the
+// members that once held them for tests are gone, and tests follow the
+// requests through the window's watcher (ui/main/window/mawwatch.h), which
+// the program leaves empty.
+#include "ui/main/maw.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class W>
+constexpr bool keepsUserLoads = requires(W& w) { w.userLoads; };
+
+} // namespace
+
+TEST(TheShippedWindow, KeepsNoRecordOfItsRequests)
+{
+    struct Record {
+        const char* name;
+        bool kept;
+    };
+    for (const Record r : {Record{"userLoads", keepsUserLoads<maw>}})
+        EXPECT_FALSE(r.kept) << r.name << " is still a member of the window";
+}

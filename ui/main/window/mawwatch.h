@@ -1,0 +1,26 @@
+// The requests the main window takes, told as they arrive to a watcher that a
+// test installs to follow what its input asked for. The program installs
+// none: every call reaches the empty stand-in, so nothing is kept and the
+// window holds no record of its requests.
+#pragma once
+
+#include "platform/ref.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class plit;
+
+class MawWatch {
+public:
+    virtual ~MawWatch() = default;
+    // A load onto main player 0 or 1 by the user (maw::LoadTrackAsUser),
+    // before it is tried.
+    virtual void userLoad(std::int64_t, const platform::Ref<plit>&) {}
+};
+
+// The watcher installed, or one that does nothing.
+MawWatch& mawWatch();
+// Installs the watcher (nothing: none again) and gives the one before.
+MawWatch* setMawWatch(MawWatch* watch);
