@@ -24,8 +24,12 @@ public:
         userLoads.emplace_back(player, entry);
     }
 
+    void mixModeSwitch() override { ++mixModeSwitches; }
+
     // The user's loads: the player and the entry of each.
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
+    // The interface's mix-mode switches.
+    std::int64_t mixModeSwitches = 0;
 
 private:
     MawWatch* before_;

@@ -871,8 +871,8 @@ public:
     // buttons, the filter modes, the automatic loading, the layout and the
     // prelisten chains follow the new mode; the setter keeps the mode it
     // left (Globals::PreviousMixMode) for the steps that compare. A missing
-    // panel raises and leaves the remaining steps undone. Each one is counted.
-    inline static std::int64_t MixModeSwitches = 0;
+    // panel raises and leaves the remaining steps undone. Each one is told
+    // to the window's watcher (window/mawwatch.h).
     void MixModeSwitch();
     // The main decks' equalisers brought in line: the treble, mid, bass and
     // gain knobs of mixer channel 0 go onto channel 1, or the other way

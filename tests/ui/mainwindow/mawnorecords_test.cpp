@@ -10,6 +10,8 @@ namespace {
 
 template <class W>
 constexpr bool keepsUserLoads = requires(W& w) { w.userLoads; };
+template <class W>
+constexpr bool keepsMixModeSwitches = requires { W::MixModeSwitches; };
 
 } // namespace
 
@@ -19,6 +21,7 @@ TEST(TheShippedWindow, KeepsNoRecordOfItsRequests)
         const char* name;
         bool kept;
     };
-    for (const Record r : {Record{"userLoads", keepsUserLoads<maw>}})
+    for (const Record r : {Record{"userLoads", keepsUserLoads<maw>},
+                           Record{"MixModeSwitches", keepsMixModeSwitches<maw>}})
         EXPECT_FALSE(r.kept) << r.name << " is still a member of the window";
 }

@@ -18,6 +18,8 @@ public:
     // A load onto main player 0 or 1 by the user (maw::LoadTrackAsUser),
     // before it is tried.
     virtual void userLoad(std::int64_t, const platform::Ref<plit>&) {}
+    // The interface follows a mix-mode change (maw::MixModeSwitch).
+    virtual void mixModeSwitch() {}
 };
 
 // The watcher installed, or one that does nothing.
