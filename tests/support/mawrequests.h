@@ -6,6 +6,8 @@
 #include "model/lists/plit.h"
 #include "ui/main/window/mawwatch.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,11 +27,20 @@ public:
     }
 
     void mixModeSwitch() override { ++mixModeSwitches; }
+    void keyAction(const QString& name, bool down, bool held) override { keyActions.push_back({name, down, held}); }
+
+    struct KeyAction {
+        QString name;
+        bool down = true;
+        bool held = false;
+    };
 
     // The user's loads: the player and the entry of each.
     std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
     // The interface's mix-mode switches.
     std::int64_t mixModeSwitches = 0;
+    // The key poller's actions, pressed and released.
+    std::vector<KeyAction> keyActions;
 
 private:
     MawWatch* before_;

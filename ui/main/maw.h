@@ -1237,20 +1237,13 @@ public:
     // The key poller's named actions, pressed and released (a key of the
     // keyboard or a MIDI button): the key-down dispatch tries the families
     // of action names in their fixed order; the release ends the held
-    // deck actions and the held keys. Each press and release is also
-    // recorded in keyActions, in order (keys/keydispatch.cpp).
+    // deck actions and the held keys. Each press and release is also told
+    // to the window's watcher (window/mawwatch.h), in order
+    // (keys/keydispatch.cpp).
     void KeyInput_DeckKeyDown(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name, bool held,
                               const platform::Ref<KeyShortcutContainer>& key);
     void KeyInput_DeckKeyUp(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name,
                             const platform::Ref<KeyShortcutContainer>& key);
-    struct KeyActionRecord {
-        QString name;
-        bool down = true;
-        bool held = false;
-    };
-    // The latest key events, oldest first (at most keyActionsKept of them).
-    std::vector<KeyActionRecord> keyActions;
-    static constexpr std::size_t keyActionsKept = 256;
 
     // ==== Named commands: key actions, menus and list commands ==========
     using KeyRef = platform::Ref<KeyShortcutContainer>;
@@ -1275,9 +1268,6 @@ public:
     // application's no-focus flag, stamps bpmtap1, closes the file
     // browser's video on Escape. Always false: the key is not consumed.
     bool Event_keyDown(const QString& key);
-    // Adds the event to keyActions, dropping the oldest records beyond the
-    // number kept.
-    void RecordKeyAction(const QString& name, bool down, bool held);
     // The list switch's key went down: the focus moves to the next list
     // shown (keys/listfocuskeys.cpp).
     void KeyInput_ToggleBetweenLists(const platform::Ref<ZembrioKeyCodeClass>& sender);

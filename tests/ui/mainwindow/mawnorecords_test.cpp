@@ -12,6 +12,8 @@ template <class W>
 constexpr bool keepsUserLoads = requires(W& w) { w.userLoads; };
 template <class W>
 constexpr bool keepsMixModeSwitches = requires { W::MixModeSwitches; };
+template <class W>
+constexpr bool keepsKeyActions = requires(W& w) { w.keyActions; };
 
 } // namespace
 
@@ -22,6 +24,7 @@ TEST(TheShippedWindow, KeepsNoRecordOfItsRequests)
         bool kept;
     };
     for (const Record r : {Record{"userLoads", keepsUserLoads<maw>},
-                           Record{"MixModeSwitches", keepsMixModeSwitches<maw>}})
+                           Record{"MixModeSwitches", keepsMixModeSwitches<maw>},
+                           Record{"keyActions", keepsKeyActions<maw>}})
         EXPECT_FALSE(r.kept) << r.name << " is still a member of the window";
 }

@@ -20,6 +20,9 @@ public:
     virtual void userLoad(std::int64_t, const platform::Ref<plit>&) {}
     // The interface follows a mix-mode change (maw::MixModeSwitch).
     virtual void mixModeSwitch() {}
+    // A named key action of the key poller went down (held: a later event of
+    // a held key) or up (maw::KeyInput_DeckKeyDown, KeyInput_DeckKeyUp).
+    virtual void keyAction(const QString&, bool /*down*/, bool /*held*/) {}
 };
 
 // The watcher installed, or one that does nothing.
