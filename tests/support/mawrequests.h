@@ -28,6 +28,8 @@ public:
 
     void mixModeSwitch() override { ++mixModeSwitches; }
     void keyAction(const QString& name, bool down, bool held) override { keyActions.push_back({name, down, held}); }
+    void previewRequest(const platform::Ref<plit>& entry) override { lastPreview = entry; }
+    void subPreviewRequest(const platform::Ref<plit>& entry) override { lastSubPreview = entry; }
 
     struct KeyAction {
         QString name;
@@ -41,6 +43,9 @@ public:
     std::int64_t mixModeSwitches = 0;
     // The key poller's actions, pressed and released.
     std::vector<KeyAction> keyActions;
+    // The entry each prelisten was last asked to load, loaded or not.
+    platform::Ref<plit> lastPreview;
+    platform::Ref<plit> lastSubPreview;
 
 private:
     MawWatch* before_;

@@ -1597,15 +1597,13 @@ public:
     // library and drawer lists; with "file video file viewing" 1 a play
     // request on a movie or picture file shows it instead. True when
     // something was loaded or shown; with play the loaded entry starts.
+    // Each request is told to the window's watcher (window/mawwatch.h),
+    // loaded or not.
     static bool LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
     // The playlist prelisten takes entries of the list the main playlist
     // panel shows; true when loaded, and with play the request goes on to
     // PlaySubPreview.
     static bool LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
-    // The entry each prelisten was last asked to load, loaded or not: what
-    // the lists and key actions chose, whatever became of the load.
-    inline static platform::Ref<plit> lastPreviewRequest;
-    inline static platform::Ref<plit> lastSubPreviewRequest;
     // Unloads the list prelisten; nothing is redrawn.
     static void ClearPreview();
     // Unloads the playlist prelisten and resets its displays and buttons.

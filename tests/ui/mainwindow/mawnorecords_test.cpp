@@ -14,6 +14,8 @@ template <class W>
 constexpr bool keepsMixModeSwitches = requires { W::MixModeSwitches; };
 template <class W>
 constexpr bool keepsKeyActions = requires(W& w) { w.keyActions; };
+template <class W>
+constexpr bool keepsPreviewRequests = requires { W::lastPreviewRequest; } || requires { W::lastSubPreviewRequest; };
 
 } // namespace
 
@@ -25,6 +27,7 @@ TEST(TheShippedWindow, KeepsNoRecordOfItsRequests)
     };
     for (const Record r : {Record{"userLoads", keepsUserLoads<maw>},
                            Record{"MixModeSwitches", keepsMixModeSwitches<maw>},
-                           Record{"keyActions", keepsKeyActions<maw>}})
+                           Record{"keyActions", keepsKeyActions<maw>},
+                           Record{"lastPreviewRequest", keepsPreviewRequests<maw>}})
         EXPECT_FALSE(r.kept) << r.name << " is still a member of the window";
 }

@@ -23,6 +23,10 @@ public:
     // A named key action of the key poller went down (held: a later event of
     // a held key) or up (maw::KeyInput_DeckKeyDown, KeyInput_DeckKeyUp).
     virtual void keyAction(const QString&, bool /*down*/, bool /*held*/) {}
+    // The list prelisten (maw::LoadTrackPreview) or the playlist prelisten
+    // (maw::LoadTrackPreviewSub) is asked to load the entry, before it tries.
+    virtual void previewRequest(const platform::Ref<plit>&) {}
+    virtual void subPreviewRequest(const platform::Ref<plit>&) {}
 };
 
 // The watcher installed, or one that does nothing.
