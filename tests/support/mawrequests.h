@@ -30,6 +30,12 @@ public:
     void keyAction(const QString& name, bool down, bool held) override { keyActions.push_back({name, down, held}); }
     void previewRequest(const platform::Ref<plit>& entry) override { lastPreview = entry; }
     void subPreviewRequest(const platform::Ref<plit>& entry) override { lastSubPreview = entry; }
+    void searchRun(const QString& text, std::int64_t mode) override
+    {
+        ++searchesRun;
+        lastSearchText = text;
+        lastSearchMode = mode;
+    }
 
     struct KeyAction {
         QString name;
@@ -46,6 +52,10 @@ public:
     // The entry each prelisten was last asked to load, loaded or not.
     platform::Ref<plit> lastPreview;
     platform::Ref<plit> lastSubPreview;
+    // The library searches run, and the text and mode of the last one.
+    std::int64_t searchesRun = 0;
+    QString lastSearchText;
+    std::int64_t lastSearchMode = 0;
 
 private:
     MawWatch* before_;

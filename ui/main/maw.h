@@ -569,8 +569,8 @@ public:
     // ---- The library search (library/search/searchmethod.cpp) -------------
     // Searches the library with the text, or with the library search
     // field's text when the text is empty, opening or closing search tabs
-    // by the settings; every search run is counted, with the text and mode
-    // it used last.
+    // by the settings; every search run is told to the window's watcher
+    // (window/mawwatch.h) with the text and mode it uses.
     void SearchMethod(const QString& text, std::int64_t mode);
     // While true, typing in the search field records nothing and the search
     // does nothing.
@@ -578,9 +578,6 @@ public:
     // The four song lists take their column sets from the current tab anew;
     // headings and lists are redrawn (library/search/listmetrics.cpp).
     void LoadHeadings();
-    std::int64_t searchesRun = 0;
-    QString lastSearchText;
-    std::int64_t lastSearchMode = 0;
 
     // ---- The file-browser locations list (library/mawlocations.cpp) ------
     // Fills the locations list with one row per stored location, none

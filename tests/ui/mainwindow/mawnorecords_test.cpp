@@ -15,6 +15,8 @@ constexpr bool keepsMixModeSwitches = requires { W::MixModeSwitches; };
 template <class W>
 constexpr bool keepsKeyActions = requires(W& w) { w.keyActions; };
 template <class W>
+constexpr bool keepsSearchRuns = requires(W& w) { w.searchesRun; } || requires(W& w) { w.lastSearchText; };
+template <class W>
 constexpr bool keepsPreviewRequests = requires { W::lastPreviewRequest; } || requires { W::lastSubPreviewRequest; };
 
 } // namespace
@@ -28,6 +30,7 @@ TEST(TheShippedWindow, KeepsNoRecordOfItsRequests)
     for (const Record r : {Record{"userLoads", keepsUserLoads<maw>},
                            Record{"MixModeSwitches", keepsMixModeSwitches<maw>},
                            Record{"keyActions", keepsKeyActions<maw>},
-                           Record{"lastPreviewRequest", keepsPreviewRequests<maw>}})
+                           Record{"lastPreviewRequest", keepsPreviewRequests<maw>},
+                           Record{"searchesRun", keepsSearchRuns<maw>}})
         EXPECT_FALSE(r.kept) << r.name << " is still a member of the window";
 }

@@ -27,6 +27,8 @@ public:
     // (maw::LoadTrackPreviewSub) is asked to load the entry, before it tries.
     virtual void previewRequest(const platform::Ref<plit>&) {}
     virtual void subPreviewRequest(const platform::Ref<plit>&) {}
+    // The library search runs with the text and mode (maw::SearchMethod).
+    virtual void searchRun(const QString&, std::int64_t /*mode*/) {}
 };
 
 // The watcher installed, or one that does nothing.
