@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -36,6 +37,16 @@ public:
         lastSearchText = text;
         lastSearchMode = mode;
     }
+    void newPlaylistRequest(std::int64_t mode, std::int64_t noPlacement) override
+    {
+        ++newPlaylistRequests;
+        newPlaylistArgs = {mode, noPlacement};
+    }
+    void newFolderRequest(std::int64_t mode, std::int64_t noPlacement) override
+    {
+        ++newFolderRequests;
+        newFolderArgs = {mode, noPlacement};
+    }
 
     struct KeyAction {
         QString name;
@@ -56,6 +67,12 @@ public:
     std::int64_t searchesRun = 0;
     QString lastSearchText;
     std::int64_t lastSearchMode = 0;
+    // The new-playlist and new-folder requests, and the arguments (mode,
+    // noPlacement) of the last of each.
+    std::int64_t newPlaylistRequests = 0;
+    std::int64_t newFolderRequests = 0;
+    std::array<std::int64_t, 2> newPlaylistArgs{};
+    std::array<std::int64_t, 2> newFolderArgs{};
 
 private:
     MawWatch* before_;

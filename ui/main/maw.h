@@ -1510,14 +1510,10 @@ public:
     // "newfoldernamed") with noPlacement 0. Mode 1 makes at once the first
     // free "Playlist n" ("Folder n"), names compared letter case aside, folders
     // counting too; noPlacement 1 keeps it at the top level. Other modes do
-    // nothing. Every request is counted and its arguments kept: the menus and
-    // panels that reach these commands are followed by them.
+    // nothing. Every request is told to the window's watcher
+    // (window/mawwatch.h) with its arguments.
     void NewFolder(std::int64_t mode, std::int64_t noPlacement);
     void NewPlaylist(std::int64_t mode, std::int64_t noPlacement);
-    std::int64_t newFolderRequests = 0;
-    std::int64_t newPlaylistRequests = 0;
-    std::array<std::int64_t, 2> newFolderArgs{};
-    std::array<std::int64_t, 2> newPlaylistArgs{};
     // Creates the playlist (a taken name gets " 2", " 3" ...), appends it,
     // sorts, places it by the selection unless noPlacement is 1, files it
     // under the sources panel's own top folder and shows it selected.

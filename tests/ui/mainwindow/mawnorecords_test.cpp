@@ -17,6 +17,8 @@ constexpr bool keepsKeyActions = requires(W& w) { w.keyActions; };
 template <class W>
 constexpr bool keepsSearchRuns = requires(W& w) { w.searchesRun; } || requires(W& w) { w.lastSearchText; };
 template <class W>
+constexpr bool keepsNewListRequests = requires(W& w) { w.newPlaylistRequests; } || requires(W& w) { w.newFolderRequests; };
+template <class W>
 constexpr bool keepsPreviewRequests = requires { W::lastPreviewRequest; } || requires { W::lastSubPreviewRequest; };
 
 } // namespace
@@ -31,6 +33,7 @@ TEST(TheShippedWindow, KeepsNoRecordOfItsRequests)
                            Record{"MixModeSwitches", keepsMixModeSwitches<maw>},
                            Record{"keyActions", keepsKeyActions<maw>},
                            Record{"lastPreviewRequest", keepsPreviewRequests<maw>},
-                           Record{"searchesRun", keepsSearchRuns<maw>}})
+                           Record{"searchesRun", keepsSearchRuns<maw>},
+                           Record{"newPlaylistRequests", keepsNewListRequests<maw>}})
         EXPECT_FALSE(r.kept) << r.name << " is still a member of the window";
 }

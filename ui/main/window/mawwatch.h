@@ -29,6 +29,9 @@ public:
     virtual void subPreviewRequest(const platform::Ref<plit>&) {}
     // The library search runs with the text and mode (maw::SearchMethod).
     virtual void searchRun(const QString&, std::int64_t /*mode*/) {}
+    // A new playlist or folder is asked for (maw::NewPlaylist, maw::NewFolder).
+    virtual void newPlaylistRequest(std::int64_t /*mode*/, std::int64_t /*noPlacement*/) {}
+    virtual void newFolderRequest(std::int64_t /*mode*/, std::int64_t /*noPlacement*/) {}
 };
 
 // The watcher installed, or one that does nothing.

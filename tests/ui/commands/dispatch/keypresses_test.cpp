@@ -106,10 +106,10 @@ TEST_F(KeyPresses, TheMenuOpenKeyOpensItsMenuAndClosesItAgain)
     guitest::saveScreen(keystest::label, QStringLiteral("menu-open-file"), main->interf->canvas()->grab().toImage());
     // Its highlighted first item asks for a new playlist: closing must not
     // choose it.
-    const std::int64_t asked = main->newPlaylistRequests + main->newFolderRequests;
+    const std::int64_t asked = requests.newPlaylistRequests + requests.newFolderRequests;
     tap(Qt::Key_F);
     EXPECT_FALSE(main->interf->CurrentMenu) << "the second press closes it without a choice";
-    EXPECT_EQ(main->newPlaylistRequests + main->newFolderRequests, asked) << "no item of it runs";
+    EXPECT_EQ(requests.newPlaylistRequests + requests.newFolderRequests, asked) << "no item of it runs";
 
     // The title keeps its inner blank.
     tap(Qt::Key_L);
