@@ -109,6 +109,7 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Globals::mainWindow = New<maw>();
+        requests.userLoads.clear();
         auto item = New<InternalDragItem>(c.origin);
         if (c.carries) {
             item->plit.push_back(first);
