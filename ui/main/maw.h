@@ -327,9 +327,9 @@ public:
     // its items in turn (true whatever loads); in semi or automatic mixing a
     // failed load drops the deck's main-playlist entry and reloads the
     // decks, a load while the now-playing deck is empty makes this deck the
-    // now-playing one. Every request is recorded in userLoads, in order.
+    // now-playing one. Every request is told to the window's watcher
+    // (window/mawwatch.h).
     bool LoadTrackAsUser(std::int64_t player, const platform::Ref<plit>& entry);
-    std::vector<std::pair<std::int64_t, platform::Ref<plit>>> userLoads;
 
     // ---- Letting go of audio, and the window at rest (deck/clearaudio.cpp) --
     // Unloads main deck 0 or 1 and brings its views back to the empty
@@ -569,8 +569,8 @@ public:
     // ---- The library search (library/search/searchmethod.cpp) -------------
     // Searches the library with the text, or with the library search
     // field's text when the text is empty, opening or closing search tabs
-    // by the settings; every search run is counted, with the text and mode
-    // it used last.
+    // by the settings; every search run is told to the window's watcher
+    // (window/mawwatch.h) with the text and mode it uses.
     void SearchMethod(const QString& text, std::int64_t mode);
     // While true, typing in the search field records nothing and the search
     // does nothing.
@@ -578,9 +578,6 @@ public:
     // The four song lists take their column sets from the current tab anew;
     // headings and lists are redrawn (library/search/listmetrics.cpp).
     void LoadHeadings();
-    std::int64_t searchesRun = 0;
-    QString lastSearchText;
-    std::int64_t lastSearchMode = 0;
 
     // ---- The file-browser locations list (library/mawlocations.cpp) ------
     // Fills the locations list with one row per stored location, none
@@ -871,8 +868,8 @@ public:
     // buttons, the filter modes, the automatic loading, the layout and the
     // prelisten chains follow the new mode; the setter keeps the mode it
     // left (Globals::PreviousMixMode) for the steps that compare. A missing
-    // panel raises and leaves the remaining steps undone. Each one is counted.
-    inline static std::int64_t MixModeSwitches = 0;
+    // panel raises and leaves the remaining steps undone. Each one is told
+    // to the window's watcher (window/mawwatch.h).
     void MixModeSwitch();
     // The main decks' equalisers brought in line: the treble, mid, bass and
     // gain knobs of mixer channel 0 go onto channel 1, or the other way
@@ -1237,20 +1234,13 @@ public:
     // The key poller's named actions, pressed and released (a key of the
     // keyboard or a MIDI button): the key-down dispatch tries the families
     // of action names in their fixed order; the release ends the held
-    // deck actions and the held keys. Each press and release is also
-    // recorded in keyActions, in order (keys/keydispatch.cpp).
+    // deck actions and the held keys. Each press and release is also told
+    // to the window's watcher (window/mawwatch.h), in order
+    // (keys/keydispatch.cpp).
     void KeyInput_DeckKeyDown(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name, bool held,
                               const platform::Ref<KeyShortcutContainer>& key);
     void KeyInput_DeckKeyUp(const platform::Ref<ZembrioKeyCodeClass>& sender, const QString& name,
                             const platform::Ref<KeyShortcutContainer>& key);
-    struct KeyActionRecord {
-        QString name;
-        bool down = true;
-        bool held = false;
-    };
-    // The latest key events, oldest first (at most keyActionsKept of them).
-    std::vector<KeyActionRecord> keyActions;
-    static constexpr std::size_t keyActionsKept = 256;
 
     // ==== Named commands: key actions, menus and list commands ==========
     using KeyRef = platform::Ref<KeyShortcutContainer>;
@@ -1275,9 +1265,6 @@ public:
     // application's no-focus flag, stamps bpmtap1, closes the file
     // browser's video on Escape. Always false: the key is not consumed.
     bool Event_keyDown(const QString& key);
-    // Adds the event to keyActions, dropping the oldest records beyond the
-    // number kept.
-    void RecordKeyAction(const QString& name, bool down, bool held);
     // The list switch's key went down: the focus moves to the next list
     // shown (keys/listfocuskeys.cpp).
     void KeyInput_ToggleBetweenLists(const platform::Ref<ZembrioKeyCodeClass>& sender);
@@ -1523,14 +1510,10 @@ public:
     // "newfoldernamed") with noPlacement 0. Mode 1 makes at once the first
     // free "Playlist n" ("Folder n"), names compared letter case aside, folders
     // counting too; noPlacement 1 keeps it at the top level. Other modes do
-    // nothing. Every request is counted and its arguments kept: the menus and
-    // panels that reach these commands are followed by them.
+    // nothing. Every request is told to the window's watcher
+    // (window/mawwatch.h) with its arguments.
     void NewFolder(std::int64_t mode, std::int64_t noPlacement);
     void NewPlaylist(std::int64_t mode, std::int64_t noPlacement);
-    std::int64_t newFolderRequests = 0;
-    std::int64_t newPlaylistRequests = 0;
-    std::array<std::int64_t, 2> newFolderArgs{};
-    std::array<std::int64_t, 2> newPlaylistArgs{};
     // Creates the playlist (a taken name gets " 2", " 3" ...), appends it,
     // sorts, places it by the selection unless noPlacement is 1, files it
     // under the sources panel's own top folder and shows it selected.
@@ -1607,15 +1590,13 @@ public:
     // library and drawer lists; with "file video file viewing" 1 a play
     // request on a movie or picture file shows it instead. True when
     // something was loaded or shown; with play the loaded entry starts.
+    // Each request is told to the window's watcher (window/mawwatch.h),
+    // loaded or not.
     static bool LoadTrackPreview(const platform::Ref<plit>& entry, bool play);
     // The playlist prelisten takes entries of the list the main playlist
     // panel shows; true when loaded, and with play the request goes on to
     // PlaySubPreview.
     static bool LoadTrackPreviewSub(const platform::Ref<plit>& entry, bool play);
-    // The entry each prelisten was last asked to load, loaded or not: what
-    // the lists and key actions chose, whatever became of the load.
-    inline static platform::Ref<plit> lastPreviewRequest;
-    inline static platform::Ref<plit> lastSubPreviewRequest;
     // Unloads the list prelisten; nothing is redrawn.
     static void ClearPreview();
     // Unloads the playlist prelisten and resets its displays and buttons.

@@ -3,6 +3,7 @@
 // sleep on a manual clock, and the reload of the decks' songs.
 #include "decks/decktest.h"
 #include "tests/support/deckslots.h"
+#include "tests/support/mawrequests.h"
 
 #include "app/appobject.h"
 #include "base/common/messagetable.h"
@@ -315,6 +316,7 @@ TEST_F(SoundRestart, TheQuestionStepRefusesWithAReviewWindowOpenAndAsksOnlyForAP
 
 TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomaticMode)
 {
+    guitest::MawRequests requests;
     struct Case {
         const char* what;
         std::int64_t mode;
@@ -330,7 +332,7 @@ TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomat
         ASSERT_TRUE(decks[1]->HasContent());
         ASSERT_FALSE(decks[0]->HasContent());
         AudioModule::HeadphoneMixValue = 0.25;
-        Globals::mainWindow->userLoads.clear();
+        requests.userLoads.clear();
         for (const Ref<compLayer>& composition : compositions)
             composition->engineDisconnects = composition->engineRecreates = 0;
         VortaStandin::clear();
@@ -348,11 +350,11 @@ TEST_F(SoundRestart, TheDecksComeBackAsTheyWereInManualModeAndStayEmptyInAutomat
         if (c.reloaded) {
             EXPECT_EQ(decks[1]->TheItem, entry) << "the same entry again";
             EXPECT_TRUE(decks[1]->HasContent());
-            ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
-            EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 1);
+            ASSERT_EQ(requests.userLoads.size(), 1u);
+            EXPECT_EQ(requests.userLoads[0].first, 1);
         } else {
             EXPECT_EQ(decks[1]->TheItem, nullptr);
-            EXPECT_TRUE(Globals::mainWindow->userLoads.empty());
+            EXPECT_TRUE(requests.userLoads.empty());
         }
         for (const Ref<compLayer>& composition : compositions) {
             EXPECT_EQ(composition->engineDisconnects, 1);
@@ -551,12 +553,13 @@ using SongReload = EngineOperations;
 
 TEST_F(SongReload, APlayingDeckPlaysAgainFromItsPositionAndAPausedOneStaysPaused)
 {
+    guitest::MawRequests requests;
     const Ref<plit> first = load(0, 11);
     const Ref<plit> second = load(1, 12);
     decks[0]->playing = true;
     decks[1]->playing = false;
     const BC* const before0 = decks[0]->phana();
-    Globals::mainWindow->userLoads.clear();
+    requests.userLoads.clear();
     VortaStandin::clear();
     VortaStandin::result("conv_getsamplerate", 44100);
     VortaStandin::result("convs_duration", 300);
@@ -568,9 +571,9 @@ TEST_F(SongReload, APlayingDeckPlaysAgainFromItsPositionAndAPausedOneStaysPaused
     EXPECT_EQ(decks[1]->TheItem, second);
     ASSERT_NE(decks[0]->phana(), nullptr);
     EXPECT_NE(decks[0]->phana(), before0) << "opened afresh";
-    ASSERT_EQ(Globals::mainWindow->userLoads.size(), 2u);
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 0);
-    EXPECT_EQ(Globals::mainWindow->userLoads[1].first, 1);
+    ASSERT_EQ(requests.userLoads.size(), 2u);
+    EXPECT_EQ(requests.userLoads[0].first, 0);
+    EXPECT_EQ(requests.userLoads[1].first, 1);
     const Log plays = VortaStandin::calls({"player_controls_play"});
     ASSERT_FALSE(plays.empty());
     for (const std::string& line : plays)

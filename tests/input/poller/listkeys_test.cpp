@@ -14,6 +14,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,6 @@ protected:
     {
         Globals::mainWindow = saved;
         Globals::Prefs = savedPrefs;
-        maw::lastPreviewRequest = nullptr;
-        maw::lastSubPreviewRequest = nullptr;
         mawra::sublist = nullptr;
     }
     Ref<maw> saved;
@@ -78,6 +77,7 @@ TEST_F(ListKeys, ListActionsReachTheMainWindowsListKeyHandler)
 
 TEST_F(ListKeys, TheFirstSelectedEntryGoesToThePrelistenPlayerOfTheTarget)
 {
+    guitest::MawRequests requests;
     const Ref<songListsc> mainPlaylist = listWith(entries, {2, 1});
     const Ref<songListsc> library = listWith(entries, {1, 2});
     mawra::sublist = mainPlaylist;
@@ -93,11 +93,11 @@ TEST_F(ListKeys, TheFirstSelectedEntryGoesToThePrelistenPlayerOfTheTarget)
         {13, listWith(entries, {}), nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        maw::lastPreviewRequest = nullptr;
-        maw::lastSubPreviewRequest = nullptr;
+        requests.lastPreview = nullptr;
+        requests.lastSubPreview = nullptr;
         keybmod::functions_loadtrackprelisten(c.target, c.list);
-        EXPECT_EQ(maw::lastPreviewRequest, c.library) << c.target;
-        EXPECT_EQ(maw::lastSubPreviewRequest, c.playlist) << c.target;
+        EXPECT_EQ(requests.lastPreview, c.library) << c.target;
+        EXPECT_EQ(requests.lastSubPreview, c.playlist) << c.target;
     }
 }
 

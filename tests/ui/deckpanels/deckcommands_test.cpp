@@ -4,6 +4,7 @@
 // with the main road), and the selected-deck setter stores its target and
 // shows it on the main window's canvas.
 #include "tests/support/deckslots.h"
+#include "tests/support/mawrequests.h"
 #include "deckpaneltest.h"
 
 #include "model/lists/plit.h"
@@ -87,6 +88,7 @@ TEST_F(DeckCommands, PitchAdjustMovesTheSliderOfThePanelThatShowsThePlayer)
 
 TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrigin)
 {
+    guitest::MawRequests requests;
     // In manual mixing each slot shows its own deck.
     Globals::MixModeValue = 0;
     guitest::showDecks(0, 1);
@@ -107,13 +109,14 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Globals::mainWindow = New<maw>();
+        requests.userLoads.clear();
         auto item = New<InternalDragItem>(c.origin);
         if (c.carries) {
             item->plit.push_back(first);
             item->plit.push_back(titledEntry(QStringLiteral("second")));
         }
         Globals::mainWindow->LoadToDeckFromDrag(c.slot, item, QStringLiteral("playerbk") + QString::number(c.slot));
-        const auto& loads = Globals::mainWindow->userLoads;
+        const auto& loads = requests.userLoads;
         if (c.player < 0) {
             EXPECT_TRUE(loads.empty());
             continue;
@@ -128,12 +131,13 @@ TEST_F(DeckCommands, ADropLoadsACopyOfItsFirstEntryUnlessItComesFromTheGivenOrig
 
 TEST_F(DeckCommands, LoadTrackAsUserTWithoutThePlayerLoadsNothing)
 {
+    guitest::MawRequests requests;
     Globals::mainWindow = New<maw>();
     mawra::pla.clear();
     const Ref<plit> e = titledEntry(QStringLiteral("x"));
     EXPECT_FALSE(Globals::mainWindow->LoadTrackAsUserT(0, e)) << "no such player";
-    ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].second, e);
+    ASSERT_EQ(requests.userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads[0].second, e);
 }
 
 TEST_F(DeckCommands, SelectingTheKeysDeckStoresItAndShowsItsName)

@@ -7,6 +7,7 @@
 #include "tests/support/deckslots.h"
 #include "tests/support/mainplaylist.h"
 #include "tests/support/playlistfilessources.h"
+#include "tests/support/mawrequests.h"
 #include "deckeventstest.h"
 
 #include "model/bridge/filemod.h"
@@ -133,6 +134,7 @@ TEST_F(PlayerPanelMenus, TheOptionsMenusLimiterFlipsTheDecksSwitch)
 
 TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesNothing)
 {
+    guitest::MawRequests requests;
     ASSERT_NO_FATAL_FAILURE(build());
     const QString first = loadedPath(decks[0]);
     const QString second = loadedPath(decks[1]);
@@ -141,12 +143,12 @@ TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesN
     ASSERT_EQ(panels[1]->Title->dragPlitItem, decks[1]->TheItem) << "the title drags the loaded entry";
 
     dragTitle(0);
-    EXPECT_TRUE(Globals::mainWindow->userLoads.empty()) << "the own title (\"title_0\") loads nothing";
+    EXPECT_TRUE(requests.userLoads.empty()) << "the own title (\"title_0\") loads nothing";
     EXPECT_EQ(loadedPath(decks[0]), first);
 
     dragTitle(1);
-    ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u) << "\"title_1\" on panel 0 loads";
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 0);
+    ASSERT_EQ(requests.userLoads.size(), 1u) << "\"title_1\" on panel 0 loads";
+    EXPECT_EQ(requests.userLoads[0].first, 0);
     EXPECT_EQ(loadedPath(decks[0]), second);
     EXPECT_NE(decks[0]->TheItem, decks[1]->TheItem) << "the deck holds a copy";
 
@@ -155,7 +157,7 @@ TEST_F(PlayerPanelMenus, TheOtherPanelsTitleDroppedLoadsItsEntryTheOwnTitleDoesN
     own->Origin = QStringLiteral("TITLE_0");
     own->plit.push_back(decks[1]->TheItem);
     panels[0]->DropObject(own);
-    EXPECT_EQ(Globals::mainWindow->userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads.size(), 1u);
 }
 
 TEST_F(PlayerPanelMenus, TheChosenFileGoesToTheRowOfThePlayerOfTheOnScreenDeck)

@@ -6,6 +6,7 @@
 // Grab to build/screens/ui-deck-panels/wavedeck.png.
 #include "tests/support/mainplaylist.h"
 #include "tests/support/deckslots.h"
+#include "tests/support/mawrequests.h"
 #include "../deckwidgets/deckbuttontest.h"
 #include "../deckwidgets/engineburst.h"
 #include "../deckwidgets/wavetest.h"
@@ -268,6 +269,7 @@ TEST_F(WaveDeckStrip, SearchRunsWhileHeldAtTheDraggedSpeedAndRepeatOneTogglesOnT
 
 TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
 {
+    guitest::MawRequests requests;
     auto window = New<maw>();
     Globals::mainWindow = window;
     auto song = New<Song>();
@@ -294,7 +296,7 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.origin) + " in mode " + std::to_string(c.mode));
         Globals::SetMixMode(true, c.mode);
-        window->userLoads.clear();
+        requests.userLoads.clear();
         const Ref<songListsc> mainList = guitest::mainPlaylistOf({});
         mawra::sublist = mainList;
         auto item = New<InternalDragItem>(QString::fromLatin1(c.origin));
@@ -303,10 +305,10 @@ TEST_F(WaveDeckStrip, DropsGoToTheMainWindowUnlessTheyComeFromTheDisplayItself)
             strip->wavedeckdisplay->DropObject(item);
         else
             strip->DropObject(item);
-        ASSERT_EQ(window->userLoads.size(), c.loaded ? 1u : 0u);
+        ASSERT_EQ(requests.userLoads.size(), c.loaded ? 1u : 0u);
         if (c.loaded) {
-            EXPECT_EQ(window->userLoads[0].first, 0) << "manual mixing: slot 0 loads deck A";
-            EXPECT_EQ(window->userLoads[0].second->oso, song) << "a copy of the entry";
+            EXPECT_EQ(requests.userLoads[0].first, 0) << "manual mixing: slot 0 loads deck A";
+            EXPECT_EQ(requests.userLoads[0].second->oso, song) << "a copy of the entry";
         }
         EXPECT_EQ(mainList->ListCount(), c.inserted ? 1 : 0);
     }

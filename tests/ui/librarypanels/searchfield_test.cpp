@@ -16,6 +16,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "tests/support/mawrequests.h"
 
 using platform::Ref;
 
@@ -79,13 +80,14 @@ protected:
         }
         return at;
     }
-    std::int64_t searches() const { return Globals::mainWindow->searchesRun; }
+    std::int64_t searches() const { return requests.searchesRun; }
     void type(QChar c)
     {
         QTest::keyClicks(canvas->canvas(), QString(c));
     }
 
     coretest::ListSurroundings surroundings;
+    guitest::MawRequests requests;
     Ref<searchfieldsc> search;
     Ref<tlistsc> tlist;
     Ref<pprefs> savedPrefs;
@@ -107,7 +109,7 @@ TEST_F(SearchFieldTest, ABurstOfTypingGivesOneSearchAfterThePause)
     ASSERT_EQ(at.size(), 1u) << "one search for the burst";
     EXPECT_GE(at[0], 21) << "more than 20 ticks after the third letter";
     EXPECT_LE(at[0], 33) << "at the slow event's next 11-tick step";
-    EXPECT_EQ(Globals::mainWindow->lastSearchText, "abc") << "with the field's text";
+    EXPECT_EQ(requests.lastSearchText, "abc") << "with the field's text";
     EXPECT_EQ(mawra::SearchTicks, 0);
 }
 

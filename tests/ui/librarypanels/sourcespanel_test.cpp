@@ -16,6 +16,7 @@
 #include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
+#include "tests/support/mawrequests.h"
 
 using platform::New;
 using platform::Ref;
@@ -191,6 +192,7 @@ TEST_F(Fixture, LargeScaleMakesThePopupsAsWideAsThePanel)
 
 TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
 {
+    guitest::MawRequests requests;
     Globals::ctab->ShowLibrarySub[7] = true;
     layout(0, 0, 260, 300);
     canvas->DrawAll(nullptr, false, 0);
@@ -207,8 +209,8 @@ TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
     click(panel->NewFolderButton);
     click(panel->NewFolderButton);
     click(panel->DeletePlaylistButton);
-    EXPECT_EQ(window->newPlaylistRequests, 1);
-    EXPECT_EQ(window->newFolderRequests, 2);
+    EXPECT_EQ(requests.newPlaylistRequests, 1);
+    EXPECT_EQ(requests.newFolderRequests, 2);
     ASSERT_TRUE(areyousurewinskin::exists());
     EXPECT_EQ(areyousurewinskin::instance()->actionval.ObjectValue(), Ref<platform::Object>(gig));
     areyousurewinskin::instance()->CloseWindow();
@@ -236,6 +238,7 @@ TEST_F(Fixture, ButtonClicksOnTheCanvasReachTheirActions)
 
 TEST_F(Fixture, LibraryPopupPressesReachTheSelectorNotThePanel)
 {
+    guitest::MawRequests requests;
     Globals::Prefs->SetInt(QStringLiteral("multiple libs"), 1);
     layout(0, 0, 200, 300);
     canvas->DrawAll(nullptr, false, 0);
@@ -250,7 +253,7 @@ TEST_F(Fixture, LibraryPopupPressesReachTheSelectorNotThePanel)
     panel->libselect->MenuSelectionev(menu);
     EXPECT_EQ(tabmodule::curlib, 1);
     EXPECT_EQ(panel->libpopup->Text(), "Club");
-    EXPECT_EQ(Globals::mainWindow->newFolderRequests + Globals::mainWindow->newPlaylistRequests, 0);
+    EXPECT_EQ(requests.newFolderRequests + requests.newPlaylistRequests, 0);
 }
 
 TEST_F(Fixture, TopFolderPopupAnswersItsQuestions)

@@ -21,6 +21,7 @@
 #include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/transitions/transviewsc.h"
+#include "tests/support/mawrequests.h"
 
 using platform::New;
 using platform::Ref;
@@ -60,7 +61,6 @@ protected:
         maw::songlistMenuRow = -1;
         maw::songlistMenuText.clear();
         maw::songlistMenuList = nullptr;
-        maw::lastSubPreviewRequest = nullptr;
         maw::LastFocus = nullptr;
         prefmo::mainplaylistnavi = savedNavi;
         platform::KeyState::Clear();
@@ -357,31 +357,32 @@ TEST_F(SublistTest, SelectionMovesTheTransitionViewWhenNavigationIsOn)
 // shows the playlist's waveform or prelisten panel.
 TEST_F(SublistTest, SelectionAndDoubleClickDriveThePlaylistPrelistenPlayer)
 {
+    guitest::MawRequests requests;
     makeSub({0, 0, 0});
     auto player = New<FakeDeck>();
     mawra::editorplayer = player;
     player->TheItem = sub->plit(0);
     sub->listn(true, 1);
     sub->Changee(false);
-    EXPECT_FALSE(maw::lastSubPreviewRequest) << "the player is stopped";
+    EXPECT_FALSE(requests.lastSubPreview) << "the player is stopped";
     player->playing = true;
     sub->Changee(false);
-    EXPECT_EQ(maw::lastSubPreviewRequest, sub->plit(1));
+    EXPECT_EQ(requests.lastSubPreview, sub->plit(1));
     EXPECT_TRUE(mawra::LastPreviewWasSubValue);
 
-    maw::lastSubPreviewRequest = nullptr;
+    requests.lastSubPreview = nullptr;
     player->playing = false;
     Globals::ctab->ShowPlaylistSub[0] = false;
     Globals::ctab->ShowPlaylistSub[1] = false;
     sub->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::lastSubPreviewRequest) << "neither sub-panel shown";
+    EXPECT_FALSE(requests.lastSubPreview) << "neither sub-panel shown";
     Globals::ctab->ShowPlaylistSub[1] = true;
     sub->SelectAll();
     sub->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::lastSubPreviewRequest) << "several rows selected";
+    EXPECT_FALSE(requests.lastSubPreview) << "several rows selected";
     sub->listn(true, 2);
     sub->DoubleClicke(0, 0);
-    EXPECT_EQ(maw::lastSubPreviewRequest, sub->plit(2));
+    EXPECT_EQ(requests.lastSubPreview, sub->plit(2));
 }
 
 } // namespace

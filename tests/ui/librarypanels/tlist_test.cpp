@@ -22,6 +22,7 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,6 @@ protected:
         mawra::playlistmenuc = nullptr;
         mawra::searchfieldp = nullptr;
         mawra::PreviewItem = nullptr;
-        maw::lastPreviewRequest = nullptr;
         maw::PreviewPlayer = nullptr;
         maw::LastFocus = nullptr;
         maw::songlistMenuList = nullptr;
@@ -153,6 +153,7 @@ TEST_F(TlistTest, ContextClickOpensTheMenuWithTheClickedField)
 // double" is 1, the song differs and the entry is no search entry.
 TEST_F(TlistTest, PrelistenFollowsTheSelectionWhileThePlayerPlays)
 {
+    guitest::MawRequests requests;
     struct Case {
         const char* name;
         int prelDouble;
@@ -174,42 +175,43 @@ TEST_F(TlistTest, PrelistenFollowsTheSelectionWhileThePlayerPlays)
         deck->playing = c.playing;
         deck->TheItem = c.sameSong ? tlist->plit(1) : tlist->plit(0);
         maw::PreviewPlayer = deck;
-        maw::lastPreviewRequest = nullptr;
+        requests.lastPreview = nullptr;
         Globals::Prefs->SetInt(QStringLiteral("prel double"), c.prelDouble);
         tlist->plit(1)->searchLink = c.search ? 1 : 0;
         tlist->listn(true, 1);
         tlist->Changee(false);
-        EXPECT_EQ(maw::lastPreviewRequest == tlist->plit(1), c.loads);
+        EXPECT_EQ(requests.lastPreview == tlist->plit(1), c.loads);
         tlist->plit(1)->searchLink = 0;
     }
 }
 
 TEST_F(TlistTest, DoubleClickPrelistensOneRowOrFollowsASearch)
 {
+    guitest::MawRequests requests;
     makeTlist(songs(3));
     Globals::ctab->ShowLibrarySub[4] = false;
     tlist->listn(true, 1);
     tlist->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::lastPreviewRequest) << "the tab shows no prelisten player";
+    EXPECT_FALSE(requests.lastPreview) << "the tab shows no prelisten player";
 
     Globals::ctab->ShowLibrarySub[4] = true;
     tlist->SelectAll();
     tlist->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::lastPreviewRequest) << "several rows selected";
+    EXPECT_FALSE(requests.lastPreview) << "several rows selected";
 
     tlist->listn(true, 2);
     tlist->DoubleClicke(0, 0);
-    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(2));
+    EXPECT_EQ(requests.lastPreview, tlist->plit(2));
 
     // A search entry shows the library with its search, even without the
     // prelisten player.
     Globals::ctab->ShowLibrarySub[4] = false;
-    maw::lastPreviewRequest = nullptr;
+    requests.lastPreview = nullptr;
     tlist->plit(0)->searchLink = 1;
     tlist->plit(0)->oso->path(QStringLiteral("Artist 1"));
     tlist->listn(true, 0);
     tlist->DoubleClicke(0, 0);
-    EXPECT_FALSE(maw::lastPreviewRequest);
+    EXPECT_FALSE(requests.lastPreview);
     ASSERT_TRUE(tlist->Current);
     EXPECT_EQ(tlist->Current->playlist, tabmodule::libraryPlaylist());
     EXPECT_EQ(tlist->Current->SearchStringvalue, QStringLiteral("Artist 1"));
@@ -227,6 +229,7 @@ TEST_F(TlistTest, GotFocusMakesItTheFocusedList)
 // restores nothing; another remembered playlist in between lets it restore.
 TEST_F(TlistTest, ARememberedPrelistenEntryIsRestoredOncePerVisit)
 {
+    guitest::MawRequests requests;
     Globals::Prefs->SetInt(QStringLiteral("prel remem"), 1);
     const Ref<plitli> a = songs(3);
     a->UniqueID = 11;
@@ -237,21 +240,21 @@ TEST_F(TlistTest, ARememberedPrelistenEntryIsRestoredOncePerVisit)
     auto deck = New<PrelistenDeck>();
     maw::PreviewPlayer = deck;
     makeTlist(a);
-    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(2));
+    EXPECT_EQ(requests.lastPreview, tlist->plit(2));
 
-    maw::lastPreviewRequest = nullptr;
+    requests.lastPreview = nullptr;
     tlist->LoadPlaylist(New<plitlivie>(a), -1);
-    EXPECT_FALSE(maw::lastPreviewRequest) << "the same playlist again restores nothing";
+    EXPECT_FALSE(requests.lastPreview) << "the same playlist again restores nothing";
 
     tlist->LoadPlaylist(New<plitlivie>(b), -1);
-    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(0));
+    EXPECT_EQ(requests.lastPreview, tlist->plit(0));
     tlist->LoadPlaylist(New<plitlivie>(a), -1);
-    EXPECT_EQ(maw::lastPreviewRequest, tlist->plit(2));
+    EXPECT_EQ(requests.lastPreview, tlist->plit(2));
 
     Globals::Prefs->SetInt(QStringLiteral("prel remem"), 0);
-    maw::lastPreviewRequest = nullptr;
+    requests.lastPreview = nullptr;
     tlist->LoadPlaylist(New<plitlivie>(b), -1);
-    EXPECT_FALSE(maw::lastPreviewRequest) << "the setting off restores nothing";
+    EXPECT_FALSE(requests.lastPreview) << "the setting off restores nothing";
 }
 
 // After a load the search field shows the view's search, keeping as many

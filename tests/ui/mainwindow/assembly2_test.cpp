@@ -22,6 +22,7 @@
 #include "ui/lists/tlisttimeadd.h"
 #include "ui/controls/basicbuttonscra.h"
 #include "ui/transitions/xydisp.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,7 @@ TEST_F(Assembly, FourthStageCompletesTheWindow)
 // installed; steps done before stay done.
 TEST_F(Assembly, AFailingStepLeavesTheWindowUnconstructed)
 {
+    guitest::MawRequests requests;
     struct Case {
         const char* name;
         std::function<void(Fixture&)> breakIt;
@@ -208,27 +210,28 @@ TEST_F(Assembly, AFailingStepLeavesTheWindowUnconstructed)
         EXPECT_EQ(window->CollapseDevice.size(), c.poolMade ? 36u : 0u);
         const auto adjust = platform::Cast<mainadjust>(mawra::mainadjustp);
         EXPECT_FALSE(adjust->masterDeckBPM[0]->hasRightClick);
-        const std::int64_t before = maw::MixModeSwitches;
+        const std::int64_t before = requests.mixModeSwitches;
         Globals::SetMixMode(false, 2);
-        EXPECT_EQ(maw::MixModeSwitches, before) << "no hook installed";
+        EXPECT_EQ(requests.mixModeSwitches, before) << "no hook installed";
     }
 }
 
 TEST_F(Assembly, RefreshHookSendsEachKindToItsOwnerUntilRemoved)
 {
+    guitest::MawRequests requests;
     window->ConstructStage3();
     window->ConstructStage4();
 
-    const std::int64_t switches = maw::MixModeSwitches;
+    const std::int64_t switches = requests.mixModeSwitches;
     // The switch itself may need panels this fixture window lacks (the tempo
     // modifier view among them); here only that the hook reaches it counts.
     try {
         Globals::SetMixMode(false, 2);
     } catch (const platform::MissingObjectException&) {
     }
-    EXPECT_EQ(maw::MixModeSwitches, switches + 1);
+    EXPECT_EQ(requests.mixModeSwitches, switches + 1);
     Globals::SetMixMode(true, 0);
-    EXPECT_EQ(maw::MixModeSwitches, switches + 1) << "a quiet assignment asks for no refresh";
+    EXPECT_EQ(requests.mixModeSwitches, switches + 1) << "a quiet assignment asks for no refresh";
 
     const std::int64_t layouts = maw::UpdUICount;
     Globals::refreshInterface(InterfaceRefresh::Layout);
@@ -241,7 +244,7 @@ TEST_F(Assembly, RefreshHookSendsEachKindToItsOwnerUntilRemoved)
     EXPECT_EQ(mawra::albumArtRefreshes, artwork + 1);
 
     maw::RemoveRefreshHook();
-    const std::int64_t s0 = maw::MixModeSwitches, l0 = maw::UpdUICount;
+    const std::int64_t s0 = requests.mixModeSwitches, l0 = maw::UpdUICount;
     const std::int64_t r0 = mawra::sublist->listTimeAdd->resets, a0 = mawra::albumArtRefreshes;
     for (InterfaceRefresh what :
          {InterfaceRefresh::Layout, InterfaceRefresh::SourceList, InterfaceRefresh::LibraryAlbumArt,
@@ -249,7 +252,7 @@ TEST_F(Assembly, RefreshHookSendsEachKindToItsOwnerUntilRemoved)
           InterfaceRefresh::LimiterControls, InterfaceRefresh::MixMode})
         Globals::refreshInterface(what);
     Globals::SetMixMode(false, 2);
-    EXPECT_EQ(maw::MixModeSwitches, s0);
+    EXPECT_EQ(requests.mixModeSwitches, s0);
     EXPECT_EQ(maw::UpdUICount, l0);
     EXPECT_EQ(mawra::sublist->listTimeAdd->resets, r0);
     EXPECT_EQ(mawra::albumArtRefreshes, a0);

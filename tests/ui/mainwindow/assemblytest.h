@@ -56,7 +56,6 @@ public:
         savedPrefs = Globals::Prefs;
         Globals::Prefs = New<pprefs>();
         Globals::Prefs->InitPrefs();
-        savedSwitches = maw::MixModeSwitches;
         savedUpdUI = maw::UpdUICount;
         savedMixMode = Globals::MixModeValue;
         // The panels read their list columns from a complete tab.
@@ -104,7 +103,6 @@ public:
         if (window && window->interf)
             window->interf->Destruct(0);
         window = nullptr;
-        maw::MixModeSwitches = savedSwitches;
         maw::UpdUICount = savedUpdUI;
         Globals::MixModeValue = savedMixMode;
         Globals::Prefs = savedPrefs;
@@ -212,7 +210,6 @@ public:
     Ref<maw> window;
     Ref<pprefs> savedPrefs;
     Ref<TabClass> savedTab;
-    std::int64_t savedSwitches = 0;
     std::int64_t savedUpdUI = 0;
     std::int64_t savedMixMode = 0;
 };

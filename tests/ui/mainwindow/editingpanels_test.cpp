@@ -16,6 +16,7 @@
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transviewsc.h"
+#include "tests/support/mawrequests.h"
 
 using namespace editingtest;
 using platform::New;
@@ -142,6 +143,7 @@ TEST_F(EditingPanels, MadeWithTheirSizesAndTheTransitionViewInside)
 
 TEST_F(EditingPanels, DropsFromTheSameSlotsDisplayOrTitleAreIgnored)
 {
+    guitest::MawRequests requests;
     const Ref<horizontalwavemaw> waves[2] = {wave(0), wave(1)};
     canvas->adder(0, waves[0], 0, 100, false, false);
     canvas->adder(0, waves[1], 520, 100, false, false);
@@ -173,7 +175,7 @@ TEST_F(EditingPanels, DropsFromTheSameSlotsDisplayOrTitleAreIgnored)
         {"wavdisp0", 0, false}, {"title_0", 0, false}, {"wavdisp0", 1, true},
         {"title_1", 1, false},  {"list", 0, true},     {"title_0", 1, true},
     };
-    auto& loads = Globals::mainWindow->userLoads;
+    auto& loads = requests.userLoads;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.origin) + " onto " + std::to_string(c.slot));
         loads.clear();

@@ -17,6 +17,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/controls/genbutra.h"
+#include "ui/main/window/mawwatch.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"
@@ -30,7 +31,7 @@ using platform::Ref;
 
 void maw::MixModeSwitch()
 {
-    ++MixModeSwitches;
+    mawWatch().mixModeSwitch();
     const std::int64_t mode = Globals::MixMode();
     const std::int64_t old = Globals::PreviousMixMode();
     const Ref<songListsc> list = mawra::sublist;

@@ -21,6 +21,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/main/deck/maindeckstate.h"
+#include "ui/main/window/mawwatch.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;
@@ -45,7 +46,7 @@ bool maw::ProtectedModeActive() { return Globals::mmoAS() && maindeck::playing(G
 
 bool maw::LoadTrackAsUser(std::int64_t player, const Ref<plit>& entry)
 {
-    userLoads.emplace_back(player, entry);
+    mawWatch().userLoad(player, entry);
     if (!entry)
         return false;
     if (entry->Count >= 1) {

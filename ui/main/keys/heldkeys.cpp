@@ -15,6 +15,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/controls/advancedbuttonra.h"
 #include "ui/controls/genbutra.h"
+#include "ui/main/window/mawwatch.h"
 #include "ui/registry/mawra.h"
 #include "ui/controls/nameis.h"
 #include "ui/mixer/cfmixersc.h"
@@ -85,7 +86,7 @@ bool maw::KeyHeldPress(const QString& name, const KeyRef&)
 
 void maw::KeyInput_DeckKeyUp(const Ref<ZembrioKeyCodeClass>&, const QString& name, const Ref<KeyShortcutContainer>&)
 {
-    RecordKeyAction(name, false, false);
+    mawWatch().keyAction(name, false, false);
     // "Deck Selected: " + action ends on every deck that has a player, the
     // other prefixes on their own deck.
     for (std::int64_t index = 0; index <= 13; ++index) {

@@ -12,9 +12,8 @@
 #include "app/system/sleeptest.h"
 #include "input/keys/deckkeys.h"
 #include "ui/main/keys/listkeys.h"
+#include "ui/main/window/mawwatch.h"
 #include "base/values/keyshortcutcontainer.h"
-
-#include <cstddef>
 
 using platform::Ref;
 
@@ -31,19 +30,10 @@ constexpr std::int64_t samplerGroup = 17;
 
 } // namespace
 
-void maw::RecordKeyAction(const QString& name, bool down, bool held)
-{
-    if (keyActions.size() >= keyActionsKept) {
-        const auto dropped = std::ptrdiff_t(keyActions.size() - keyActionsKept + 1);
-        keyActions.erase(keyActions.begin(), keyActions.begin() + dropped);
-    }
-    keyActions.push_back({name, down, held});
-}
-
 void maw::KeyInput_DeckKeyDown(const Ref<ZembrioKeyCodeClass>&, const QString& name, bool held,
                                const Ref<KeyShortcutContainer>& key)
 {
-    RecordKeyAction(name, true, held);
+    mawWatch().keyAction(name, true, held);
     // Every caller passes a shortcut; one without is of no key group.
     const std::int64_t group = key ? key->grouping : -1;
 

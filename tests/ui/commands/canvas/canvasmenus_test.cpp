@@ -30,6 +30,7 @@
 #include "ui/main/menus/mawmenubarc.h"
 #include "ui/transitions/transviewsc.h"
 #include "tests/ui/kit/menus/chosenrow.h"
+#include "tests/support/mawrequests.h"
 
 #include <QTest>
 
@@ -322,6 +323,7 @@ TEST_F(CanvasMenus, APlaylistEntryGoesToTheControlOrInAutomaticMixingToTheDecksR
 
 TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
 {
+    guitest::MawRequests requests;
     struct Case {
         const char* item;
         bool onPlaylist;
@@ -334,14 +336,14 @@ TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
     tabmodule::curlib = 0;
     for (const Case& c : {Case{"New Playlist", false, {1, 1}, {0, 0}}, Case{"New Playlist", true, {1, 0}, {0, 0}},
                           Case{"New Folder", false, {0, 0}, {1, 1}}}) {
-        window->newPlaylistArgs = window->newFolderArgs = {};
+        requests.newPlaylistArgs = requests.newFolderArgs = {};
         tabmodule::curlibp()->playlist.clear();
         const auto sources =
             menuNamed(QStringLiteral("sourcelistmenu"), {"Copy", "Paste", "-", "Rename", "New Playlist", "New Folder"},
                       c.onPlaylist ? platform::Variant(New<plitli>()) : platform::Variant());
         chooseText(sources, QString::fromUtf8(c.item));
-        EXPECT_EQ(window->newPlaylistArgs, c.playlistArgs) << c.item << c.onPlaylist;
-        EXPECT_EQ(window->newFolderArgs, c.folderArgs) << c.item << c.onPlaylist;
+        EXPECT_EQ(requests.newPlaylistArgs, c.playlistArgs) << c.item << c.onPlaylist;
+        EXPECT_EQ(requests.newFolderArgs, c.folderArgs) << c.item << c.onPlaylist;
         ASSERT_EQ(tabmodule::curlibp()->playlist.size(), 1) << c.item << c.onPlaylist;
         EXPECT_EQ(tabmodule::curlibp()->playlist[0]->Name(),
                   c.playlistArgs[0] ? QStringLiteral("Playlist 1") : QStringLiteral("Folder 1"));

@@ -23,6 +23,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/library/sourcesext.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,7 @@ TEST_F(DispatchOrder, TheInterfacePositionKeysMoveTheMainWindowOrLeaveItToTheWin
 
 TEST_F(DispatchOrder, AMenuItemShortcutReachesTheMenuBarOncePerPress)
 {
+    guitest::MawRequests requests;
     // An item no command knows: the menu bar flashes its title, nothing runs.
     assign(QStringLiteral("__Help Menu: Nothing Of That Name"), QStringLiteral("h"));
     assign(QStringLiteral("__View Menu: Nothing Either"), QStringLiteral("v"), -1, false, true);
@@ -197,8 +199,8 @@ TEST_F(DispatchOrder, AMenuItemShortcutReachesTheMenuBarOncePerPress)
     EXPECT_EQ(bar->FlashMenuTicks, flashed) << "once per press";
     release(Qt::Key_H);
     poll();
-    EXPECT_TRUE(std::none_of(main->keyActions.begin(), main->keyActions.end(),
-                             [](const maw::KeyActionRecord& record) { return record.down; }))
+    EXPECT_TRUE(std::none_of(requests.keyActions.begin(), requests.keyActions.end(),
+                             [](const guitest::MawRequests::KeyAction& record) { return record.down; }))
         << "menu items are no key-down events";
 
     // With the Command key the platform's menus take the item themselves.

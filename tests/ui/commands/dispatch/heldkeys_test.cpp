@@ -10,6 +10,7 @@
 #include "ui/controls/genbutra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/maincontrolssc.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -155,12 +156,16 @@ TEST_F(HeldKeys, TalkOverSwitchesAtThePressAndItsButtonShowsTheKeyHeld)
     EXPECT_FALSE(cue->DownValue);
 }
 
-TEST_F(HeldKeys, TheRecordOfKeyEventsKeepsOnlyTheLatest)
+TEST_F(HeldKeys, EveryKeyEventReachesTheWatcherInOrder)
 {
+    guitest::MawRequests requests;
     for (int i = 0; i < 300; ++i)
         down(QStringLiteral("Nothing %1").arg(i));
     up(QStringLiteral("Nothing 299"));
-    ASSERT_EQ(main->keyActions.size(), maw::keyActionsKept);
-    EXPECT_EQ(main->keyActions.front().name, QStringLiteral("Nothing %1").arg(300 - int(maw::keyActionsKept) + 1));
-    EXPECT_FALSE(main->keyActions.back().down);
+    ASSERT_EQ(requests.keyActions.size(), 301u);
+    EXPECT_EQ(requests.keyActions.front().name, QStringLiteral("Nothing 0"));
+    EXPECT_EQ(requests.keyActions[299].name, QStringLiteral("Nothing 299"));
+    EXPECT_TRUE(requests.keyActions[299].down);
+    EXPECT_EQ(requests.keyActions.back().name, QStringLiteral("Nothing 299"));
+    EXPECT_FALSE(requests.keyActions.back().down);
 }

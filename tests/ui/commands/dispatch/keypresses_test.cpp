@@ -14,6 +14,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/mixer/cfmixersc.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,16 @@
 
 namespace {
 
-class KeyPresses : public keystest::Fixture {};
+class KeyPresses : public keystest::Fixture {
+protected:
+    guitest::MawRequests requests;
+};
 
 // The key events the window received, as "down", "held" or "up".
-std::vector<QString> events(const maw& main)
+std::vector<QString> events(const guitest::MawRequests& requests)
 {
     std::vector<QString> seen;
-    for (const maw::KeyActionRecord& record : main.keyActions)
+    for (const guitest::MawRequests::KeyAction& record : requests.keyActions)
         seen.push_back(!record.down ? QStringLiteral("up") : record.held ? QStringLiteral("held")
                                                                           : QStringLiteral("down"));
     return seen;
@@ -47,20 +51,20 @@ TEST_F(KeyPresses, AKeyHeldThirtyPollsGivesOneFirstEventThenHeldEventsWhichOnlyT
     poll(30);
     std::vector<QString> expected{QStringLiteral("down")};
     expected.insert(expected.end(), 29, QStringLiteral("held"));
-    EXPECT_EQ(events(*main), expected);
+    EXPECT_EQ(events(requests), expected);
     EXPECT_EQ(keybmod::playerkeysCount, 30) << "the deck action gets every event of the held key";
     EXPECT_TRUE(keybmod::playerkeysLast.held);
     EXPECT_EQ(keybmod::playerkeysLast.action, QStringLiteral("bendup"));
     EXPECT_EQ(keybmod::playerkeysLast.index, 0);
     release(Qt::Key_B);
     poll(3);
-    EXPECT_EQ(events(*main).back(), QStringLiteral("up"));
-    EXPECT_EQ(main->keyActions.size(), 31u) << "one release";
+    EXPECT_EQ(events(requests).back(), QStringLiteral("up"));
+    EXPECT_EQ(requests.keyActions.size(), 31u) << "one release";
     EXPECT_EQ(left->BendDirection, -1) << "the release ends the bend";
 
     // The deck selection acts once per press, held or not, and the
     // selected deck's actions follow it.
-    main->keyActions.clear();
+    requests.keyActions.clear();
     press(Qt::Key_S);
     poll(10);
     EXPECT_EQ(mawra::SwitchDeckKeysv, 1) << "ten polls of one press switch once";
@@ -71,7 +75,7 @@ TEST_F(KeyPresses, AKeyHeldThirtyPollsGivesOneFirstEventThenHeldEventsWhichOnlyT
     EXPECT_EQ(mawra::SwitchDeckKeysv, 0);
     tap(Qt::Key_S);
     EXPECT_EQ(mawra::SwitchDeckKeysv, 1);
-    EXPECT_EQ(main->keyActions.size(), 10u + 1 + 2 * 2);
+    EXPECT_EQ(requests.keyActions.size(), 10u + 1 + 2 * 2);
 }
 
 TEST_F(KeyPresses, NamesInCapitalsAct)
@@ -102,10 +106,10 @@ TEST_F(KeyPresses, TheMenuOpenKeyOpensItsMenuAndClosesItAgain)
     guitest::saveScreen(keystest::label, QStringLiteral("menu-open-file"), main->interf->canvas()->grab().toImage());
     // Its highlighted first item asks for a new playlist: closing must not
     // choose it.
-    const std::int64_t asked = main->newPlaylistRequests + main->newFolderRequests;
+    const std::int64_t asked = requests.newPlaylistRequests + requests.newFolderRequests;
     tap(Qt::Key_F);
     EXPECT_FALSE(main->interf->CurrentMenu) << "the second press closes it without a choice";
-    EXPECT_EQ(main->newPlaylistRequests + main->newFolderRequests, asked) << "no item of it runs";
+    EXPECT_EQ(requests.newPlaylistRequests + requests.newFolderRequests, asked) << "no item of it runs";
 
     // The title keeps its inner blank.
     tap(Qt::Key_L);
@@ -266,7 +270,7 @@ TEST_F(KeyPresses, AHeldFastCrossfaderKeyReachesTheRightSideAtItsTwentyNinthEven
         EXPECT_LT(positions[std::size_t(event - 1)], 1.0) << "event " << event;
     EXPECT_EQ(positions[28], 1.0) << "the 29th event";
     EXPECT_EQ(positions[29], 1.0) << "the 30th event has nothing left to do";
-    const std::vector<QString> seen = events(*main);
+    const std::vector<QString> seen = events(requests);
     ASSERT_GE(seen.size(), 31u);
     EXPECT_EQ(seen[seen.size() - 31], QStringLiteral("down"));
     EXPECT_EQ(seen[seen.size() - 30], QStringLiteral("held"));

@@ -10,6 +10,7 @@
 #include "model/songs/song.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,7 @@ TEST_F(ListKeys, TopLastTogglesBetweenTheFirstAndTheLastRow)
 
 TEST_F(ListKeys, SearchForSelectedJoinsTheDistinctValuesInOnePairOfQuotes)
 {
+    guitest::MawRequests requests;
     const Ref<songListsc> list = panel->tlistp;
     const char* artists[] = {"The Alpha", "Beta", "the alpha"};
     for (std::int64_t row = 0; row < 3; ++row)
@@ -117,17 +119,17 @@ TEST_F(ListKeys, SearchForSelectedJoinsTheDistinctValuesInOnePairOfQuotes)
             selectRows({2, 3, 4});
         else
             list->listn(false, -1);
-        const std::int64_t before = window->searchesRun;
-        window->lastSearchText.clear();
-        window->lastSearchMode = 0;
+        const std::int64_t before = requests.searchesRun;
+        requests.lastSearchText.clear();
+        requests.lastSearchMode = 0;
         press(QString::fromLatin1(c.name));
         if (!c.search) {
-            EXPECT_EQ(window->searchesRun, before) << c.name;
+            EXPECT_EQ(requests.searchesRun, before) << c.name;
             continue;
         }
-        EXPECT_EQ(window->searchesRun, before + 1) << c.name;
-        EXPECT_EQ(window->lastSearchText, QString::fromLatin1(c.search)) << c.name;
-        EXPECT_EQ(window->lastSearchMode, 1) << c.name << ": over the whole library";
+        EXPECT_EQ(requests.searchesRun, before + 1) << c.name;
+        EXPECT_EQ(requests.lastSearchText, QString::fromLatin1(c.search)) << c.name;
+        EXPECT_EQ(requests.lastSearchMode, 1) << c.name << ": over the whole library";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "tools/developer/terminals.h"
 #include "ui/kit/windows/macmenu.h"
 #include "base/values/devicecatalogue.h"
+#include "tests/support/mawrequests.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class MainMenu : public mainmenutest::Fixture {};
 
 TEST_F(MainMenu, TheCommandIsNamedByTheWordingTheItemWasBuiltWithWholeAndLetterCaseAside)
 {
+    guitest::MawRequests requests;
     struct Case {
         const char* entry; // "origText|text", or the text alone
         int runs;
@@ -33,17 +35,18 @@ TEST_F(MainMenu, TheCommandIsNamedByTheWordingTheItemWasBuiltWithWholeAndLetterC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        window->newPlaylistRequests = 0;
+        requests.newPlaylistRequests = 0;
         const Ref<DMenu> file = barMenu(QStringLiteral("File"), {"Open...", c.entry});
         choose(file, 1);
-        EXPECT_EQ(window->newPlaylistRequests, c.runs);
+        EXPECT_EQ(requests.newPlaylistRequests, c.runs);
     }
 }
 
 TEST_F(MainMenu, AShortcutAndThePlatformBarReachTheSameCommandOnce)
 {
+    guitest::MawRequests requests;
     shortcut(QStringLiteral("__File Menu: New Playlist"));
-    EXPECT_EQ(window->newPlaylistRequests, 1);
+    EXPECT_EQ(requests.newPlaylistRequests, 1);
     EXPECT_EQ(window->lastMainMenuItem, QStringLiteral("New Playlist"));
     EXPECT_EQ(window->mainMenuItems, 1);
 
@@ -52,19 +55,20 @@ TEST_F(MainMenu, AShortcutAndThePlatformBarReachTheSameCommandOnce)
     mirrored->Large = false;
     mirrored->SelectedItem(0);
     window->Osxmenu(mirrored);
-    EXPECT_EQ(window->newPlaylistRequests, 2);
+    EXPECT_EQ(requests.newPlaylistRequests, 2);
     EXPECT_EQ(window->mainMenuItems, 2);
 }
 
 TEST_F(MainMenu, ADisabledItemDoesNothingAndAnEnabledQuitQuits)
 {
+    guitest::MawRequests requests;
     const Ref<DMenu> file = barMenu(QStringLiteral("File"), {"New Playlist", "-", "Quit"});
     file->Items[0]->Disabled = true;
     file->Items[2]->Disabled = true;
     choose(file, 2);
     choose(file, 0);
     EXPECT_EQ(quits, 0);
-    EXPECT_EQ(window->newPlaylistRequests, 0);
+    EXPECT_EQ(requests.newPlaylistRequests, 0);
     EXPECT_EQ(window->mainMenuItems, 0) << "nothing reached the tests";
 
     file->Items[2]->Disabled = false;

@@ -7,6 +7,7 @@
 
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ TEST_F(SongListMenu, ItemsFollowTheShownPlaylistTheSelectionAndTheMixMode)
 
 TEST_F(SongListMenu, SearchItemCarriesAtMostThirtyFiveCharactersAndSearchesTheLibrary)
 {
+    guitest::MawRequests requests;
     mainList->listn(true, 1);
     const QString fifty = QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
     ASSERT_EQ(fifty.size(), 50);
@@ -152,14 +154,14 @@ TEST_F(SongListMenu, SearchItemCarriesAtMostThirtyFiveCharactersAndSearchesTheLi
 
     menu->SelectedItem(row);
     window->songlistMenuMenuDone(menu);
-    EXPECT_EQ(window->searchesRun, 1);
-    EXPECT_EQ(window->lastSearchText, QLatin1Char('"') + fifty.left(35) + QLatin1Char('"'));
+    EXPECT_EQ(requests.searchesRun, 1);
+    EXPECT_EQ(requests.lastSearchText, QLatin1Char('"') + fifty.left(35) + QLatin1Char('"'));
 
     // A cell text holding ": " searches the part before it.
     const Ref<DMenu> colon = window->songlistMenuBuild(1, mainList, 0, -1, QStringLiteral("Alpha: Beta"));
     colon->SelectedItem(rowOf(colon, QStringLiteral("Search: Alpha: Beta")));
     window->songlistMenuMenuDone(colon);
-    EXPECT_EQ(window->lastSearchText, QStringLiteral("\"Alpha\""));
+    EXPECT_EQ(requests.lastSearchText, QStringLiteral("\"Alpha\""));
 }
 
 TEST_F(SongListMenu, MarkedAsTicksTheStyleTheSelectionShares)

@@ -16,6 +16,7 @@
 #include "tests/support/guiapp.h"
 #include "tests/support/playlistfilessources.h"
 #include "tests/support/vorta_standin.h"
+#include "tests/support/mawrequests.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/playlistfilesmenu.h"
 #include "model/library/tabmodule.h"
@@ -144,6 +145,7 @@ protected:
 
 TEST_F(PlaylistFilesMenu, ListsEveryListWithEntriesUnderItsTitleAndEachEntryAsTitleAndArtist)
 {
+    guitest::MawRequests requests;
     prefmo::viewPlaylistFilesMenu(nullptr, 40, 30, deckA());
     const Ref<DMenu> menu = canvas->CurrentMenu;
     ASSERT_TRUE(menu);
@@ -195,9 +197,9 @@ TEST_F(PlaylistFilesMenu, ListsEveryListWithEntriesUnderItsTitleAndEachEntryAsTi
                                     view->grab().toImage()));
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_FALSE(canvas->CurrentMenu);
-    ASSERT_EQ(window->userLoads.size(), 1u);
-    EXPECT_EQ(window->userLoads[0].first, 0);
-    EXPECT_EQ(window->userLoads[0].second, tabmodule::playlist(2)->itemvalue[1]);
+    ASSERT_EQ(requests.userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads[0].first, 0);
+    EXPECT_EQ(requests.userLoads[0].second, tabmodule::playlist(2)->itemvalue[1]);
 }
 
 TEST_F(PlaylistFilesMenu, WithoutADeckTheControlOwnsTheMenuAndEveryLoadedDeckIsListed)
@@ -223,11 +225,12 @@ TEST_F(PlaylistFilesMenu, WithoutADeckTheControlOwnsTheMenuAndEveryLoadedDeckIsL
 
 TEST_F(PlaylistFilesMenu, TheChoiceGoesToTheControlOrToDeckAByTheMixMode)
 {
+    guitest::MawRequests requests;
     // Manual mixing: the user's load onto deck A.
     chooseFrom(nullptr, deckA(), QStringLiteral("Sets"), 0);
-    ASSERT_EQ(window->userLoads.size(), 1u);
-    EXPECT_EQ(window->userLoads[0].first, 0);
-    EXPECT_EQ(window->userLoads[0].second, tabmodule::playlist(2)->itemvalue[0]);
+    ASSERT_EQ(requests.userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads[0].first, 0);
+    EXPECT_EQ(requests.userLoads[0].second, tabmodule::playlist(2)->itemvalue[0]);
     EXPECT_EQ(guitest::rowTitles(mawra::sublist).size(), 5) << "the main playlist as it was";
 
     // A control takes the entry, whatever the mode.
@@ -237,11 +240,12 @@ TEST_F(PlaylistFilesMenu, TheChoiceGoesToTheControlOrToDeckAByTheMixMode)
         chooseFrom(opener, nullptr, QStringLiteral("Sets"), 1);
         EXPECT_EQ(opener->opened, std::vector<Ref<plit>>{tabmodule::playlist(2)->itemvalue[1]}) << mode;
     }
-    EXPECT_EQ(window->userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads.size(), 1u);
 }
 
 TEST_F(PlaylistFilesMenu, InAutomaticMixingTheChoiceTakesThePlaceOfTheDecksEntryBelowThePlayedRows)
 {
+    guitest::MawRequests requests;
     struct Case {
         const char* what;
         std::int64_t deck;
@@ -271,7 +275,7 @@ TEST_F(PlaylistFilesMenu, InAutomaticMixingTheChoiceTakesThePlaceOfTheDecksEntry
 
         chooseFrom(nullptr, deck, QStringLiteral("Sets"), 0);
         EXPECT_EQ(guitest::rowTitles(mawra::sublist), c.rows) << c.what;
-        EXPECT_TRUE(window->userLoads.empty()) << c.what;
+        EXPECT_TRUE(requests.userLoads.empty()) << c.what;
     }
 }
 

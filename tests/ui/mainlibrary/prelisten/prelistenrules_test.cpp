@@ -24,6 +24,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/sourcesext.h"
+#include "tests/support/mawrequests.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,8 +85,6 @@ protected:
         picwin::window = nullptr;
         main->forewindowset = nullptr;
         mawra::PreviewItem = nullptr;
-        maw::lastPreviewRequest = nullptr;
-        maw::lastSubPreviewRequest = nullptr;
         mawra::sourcesextp = nullptr;
         assembly1test::Fixture::TearDown();
     }
@@ -244,12 +243,13 @@ TEST_F(PrelistenRules, ThePlayRequestGoesToThePrelistenTheFocusAndThePanelsChoos
 
 TEST_F(PrelistenRules, BeforeTheLaunchHasFinishedALoadChangesNothing)
 {
+    guitest::MawRequests requests;
     const Ref<plit> loaded = New<plit>(New<Song>());
     mawra::PreviewItem = loaded;
     app().launcheddone = false;
     EXPECT_FALSE(maw::LoadTrackPreview(fileEntry(QStringLiteral("a.wav")), true));
     EXPECT_EQ(mawra::PreviewItem, loaded) << "the list prelisten was not unloaded";
-    EXPECT_EQ(maw::lastPreviewRequest->oso->titlevalue, QStringLiteral("a.wav"));
+    EXPECT_EQ(requests.lastPreview->oso->titlevalue, QStringLiteral("a.wav"));
 }
 
 // With "file video file viewing" 1 a play request shows a movie or a

@@ -59,8 +59,6 @@ protected:
                 if (deck)
                     deck->Reset(false);
             mawra::PreviewItem = nullptr;
-            maw::lastPreviewRequest = nullptr;
-            maw::lastSubPreviewRequest = nullptr;
             mawra::sourcesextp = nullptr;
             stopEngine();
         }

@@ -23,7 +23,7 @@ TEST_F(SearchTest, ThreeLettersTypedApartSearchOnceMoreThanTwentyTicksAfterTheLa
     passTicks(5);
     type(QStringLiteral("p"));
     ASSERT_EQ(field->Text(), QStringLiteral("alp"));
-    EXPECT_EQ(window->searchesRun, 0) << "typing alone searches nothing";
+    EXPECT_EQ(requests.searchesRun, 0) << "typing alone searches nothing";
     EXPECT_TRUE(tlist->Current->SearchStringvalue.isEmpty());
     EXPECT_EQ(tlist->ListCount(), 4);
 

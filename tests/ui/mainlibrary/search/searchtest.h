@@ -18,6 +18,7 @@
 #include "model/library/tabmodule.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "tests/support/mawrequests.h"
 
 namespace searchtest {
 
@@ -117,15 +118,16 @@ protected:
     {
         std::vector<std::int64_t> at;
         for (std::int64_t t = 1; t <= ticks; ++t) {
-            const std::int64_t before = window->searchesRun;
+            const std::int64_t before = requests.searchesRun;
             clock.advanceTicks(1);
             window->mactimer_slowsteps();
-            if (window->searchesRun != before)
+            if (requests.searchesRun != before)
                 at.push_back(t);
         }
         return at;
     }
 
+    guitest::MawRequests requests;
     platform::Ref<searchfieldsc> field;
     platform::Ref<tlistsc> tlist;
     platform::Ref<LibraryContainer> library;

@@ -7,6 +7,7 @@
 // the artwork store and the dragged position of a deck wave view.
 #include "tests/ui/mainwindow/deckstest.h"
 #include "tests/support/mainplaylist.h"
+#include "tests/support/mawrequests.h"
 
 #include "model/lists/openfailed.h"
 #include "model/bridge/filemod.h"
@@ -274,6 +275,7 @@ TEST_F(DeckLoad, TheUsersClearsKeepTheMainPlaylistInStepInTheAutomaticModes)
 
 TEST_F(DeckLoad, InTheAutomaticModesDropsAndLoadsGoToTheMainPlaylistAtTheDecksRow)
 {
+    guitest::MawRequests requests;
     enum Command { Drop, OpenFile, Menu };
     struct Case {
         const char* name;
@@ -330,7 +332,7 @@ TEST_F(DeckLoad, InTheAutomaticModesDropsAndLoadsGoToTheMainPlaylistAtTheDecksRo
         }
         EXPECT_EQ(decks[0]->TheItem == nullptr, c.cleared[0]);
         EXPECT_EQ(decks[1]->TheItem == nullptr, c.cleared[1]);
-        EXPECT_TRUE(window->userLoads.empty()) << "no deck is loaded";
+        EXPECT_TRUE(requests.userLoads.empty()) << "no deck is loaded";
         decks[0]->playing = decks[1]->playing = false;
         Globals::ProtectActiveDeck = false;
         main->audioNavi = 0;
@@ -339,6 +341,7 @@ TEST_F(DeckLoad, InTheAutomaticModesDropsAndLoadsGoToTheMainPlaylistAtTheDecksRo
 
 TEST_F(DeckLoad, InManualMixingADropOnADeckWaveViewLoadsACopyOfTheFirstEntryUnlessItCameFromThere)
 {
+    guitest::MawRequests requests;
     mode(0);
     struct Case {
         const char* origin;
@@ -347,7 +350,7 @@ TEST_F(DeckLoad, InManualMixingADropOnADeckWaveViewLoadsACopyOfTheFirstEntryUnle
     for (const Case c : {Case{"songlist", true}, Case{"wave1", false}}) {
         SCOPED_TRACE(c.origin);
         loadBoth(0);
-        window->userLoads.clear();
+        requests.userLoads.clear();
         const Ref<::plit> first = missing(QStringLiteral("first"));
         auto item = New<InternalDragItem>(QString::fromLatin1(c.origin));
         item->plit = {first, missing(QStringLiteral("second")), missing(QStringLiteral("third"))};
@@ -356,11 +359,11 @@ TEST_F(DeckLoad, InManualMixingADropOnADeckWaveViewLoadsACopyOfTheFirstEntryUnle
 
         EXPECT_EQ(decks[1]->TheItem == nullptr, c.loads) << "the deck is cleared first";
         EXPECT_TRUE(decks[0]->TheItem);
-        ASSERT_EQ(window->userLoads.size(), c.loads ? 1u : 0u);
+        ASSERT_EQ(requests.userLoads.size(), c.loads ? 1u : 0u);
         if (c.loads) {
-            EXPECT_EQ(window->userLoads[0].first, 1);
-            EXPECT_NE(window->userLoads[0].second, first) << "a copy";
-            EXPECT_EQ(window->userLoads[0].second->Title(0), "first");
+            EXPECT_EQ(requests.userLoads[0].first, 1);
+            EXPECT_NE(requests.userLoads[0].second, first) << "a copy";
+            EXPECT_EQ(requests.userLoads[0].second->Title(0), "first");
         }
     }
 }

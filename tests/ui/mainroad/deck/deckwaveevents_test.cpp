@@ -7,6 +7,7 @@
 #include "model/transitions/mixsettings.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ using DeckWaveEvents = objecttest::Fixture;
 
 TEST_F(DeckWaveEvents, ADropOnAWindowDeckWaveViewReachesTheWindowWithItsTarget)
 {
+    guitest::MawRequests requests;
     const std::int64_t savedMode = Globals::MixModeValue;
     Globals::MixModeValue = 0;
     Globals::mainWindow = main;
@@ -31,15 +33,15 @@ TEST_F(DeckWaveEvents, ADropOnAWindowDeckWaveViewReachesTheWindowWithItsTarget)
     };
     for (const Case c : {Case{"songlist", true}, Case{"wave1", false}}) {
         SCOPED_TRACE(c.origin);
-        main->userLoads.clear();
+        requests.userLoads.clear();
         auto item = New<InternalDragItem>(QString::fromLatin1(c.origin));
         item->plit = {entry};
         ASSERT_TRUE(main->entwa(1)->events.DropObject);
         main->entwa(1)->events.DropObject(item);
-        ASSERT_EQ(main->userLoads.size(), c.loads ? 1u : 0u);
+        ASSERT_EQ(requests.userLoads.size(), c.loads ? 1u : 0u);
         if (c.loads) {
-            EXPECT_EQ(main->userLoads[0].first, 1);
-            EXPECT_EQ(main->userLoads[0].second->oso, song);
+            EXPECT_EQ(requests.userLoads[0].first, 1);
+            EXPECT_EQ(requests.userLoads[0].second->oso, song);
         }
     }
     EXPECT_TRUE(main->entwa(0)->events.PositionChange);

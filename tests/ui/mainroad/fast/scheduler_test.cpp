@@ -12,6 +12,7 @@
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
+#include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>
 
@@ -166,11 +167,12 @@ TEST_F(SchedulerTest, CadenceAtEachTimerPeriod)
 
 TEST_F(SchedulerTest, TypedSearchRunsOnceMoreThanTwentyTicksAfterTheLastKey)
 {
+    guitest::MawRequests requests;
     // The library list shows the library, as after the start-up.
     mawra::tlist->LoadPlaylist(platform::New<plitlivie>(tabmodule::libraryPlaylist()), -1);
     fire();
     fireAfter(3);
-    const std::int64_t before = main->searchesRun;
+    const std::int64_t before = requests.searchesRun;
     // Keys at 0, 8 and 16 ticks: each moves the wait on.
     std::int64_t lastKey = 0;
     std::int64_t ranAt = -1;
@@ -181,10 +183,10 @@ TEST_F(SchedulerTest, TypedSearchRunsOnceMoreThanTwentyTicksAfterTheLastKey)
             lastKey = platform::Ticks();
         }
         fire();
-        if (ranAt < 0 && main->searchesRun != before)
+        if (ranAt < 0 && requests.searchesRun != before)
             ranAt = platform::Ticks() - lastKey;
     }
-    EXPECT_EQ(main->searchesRun, before + 1);
+    EXPECT_EQ(requests.searchesRun, before + 1);
     EXPECT_GE(ranAt, 21);
     EXPECT_LE(ranAt, 33);
     EXPECT_EQ(mawra::SearchTicks, 0);

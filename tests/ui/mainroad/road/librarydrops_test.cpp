@@ -16,6 +16,7 @@
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
+#include "tests/support/mawrequests.h"
 
 using platform::Ref;
 
@@ -215,7 +216,7 @@ TEST_F(LibraryDrops, RowsOfAnotherListAreDraggedAsCopies)
 
 TEST_F(LibraryDrops, TheKeyPollersActionsReachTheWindowInOrder)
 {
-    main()->keyActions.clear();
+    guitest::MawRequests requests;
     auto shortcut = platform::New<KeyShortcutContainer>();
     main()->KeyInput->PressDown(QStringLiteral("Deck Left: Play"), shortcut, 1);
     main()->KeyInput->PressUp(QStringLiteral("Deck Left: Play"), shortcut);
@@ -224,11 +225,11 @@ TEST_F(LibraryDrops, TheKeyPollersActionsReachTheWindowInOrder)
         const char* name;
         bool down;
     } expected[] = {{"Deck Left: Play", true}, {"Deck Left: Play", false}, {"Lists: Scroll Down", true}};
-    ASSERT_EQ(main()->keyActions.size(), std::size(expected));
+    ASSERT_EQ(requests.keyActions.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(main()->keyActions[i].name, QLatin1String(expected[i].name)) << i;
-        EXPECT_EQ(main()->keyActions[i].down, expected[i].down) << i;
-        EXPECT_FALSE(main()->keyActions[i].held) << i;
+        EXPECT_EQ(requests.keyActions[i].name, QLatin1String(expected[i].name)) << i;
+        EXPECT_EQ(requests.keyActions[i].down, expected[i].down) << i;
+        EXPECT_FALSE(requests.keyActions[i].held) << i;
     }
 }
 

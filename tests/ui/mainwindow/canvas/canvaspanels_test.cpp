@@ -12,6 +12,7 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/main/canvas/spectrumpanel.h"
 #include "tests/support/vorta_standin.h"
+#include "tests/support/mawrequests.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -66,6 +67,7 @@ Ref<effe> unit(std::int64_t wid, std::int64_t hei, std::int64_t efwid = 0)
 
 TEST_F(Panels, SpectrumPanelHoldsItsDisplayAndLoadsDroppedFilesOntoItsDeck)
 {
+    guitest::MawRequests requests;
     spectrumpanels::Create(window);
     for (const auto& panel : window->SpectrumBackground)
         panel->Construct();
@@ -91,23 +93,23 @@ TEST_F(Panels, SpectrumPanelHoldsItsDisplayAndLoadsDroppedFilesOntoItsDeck)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         urls << QUrl::fromLocalFile(dir.filePath(name));
     }
-    window->userLoads.clear();
+    requests.userLoads.clear();
     dropFiles(urls, QPoint(320, 420));
     filemod::fileExtensionsmac = extensions;
-    ASSERT_EQ(window->userLoads.size(), 1u);
-    EXPECT_EQ(window->userLoads[0].first, mawra::TrueIndex(1));
-    EXPECT_EQ(window->userLoads[0].second->Title(0), "one.wav");
+    ASSERT_EQ(requests.userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads[0].first, mawra::TrueIndex(1));
+    EXPECT_EQ(requests.userLoads[0].second->Title(0), "one.wav");
 
     // The panel passes "spec" and its index as the drop target's name: a
     // drag from that very name loads nothing there, but does on panel 0.
     auto item = New<InternalDragItem>(QStringLiteral("spec1"));
-    item->plit.push_back(window->userLoads[0].second);
-    window->userLoads.clear();
+    item->plit.push_back(requests.userLoads[0].second);
+    requests.userLoads.clear();
     second->DropObject(item);
-    EXPECT_TRUE(window->userLoads.empty());
+    EXPECT_TRUE(requests.userLoads.empty());
     window->SpectrumBackground[0]->DropObject(item);
-    ASSERT_EQ(window->userLoads.size(), 1u);
-    EXPECT_EQ(window->userLoads[0].first, mawra::TrueIndex(0));
+    ASSERT_EQ(requests.userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads[0].first, mawra::TrueIndex(0));
 }
 
 TEST_F(Panels, DeckChainsLieSideBySideAndAShorterRightChainLeavesItsColumnEmpty)

@@ -16,6 +16,7 @@
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
+#include "tests/support/mawrequests.h"
 
 #include <functional>
 
@@ -84,6 +85,7 @@ TEST_F(MenuKeys, TheMenusNameTheKeysAsTheKeyboardPrintsThem)
 
 TEST_F(MenuKeys, EveryMenuKeyRunsItsCommandOnceAlsoAfterTheMenusAreRebuilt)
 {
+    guitest::MawRequests requests;
     std::int64_t quitRequests = 0;
     app().quitRequest = [&quitRequests] { ++quitRequests; };
     struct Case {
@@ -93,9 +95,9 @@ TEST_F(MenuKeys, EveryMenuKeyRunsItsCommandOnceAlsoAfterTheMenusAreRebuilt)
         std::function<std::int64_t()> count;
     };
     const Case cases[] = {
-        {"Ctrl+N: New Playlist", Qt::Key_N, Qt::ControlModifier, [] { return main()->newPlaylistRequests; }},
+        {"Ctrl+N: New Playlist", Qt::Key_N, Qt::ControlModifier, [&requests] { return requests.newPlaylistRequests; }},
         {"Alt+Ctrl+N: New Folder", Qt::Key_N, Qt::ControlModifier | Qt::AltModifier,
-         [] { return main()->newFolderRequests; }},
+         [&requests] { return requests.newFolderRequests; }},
         {"Shift+Ctrl+T: Automix Mode", Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier,
          [] { return std::int64_t(Globals::MixMode() == 2); }},
         {"Ctrl+Q: Quit", Qt::Key_Q, Qt::ControlModifier, [&quitRequests] { return quitRequests; }},

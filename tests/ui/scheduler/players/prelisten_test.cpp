@@ -39,7 +39,6 @@ protected:
     void TearDown() override
     {
         mawra::PreviewItem = nullptr;
-        maw::lastPreviewRequest = maw::lastSubPreviewRequest = nullptr;
         mawra::editorplayer = savedEditor;
         Globals::ProtectActiveDeck = savedProtect;
         playerstest::Fixture::TearDown();

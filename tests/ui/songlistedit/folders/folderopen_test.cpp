@@ -6,6 +6,7 @@
 #include "folderstest.h"
 
 #include "ui/main/maw.h"
+#include "tests/support/mawrequests.h"
 
 using platform::New;
 using platform::Ref;
@@ -17,12 +18,10 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        maw::lastPreviewRequest = nullptr;
         mawra::LastPreviewWasSubValue = true;
     }
     void TearDown() override
     {
-        maw::lastPreviewRequest = nullptr;
         mawra::LastPreviewWasSubValue = false;
         Fixture::TearDown();
     }
@@ -35,6 +34,7 @@ protected:
 
 TEST_F(FolderOpen, ASubFolderRowOpensItsListingWhateverElseIsSelected)
 {
+    guitest::MawRequests requests;
     browse(music);
     const std::int64_t folderRow = rowTitled(QStringLiteral("sub"));
     ASSERT_NE(folderRow, -1);
@@ -45,7 +45,7 @@ TEST_F(FolderOpen, ASubFolderRowOpensItsListingWhateverElseIsSelected)
     EXPECT_EQ(shownFolder(), sub);
     EXPECT_EQ(rows(), QStringList{"c.mp3"});
     EXPECT_EQ(list->Current, Globals::filebrowserlistview) << "the folder's stored view";
-    EXPECT_FALSE(maw::lastPreviewRequest) << "nothing was prelistened";
+    EXPECT_FALSE(requests.lastPreview) << "nothing was prelistened";
 
     // Back up and in again: the same stored view of the sub-folder.
     const Ref<plitlivie> subView = list->Current;
@@ -57,6 +57,7 @@ TEST_F(FolderOpen, ASubFolderRowOpensItsListingWhateverElseIsSelected)
 
 TEST_F(FolderOpen, RowsWithoutEntryOtherListsAndNoSelectionOpenNothing)
 {
+    guitest::MawRequests requests;
     // A listing read again with fewer items than the rows built from it:
     // the folder's row has no entry any more.
     const Ref<plitlivie> view = browse(music);
@@ -65,7 +66,7 @@ TEST_F(FolderOpen, RowsWithoutEntryOtherListsAndNoSelectionOpenNothing)
     Globals::ctab->ShowLibrarySub[4] = true;
     EXPECT_FALSE(list->folderopen());
     EXPECT_EQ(list->Current, view);
-    EXPECT_FALSE(maw::lastPreviewRequest);
+    EXPECT_FALSE(requests.lastPreview);
 
     // The same in an ordinary playlist, with one row selected.
     show({"A", "B"});
@@ -83,11 +84,12 @@ TEST_F(FolderOpen, RowsWithoutEntryOtherListsAndNoSelectionOpenNothing)
     mawra::tlist = New<songListsc>();
     EXPECT_FALSE(list->folderopen());
     EXPECT_EQ(shownFolder(), music);
-    EXPECT_FALSE(maw::lastPreviewRequest);
+    EXPECT_FALSE(requests.lastPreview);
 }
 
 TEST_F(FolderOpen, LinksOpenForASingleRowAndEverythingElseIsPrelistened)
 {
+    guitest::MawRequests requests;
     show({"Linked", "Searched", "Plain"});
     auto other = Module2::NewEditPlaylist();
     other->itemvalue = {edittest::entry(QStringLiteral("Elsewhere"))};
@@ -120,11 +122,11 @@ TEST_F(FolderOpen, LinksOpenForASingleRowAndEverythingElseIsPrelistened)
         list->LoadPlaylist(shown, -1);
         pick(c.rows);
         Globals::ctab->ShowLibrarySub[4] = c.prelistenShown;
-        maw::lastPreviewRequest = nullptr;
+        requests.lastPreview = nullptr;
         mawra::LastPreviewWasSubValue = true;
         EXPECT_EQ(list->folderopen(), c.opened);
         EXPECT_EQ(list->Current, c.view);
-        EXPECT_EQ(maw::lastPreviewRequest, c.prelistened);
+        EXPECT_EQ(requests.lastPreview, c.prelistened);
         EXPECT_EQ(mawra::LastPreviewWasSubValue, !c.prelistened) << "a prelisten comes from the library list";
     }
     EXPECT_EQ(tabmodule::libraryPlaylistView()->SearchStringvalue, playlist->itemvalue[1]->oso->path());

@@ -23,6 +23,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/lists/views/specialplaylists.h"
+#include "ui/main/window/mawwatch.h"
 #include "ui/registry/mawra.h"
 
 #include <QWidget>
@@ -112,8 +113,7 @@ void askForName(const maw& window, const QString& preset, const QString& action,
 
 void maw::NewPlaylist(std::int64_t mode, std::int64_t noPlacement)
 {
-    ++newPlaylistRequests;
-    newPlaylistArgs = {mode, noPlacement};
+    mawWatch().newPlaylistRequest(mode, noPlacement);
     if (mode == 0)
         askForName(*this, QStringLiteral("New Playlist"), QStringLiteral("newplaylistnamed"), true);
     else if (mode == 1)
@@ -122,8 +122,7 @@ void maw::NewPlaylist(std::int64_t mode, std::int64_t noPlacement)
 
 void maw::NewFolder(std::int64_t mode, std::int64_t noPlacement)
 {
-    ++newFolderRequests;
-    newFolderArgs = {mode, noPlacement};
+    mawWatch().newFolderRequest(mode, noPlacement);
     if (mode == 0)
         askForName(*this, QStringLiteral("New Folder"), QStringLiteral("newfoldernamed"), false);
     else if (mode == 1)

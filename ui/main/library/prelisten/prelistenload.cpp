@@ -30,6 +30,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/controls/advancedbuttonra.h"
 #include "ui/main/library/prelisten/prelistenrefusals.h"
+#include "ui/main/window/mawwatch.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;
@@ -97,7 +98,7 @@ bool maw::PrelistenLoadRefused()
 
 bool maw::LoadTrackPreview(const Ref<plit>& entry, bool play)
 {
-    lastPreviewRequest = entry;
+    mawWatch().previewRequest(entry);
     if (!app().launcheddone)
         return false;
     ClearPreview();
@@ -139,7 +140,7 @@ bool maw::LoadTrackPreview(const Ref<plit>& entry, bool play)
 
 bool maw::LoadTrackPreviewSub(const Ref<plit>& entry, bool play)
 {
-    lastSubPreviewRequest = entry;
+    mawWatch().subPreviewRequest(entry);
     ClearSubPreview();
     filemod::ClearOld(-2);
     if (PrelistenLoadRefused() || !entry || entry->action() != 0)

@@ -17,6 +17,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/registry/mawramain.h"
+#include "ui/main/window/mawwatch.h"
 
 using platform::need;
 using platform::Ref;
@@ -61,9 +62,7 @@ void maw::SearchMethod(const QString& text, std::int64_t mode)
     LibraryContainer& library = need(mawra::libraryarea, "library panel");
     ptabviesc& tabs = need(library.LibraryTabs, "library tab strip");
     const QString s = text.isEmpty() ? need(mawra::searchfieldp, "library search field").Text() : text;
-    ++searchesRun;
-    lastSearchText = s;
-    lastSearchMode = mode;
+    mawWatch().searchRun(s, mode);
 
     const std::int64_t t = prefInt("search to new tab", 3);
     const QString old = need(list.Current, "library list view").SearchStringvalue;

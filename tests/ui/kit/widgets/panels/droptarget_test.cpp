@@ -21,6 +21,7 @@
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
+#include "tests/support/mawrequests.h"
 
 using namespace panelstest;
 using platform::New;
@@ -245,6 +246,7 @@ TEST_F(DropTarget, FourteenButtonsInOneRowAsWideAsTheirLabels)
 
 TEST_F(DropTarget, APressSaysWhyAndLoadsNothing)
 {
+    guitest::MawRequests requests;
     const Ref<droptargsc> panel = strip();
     const Ref<fourmodebuttonRA> left = button(panel, "Left");
     clock.advanceTicks(60);
@@ -252,11 +254,11 @@ TEST_F(DropTarget, APressSaysWhyAndLoadsNothing)
     ASSERT_EQ(windows.messages.size(), 1);
     EXPECT_EQ(windows.messages[0]->text, "Why?");
     EXPECT_LE(windows.messages[0]->autohidesecs, 0) << "it stays until closed";
-    EXPECT_TRUE(Globals::mainWindow->userLoads.empty());
+    EXPECT_TRUE(requests.userLoads.empty());
     // A drop afterwards works as usual.
     const auto dragged = entries(2);
     dragOnto(panel, "Left", dragged);
-    EXPECT_EQ(Globals::mainWindow->userLoads.size(), 1u);
+    EXPECT_EQ(requests.userLoads.size(), 1u);
 }
 
 TEST_F(DropTarget, FiveDraggedEntriesOntoMainTopGoInOrderBelowTheLockedRows)
@@ -283,20 +285,22 @@ TEST_F(DropTarget, FiveDraggedEntriesOntoMainTopGoInOrderBelowTheLockedRows)
 
 TEST_F(DropTarget, FiveDraggedEntriesOntoLeftLoadTheFirstOnly)
 {
+    guitest::MawRequests requests;
     const Ref<droptargsc> panel = strip();
     const auto dragged = entries(5);
     dragOnto(panel, "Left", dragged);
-    ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
+    ASSERT_EQ(requests.userLoads.size(), 1u);
     // In manual mixing the left on-screen deck is deck A; a copy of the
     // first goes there.
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 0);
-    EXPECT_NE(Globals::mainWindow->userLoads[0].second, dragged[0]);
-    EXPECT_EQ(Globals::mainWindow->userLoads[0].second->Song(), dragged[0]->Song());
+    EXPECT_EQ(requests.userLoads[0].first, 0);
+    EXPECT_NE(requests.userLoads[0].second, dragged[0]);
+    EXPECT_EQ(requests.userLoads[0].second->Song(), dragged[0]->Song());
     EXPECT_EQ(mawra::sublist->ListCount(), 2) << "the playlist is left alone";
 }
 
 TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
 {
+    guitest::MawRequests requests;
     const Ref<droptargsc> panel = strip();
     const auto dragged = entries(5);
     const std::vector<Ref<Song>> five = songsOf(dragged);
@@ -321,8 +325,8 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
         {"Requests", [&] { EXPECT_EQ(tail(mawra::requestsbox, 5), five); }},
         {"Right",
          [&] {
-             ASSERT_EQ(Globals::mainWindow->userLoads.size(), 1u);
-             EXPECT_EQ(Globals::mainWindow->userLoads[0].first, 1);
+             ASSERT_EQ(requests.userLoads.size(), 1u);
+             EXPECT_EQ(requests.userLoads[0].first, 1);
          }},
         {"Comp B",
          [&] {
@@ -364,12 +368,13 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
 
 TEST_F(DropTarget, ADragWithoutEntriesChangesNothing)
 {
+    guitest::MawRequests requests;
     const Ref<droptargsc> panel = strip();
     for (const QString& name : droptargsc::targetNames())
         button(panel, name)->DropObjectAction(New<InternalDragItem>());
     EXPECT_EQ(mawra::sublist->ListCount(), 2);
     EXPECT_EQ(mawra::requestsbox->ListCount(), 1);
-    EXPECT_TRUE(Globals::mainWindow->userLoads.empty());
+    EXPECT_TRUE(requests.userLoads.empty());
     EXPECT_TRUE(decks[0]->rows().empty());
     EXPECT_FALSE(sampmo::lastsampler);
     EXPECT_TRUE(windows.messages.isEmpty());
