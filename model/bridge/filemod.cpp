@@ -37,6 +37,7 @@ pconvsDictionaries& pconvsDict = *new pconvsDictionaries;
 QHash<std::int64_t, platform::Ref<Song>>& rbuniqueiddict = *new QHash<std::int64_t, platform::Ref<Song>>;
 QHash<QString, platform::Ref<platform::FolderItem>> tempAudioDict;
 std::int64_t FailCount = 0;
+QHash<QString, failedFile>& failedFiles = *new QHash<QString, failedFile>;
 bool fileBrowserVisible = false;
 std::int64_t modeflag = 0;
 std::int64_t returnv = 0;

@@ -89,6 +89,17 @@ extern QHash<std::int64_t, platform::Ref<Song>>& rbuniqueiddict;
 // The absolute path of a copied file to its temporary copy.
 extern QHash<QString, platform::Ref<platform::FolderItem>> tempAudioDict;
 extern std::int64_t FailCount;        // failed requests in a row
+// The state of a file when a request for it failed: whether it existed, its
+// size and the time of its last change.
+struct failedFile {
+    bool exists = false;
+    qint64 length = 0;
+    double modified = 0;
+    bool operator==(const failedFile&) const = default;
+};
+// The files (by the song's path text) whose request failed, as they were
+// then; the decode-ahead list passes over them until they change.
+extern QHash<QString, failedFile>& failedFiles;
 extern bool fileBrowserVisible;       // the file browser window is open
 extern std::int64_t modeflag;         // list mode of the last update of the decode-ahead list
 extern std::int64_t returnv;          // readers in the last decode-ahead list
@@ -136,9 +147,11 @@ convs* GetpconvN(const platform::Ref<plit>& entry, const platform::Ref<converter
 convs* Getpconv_(const platform::Ref<plit>& entry, const platform::Ref<converterSettings>& settings,
                  bool copyFirst);
 // Reports a failed request: the entry leaves the main playlist and goes to
-// the open-failed window; the 200th failure in a row switches to manual
-// mixing.
+// the open-failed window, and its file is marked failed (failedFiles); the
+// 200th failure in a row switches to manual mixing.
 void loadFailed(bool missing, const platform::Ref<plit>& entry, std::int64_t kind);
+// The entry's file failed and has not changed since.
+bool failedUnchanged(const platform::Ref<plit>& entry);
 // 7 (32-bit float WAV), 8 (16-bit WAV) or 0 for any other file.
 std::int64_t getConvUsed(const platform::Ref<platform::FolderItem>& file);
 

@@ -49,6 +49,16 @@ Source sourceOf(const Song& song, const Ref<FolderItem>& file)
     return {0, file->URLPath().toUtf8()};
 }
 
+// The state of the entry's file now.
+failedFile stateOf(const plit& entry)
+{
+    const Ref<FolderItem> file = FolderItem::FromURLPath(entry.Path());
+    if (!file || !file->Exists())
+        return {};
+    const std::optional<platform::Date> modified = file->ModificationDate();
+    return {true, file->Length(), modified ? modified->TotalSeconds() : 0};
+}
+
 } // namespace
 
 Ref<pconv> Getpconv(const Ref<plit>& entry, const Ref<converterSettings>& settings)
@@ -129,6 +139,8 @@ void loadFailed(bool missing, const Ref<plit>& entry, std::int64_t kind)
     if (!entry)
         return;
     ++FailCount;
+    if (entry->oso && !entry->oso->Silentnew)
+        failedFiles.insert(entry->Path(), stateOf(*entry));
     if (const Ref<songListsc> list = songListsView().mainList())
         songListsView().removeItem(list, entry, true);
     std::int64_t limit = 0;
@@ -138,6 +150,14 @@ void loadFailed(bool missing, const Ref<plit>& entry, std::int64_t kind)
         limit = 1;
     }
     prefmo::openFailedwinAdd(missing, entry, kind, limit);
+}
+
+bool failedUnchanged(const Ref<plit>& entry)
+{
+    if (!entry || !entry->oso)
+        return false;
+    const auto failed = failedFiles.constFind(entry->Path());
+    return failed != failedFiles.cend() && *failed == stateOf(*entry);
 }
 
 std::int64_t getConvUsed(const Ref<FolderItem>& file)

@@ -69,6 +69,10 @@ Walk collect(std::int64_t listMode, QList<Ref<pconv>>& instances)
         if (limit != -1 && i >= lists.audioNavi(list) + limit && listMode != 1)
             break;
         const Ref<plit> entry = lists.audioItemT(list, i, 0);
+        // A file that failed is not asked for again until it changes; the
+        // list goes on with the entries after it.
+        if (failedUnchanged(entry))
+            continue;
         Ref<pconv> instance;
         if (entry && convlistdict && convlistdict->contains(entry.get())) {
             instance = convlistdict->value(entry.get()).conv;
@@ -79,8 +83,10 @@ Walk collect(std::int64_t listMode, QList<Ref<pconv>>& instances)
         }
         // A failed request took the entry off the main playlist (and a list
         // that shrank meanwhile ends early), so the walk starts over on the
-        // shorter list; the entry of a recording in progress stays where it
-        // is and is passed over, or the walk would never end.
+        // shorter list. It marked the file failed, so the new walk passes
+        // over the entry where its row stays (rows on air are held): every
+        // failure restarts the walk once. The entry of a recording in
+        // progress stays where it is and is passed over too.
         const bool recording = entry && entry->oso && entry->oso->clRecFlag >= 0;
         if (!instance && !Globals::mmoMan() && !recording)
             return Walk::StartOver;

@@ -86,6 +86,7 @@ inline void freshBridge()
     prefmo::openfailedwin.clear();
     filemod::ramModeInited = 0;
     filemod::FailCount = 0;
+    filemod::failedFiles.clear();
     filemod::modeflag = filemod::returnv = 0;
     filemod::convlistdict.emplace();
     filemod::convlistmb.clear();

@@ -287,6 +287,73 @@ TEST_F(Decoders, TheDecodeAheadListTakesTheComingEntries)
     EXPECT_EQ(VortaStandin::calls({"conv_module_clean"}), Log{"conv_module_clean(0, null)"});
 }
 
+// A main playlist whose rows are all held in place, as the rows on air are
+// while the program mixes: a failed request cannot take its entry out.
+class HeldList : public songListsc {
+public:
+    std::int64_t LockedRow() const override { return 1000; }
+};
+
+TEST_F(Decoders, AFailedFileIsPassedOverUntilItChangesAndTheMixStaysAutomatic)
+{
+    struct Case {
+        const char* name;
+        bool damaged; // the file is there but a deck could not open it; else it is missing
+    };
+    const Case cases[] = {{"a missing file", false}, {"a file a deck could not open", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("second-%1.mp3").arg(c.damaged ? 1 : 0);
+        const QString path = QString::fromUtf8(std::getenv("HOME")) + QLatin1Char('/') + name;
+        QFile::remove(path);
+        const Ref<plit> second = entryWithFile(301, name);
+        if (!c.damaged)
+            QFile::remove(path);
+        const QList<Ref<plit>> entries{entryWithFile(300, QStringLiteral("first.mp3")), second,
+                                       entryWithFile(302, QStringLiteral("third.mp3"))};
+        mainPlaylist(entries);
+        const Ref<songListsc> held = New<HeldList>();
+        held->Construct();
+        held->Current = mawra::sublist->Current;
+        held->Load(0);
+        mawra::sublist = held;
+        filemod::failedFiles.clear();
+        filemod::convlistdict.emplace();
+        prefmo::openfailedwin.clear();
+        if (c.damaged) {
+            auto waiting = New<converterSettings>();
+            waiting->finishonload = 1;
+            VortaStandin::failEmpty("conv_create_finish", 1);
+            ASSERT_FALSE(filemod::Getpconv(second, waiting));
+        }
+        Globals::MixModeValue = 2;
+        VortaStandin::clear();
+
+        filemod::UpdateConverterList(false, 0);
+        EXPECT_EQ(Globals::MixModeValue, 2) << "the mix stays automatic";
+        EXPECT_EQ(filemod::returnv, 2) << "the first and the third entry";
+        EXPECT_EQ(prefmo::openfailedwin.size(), 1) << "reported once";
+        EXPECT_EQ(mawra::sublist->ListCount(), 3) << "the held row stays";
+        // Later walks do not ask for it again.
+        const std::size_t created = VortaStandin::calls({"conv_createInstance"}).size();
+        EXPECT_LE(created, 2u);
+        filemod::UpdateConverterList(false, 0);
+        EXPECT_EQ(filemod::returnv, 2);
+        EXPECT_EQ(VortaStandin::calls({"conv_createInstance"}).size(), created);
+        EXPECT_EQ(prefmo::openfailedwin.size(), 1);
+
+        // Once the file changes, it is tried again.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("audio, written again");
+        file.close();
+        filemod::UpdateConverterList(false, 0);
+        EXPECT_EQ(filemod::returnv, 3);
+        QFile::remove(path);
+        filemod::UpdateConverterList(true, 0);
+    }
+}
+
 TEST_F(Decoders, ThePruningKeepsTheReadersTheEngineStillDecodes)
 {
     QList<Ref<plit>> entries;
