@@ -326,8 +326,9 @@ TEST_F(MenuMirror, EveryQuitCommandQuitsOnceItsOwnHandlingHasEnded)
         {"window's close box", [](maw& w) { EXPECT_TRUE(w.Event_cancelClose(false)); }},
         {"platform menu's Quit before the main window",
          [](maw&) {
-             MacMenu::instance()->Build();
-             const Ref<MenuItem> file = native(QStringLiteral("FileMenu"));
+             const auto platformMenu = New<MacMenu>();
+             platformMenu->Build();
+             const Ref<MenuItem> file = platformMenu->Menu(QStringLiteral("FileMenu"));
              const Ref<MenuItem> item = file ? file->Child(QStringLiteral("FileQuit")) : nullptr;
              ASSERT_TRUE(item && item->handler);
              item->handler();
