@@ -30,7 +30,7 @@ Ref<songListsc> songListOf(const Ref<sc>& control)
     if (const auto holder = std::dynamic_pointer_cast<plistertsyd>(control.shared()))
         return holder->hostedSongList();
     if (const auto list = std::dynamic_pointer_cast<plisterSuper>(control.shared()))
-        if (const Ref<plistertsyd> holder = list->host(); holder && holder->Item.shared() == list)
+        if (const Ref<plistertsyd> holder = list->owner.Get(); holder && holder->Item.shared() == list)
             return holder->hostedSongList();
     return nullptr;
 }
