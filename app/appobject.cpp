@@ -15,6 +15,7 @@
 #include "model/library/lookupstart.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <utility>
 
@@ -76,4 +77,9 @@ void App::RequestQuit()
         quitRequest();
     else
         QCoreApplication::quit();
+}
+
+void App::RequestQuitSoon()
+{
+    QTimer::singleShot(0, [] { app().RequestQuit(); });
 }

@@ -140,6 +140,10 @@ public:
     // (the application's close request puts its own in place), else ends
     // the main event loop.
     void RequestQuit();
+    // The same request once the event being handled has ended: quitting
+    // tears the windows down, so it never runs inside a menu choice, a
+    // close event or a drawn control's handler of its own.
+    void RequestQuitSoon();
     std::function<void()> quitRequest;
 
     // ---- Start-up (app/lifecycle/startup*.cpp, launchguard.cpp) --------

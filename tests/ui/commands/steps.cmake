@@ -6,6 +6,7 @@
 zembrio_add_test(ui_commands_steps_tests LABELS ui ui-main-commands
   SOURCES steps/crossfaderkeys_test.cpp steps/controlstepkeys_test.cpp steps/menuitemkeys_test.cpp
           steps/menumirror_test.cpp
-  LIBS gui_test_main zapp zmodel zuikit zuimain zuieffects zuidialogs)
+  LIBS gui_test_main zapp zmodel zuikit zuimain zuieffects zuidialogs
+  EXTRA_LABEL fault-review FOR_TESTS "EveryQuitCommandQuitsOnce|TheDrawnBarsWindowButtons")
 zembrio_use_vorta_standin(ui_commands_steps_tests vorta_standin)
 add_dependencies(ui_commands_steps_tests zembrio_resources)

@@ -21,30 +21,45 @@
 
 using platform::Ref;
 
+namespace {
+
+// The song list that a focused control stands for: a list holder's hosted
+// song list, or that hosted list itself; none for any other control.
+Ref<songListsc> songListOf(const Ref<sc>& control)
+{
+    if (const auto holder = std::dynamic_pointer_cast<plistertsyd>(control.shared()))
+        return holder->hostedSongList();
+    if (const auto list = std::dynamic_pointer_cast<plisterSuper>(control.shared()))
+        if (const Ref<plistertsyd> holder = list->owner.Get(); holder && holder->Item.shared() == list)
+            return holder->hostedSongList();
+    return nullptr;
+}
+
+} // namespace
+
 void pgui::SetFocusedControl(const Ref<sc>& control)
 {
     if (control && !control->s_AcceptFocus)
         return;
-    const Ref<sc> previous = FocusedControlp;
-    if (previous && previous != control)
-        previous->LostFocusAction();
-    if (control && control != previous)
+    // A control that takes the focus hands the record over itself (through
+    // ClearOtherFocus), so the one that had it loses it there, once.
+    if (control && control != FocusedControlp && !control->HasFocus)
         control->SetFocus();
-    FocusedControlp = control;
-    songlist = nullptr;
-    if (const auto holder = std::dynamic_pointer_cast<plistertsyd>(control.shared()))
-        songlist = holder->hostedSongList();
+    ClearOtherFocus(control);
 }
 
 void pgui::SetFocusUp(const Ref<sc>& control) { SetFocusedControl(control); }
 
+// Every move of the focus ends here: the control that had it loses it and is
+// redrawn, and the record and the focused song list follow the new one.
 void pgui::ClearOtherFocus(const Ref<sc>& control)
 {
-    if (const Ref<sc> previous = FocusedControlp) {
+    if (const Ref<sc> previous = FocusedControlp; previous && previous != control) {
         previous->LoseFocus();
         previous->Draw(nullptr, false, false);
     }
     FocusedControlp = control;
+    songlist = songListOf(control);
 }
 
 void pgui::Removefocus() { Removefocus(0); }

@@ -3,7 +3,6 @@
 #include "app/appobject.h"
 #include "ui/kit/windows/mainwindowview.h"
 
-#include <QTimer>
 
 using platform::MenuItem;
 using platform::Ref;
@@ -34,7 +33,7 @@ bool quit()
     if (Globals::mainView().present())
         Globals::mainView().MainMenuSelection(QStringLiteral("Quit"));
     else
-        QTimer::singleShot(0, [] { app().RequestQuit(); });
+        app().RequestQuitSoon();
     return true;
 }
 

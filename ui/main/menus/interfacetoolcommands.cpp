@@ -26,7 +26,6 @@
 #include "ui/main/editing/devplacementmod.h"
 #include "ui/main/window/mainthreadtimer.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -71,7 +70,7 @@ void eraseAppDataAndClose()
             return;
     prefmo::quitmode = 1;
     // After the menu's own handling has ended: quitting tears the canvas down.
-    QTimer::singleShot(0, [] { app().RequestQuit(); });
+    app().RequestQuitSoon();
 }
 
 void switchMenubarInWindow()

@@ -16,7 +16,6 @@
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -48,7 +47,7 @@ void refreshiPods()
 // own handling has ended, since quitting tears the canvas down.
 void quit()
 {
-    QTimer::singleShot(0, [] { app().RequestQuit(); });
+    app().RequestQuitSoon();
 }
 
 void hideApplication()

@@ -35,7 +35,7 @@ void maw::mawMenuBar_winhide()
         window->showMinimized();
 }
 
-void maw::mawMenuBar_winexit() { app().RequestQuit(); }
+void maw::mawMenuBar_winexit() { app().RequestQuitSoon(); }
 
 void maw::Osxmenu(const Ref<DMenu>& menu)
 {

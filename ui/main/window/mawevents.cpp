@@ -16,7 +16,6 @@
 #include "ui/kit/windowmod.h"
 #include "ui/main/window/mawwindow.h"
 
-#include <QTimer>
 #include <QWidget>
 
 // The base's quick re-show after a deactivation stays away from the main
@@ -40,7 +39,7 @@ bool maw::Event_cancelClose(bool appQuitting)
         return false;
     // The quit asks for confirmation; the window stays open until it goes
     // ahead, and as it was when the user cancels it.
-    QTimer::singleShot(0, [] { app().RequestQuit(); });
+    app().RequestQuitSoon();
     return true;
 }
 

@@ -6,6 +6,7 @@
 // plain item that chooses itself; the drawn bar's minimize and quit.
 #include "tests/ui/settings/menustest.h"
 
+#include "app/appobject.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "platform/gui/menubar.h"
 #include "ui/kit/host/pgui.h"
@@ -19,6 +20,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 using platform::MenuItem;
@@ -304,7 +306,45 @@ TEST_F(MenuMirror, TheDrawnBarsWindowButtonsMinimizeTheWindowAndQuit)
     int quits = 0;
     app().quitRequest = [&] { ++quits; };
     bar->winexit();
+    EXPECT_EQ(quits, 0) << "not inside the bar's own handling";
+    QCoreApplication::processEvents();
     EXPECT_EQ(quits, 1);
+}
+
+// Every way of quitting makes the close request once the event that asked
+// for it has ended, never inside it: quitting tears the windows down.
+TEST_F(MenuMirror, EveryQuitCommandQuitsOnceItsOwnHandlingHasEnded)
+{
+    struct Case {
+        const char* name;
+        std::function<void(maw&)> ask;
+    };
+    const Case cases[] = {
+        {"drawn bar's quit", [&](maw&) { bar->winexit(); }},
+        {"main menu's Quit", [](maw& w) { EXPECT_EQ(w.MainMenuListAndAppCommand("Quit"), maw::MenuCommand::Done); }},
+        {"main menu's Exit", [](maw& w) { EXPECT_EQ(w.MainMenuListAndAppCommand("Exit"), maw::MenuCommand::Done); }},
+        {"window's close box", [](maw& w) { EXPECT_TRUE(w.Event_cancelClose(false)); }},
+        {"platform menu's Quit before the main window",
+         [](maw&) {
+             const auto platformMenu = New<MacMenu>();
+             platformMenu->Build();
+             const Ref<MenuItem> file = platformMenu->Menu(QStringLiteral("FileMenu"));
+             const Ref<MenuItem> item = file ? file->Child(QStringLiteral("FileQuit")) : nullptr;
+             ASSERT_TRUE(item && item->handler);
+             item->handler();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::mainWindow = nullptr;
+        app().quitconfirmed = false;
+        int quits = 0;
+        app().quitRequest = [&] { ++quits; };
+        c.ask(*window);
+        EXPECT_EQ(quits, 0) << "quit inside the asking event";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(quits, 1);
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QWheelEvent>
 
+#include <functional>
+
 using namespace inputtest;
 using platform::New;
 using platform::Ref;
@@ -238,5 +240,73 @@ TEST_F(Routing, ContainerKeyInputByName)
         box->keyboard_name = c.name;
         box->KeyInput(c.text);
         EXPECT_EQ(log, c.heard) << c.text.toStdString();
+    }
+}
+
+namespace {
+
+// A probe that also notes the focus it gains and loses.
+class FocusProbe : public Probe {
+public:
+    using Probe::Probe;
+    void GotFocus() override { note(s_name + ":got"); }
+    void LostFocus() override { note(s_name + ":lost"); }
+};
+
+} // namespace
+
+// Whatever moves the focus (a click, the control's own request, window code,
+// Tab), the control that had it loses it once and the new one gains it once.
+TEST_F(Routing, AFocusMoveRaisesOneLostFocusAndOneGotFocus)
+{
+    makeCanvas(300, 200);
+    QWidget* view = canvas->canvas();
+    view->setFocus();
+    canvas->accepttabs = true;
+    auto a = New<FocusProbe>("A");
+    auto b = New<FocusProbe>("B");
+    auto box = New<Box>("box");
+    box->wid = 60;
+    box->hei = 40;
+    auto child = New<FocusProbe>("child");
+    for (const auto& p : {a, b, child}) {
+        p->wid = 40;
+        p->hei = 30;
+    }
+    box->adder(0, child, 10, 5, false);
+    canvas->adder(0, a, 0, 0, false, false);
+    canvas->adder(0, b, 50, 0, false, false);
+    canvas->adder(0, box, 100, 0, false, false);
+
+    struct Case {
+        const char* move;
+        std::function<void()> act;
+        QStringList focusEvents;
+    };
+    const auto click = [view](int x) {
+        return [view, x] {
+            QTest::mousePress(view, Qt::LeftButton, {}, QPoint(x, 10));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(x, 10));
+        };
+    };
+    const Case cases[] = {
+        {"click on A", click(10), {"A:got"}},
+        {"click on B", click(60), {"B:got", "A:lost"}},
+        {"click on a container's child", click(120), {"child:got", "B:lost"}},
+        {"click on A again", click(10), {"A:got", "child:lost"}},
+        {"B asks for it", [&] { b->SetFocus(); }, {"B:got", "A:lost"}},
+        {"window code gives it to A", [&] { canvas->SetFocusedControl(a); }, {"A:got", "B:lost"}},
+        {"Tab", [&] { QTest::keyClick(view, Qt::Key_Tab); }, {"B:got", "A:lost"}},
+        {"window code takes it away", [&] { canvas->SetFocusedControl(nullptr); }, {"B:lost"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        log.clear();
+        c.act();
+        QStringList focusEvents;
+        for (const QString& line : log)
+            if (line.endsWith(":got") || line.endsWith(":lost"))
+                focusEvents << line;
+        EXPECT_EQ(focusEvents, c.focusEvents);
     }
 }

@@ -3,6 +3,7 @@
 // main playlist panel shows to the other one, in both directions.
 #include "painttest.h"
 
+#include "base/values/keyshortcutcontainer.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/library/browsers/alphabetcanvasclasssc.h"
@@ -11,7 +12,10 @@
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using platform::New;
 using platform::Ref;
@@ -183,6 +187,47 @@ TEST_F(ListFocusTest, NothingSelectedMovesNothing)
     maw::MoveBetweenRequestsAndPlaylist();
     EXPECT_EQ(titles(playlist), (QStringList{"P0", "P1", "P2", "P3", "P4"}));
     EXPECT_EQ(titles(requests), (QStringList{"R0", "R1"}));
+}
+
+// A list key right after the focus moved acts on the list that has it now,
+// however the focus got there.
+TEST_F(ListFocusTest, AListKeyAfterAFocusSwitchActsOnTheNewlyFocusedList)
+{
+    const Ref<maw> window = New<maw>();
+    window->interf = canvas;
+    auto key = New<KeyShortcutContainer>();
+    key->grouping = 13;
+    const auto click = [this](const Ref<plistertsyd>& host) {
+        const QPoint p(int(host->lef + 20), int(host->topp + 5));
+        QTest::mousePress(canvas->canvas(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(canvas->canvas(), Qt::LeftButton, {}, p);
+    };
+    struct Case {
+        const char* move;
+        std::function<void()> act;
+        bool libraryAfter; // else the main playlist list
+    };
+    const Case cases[] = {
+        {"click on the library", [&] { click(libraryHost); }, true},
+        {"switch key", [] { maw::ActivateLibraryPlaylist(); }, false},
+        {"switch key back", [] { maw::ActivateLibraryPlaylist(); }, true},
+        {"main playlist activated", [] { maw::ActivatePlaylist(); }, false},
+        {"library activated", [] { maw::ActivateLibrary(); }, true},
+        {"click on the main playlist", [&] { click(playlistHost); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move);
+        library->listn(true, 0);
+        playlist->listn(true, 0);
+        c.act();
+        const Ref<songListsc> focused = c.libraryAfter ? Ref<songListsc>(library) : Ref<songListsc>(playlist);
+        const Ref<songListsc> other = c.libraryAfter ? Ref<songListsc>(playlist) : Ref<songListsc>(library);
+        EXPECT_EQ(canvas->songlist, focused);
+        window->MlistKeyb(QStringLiteral("Lists: list down"), key);
+        EXPECT_EQ(focused->listn(), 1);
+        EXPECT_EQ(other->listn(), 0);
+    }
+    window->interf = nullptr;
 }
 
 } // namespace
