@@ -27,14 +27,9 @@ bool standsFor(const Ref<plit>& row, const Ref<plit>& entry)
 // from `from` audio entries after its head on; -1 when there is none.
 std::int64_t laterRow(const Ref<songListsc>& list, const Ref<plit>& entry, std::int64_t from)
 {
-    for (std::int64_t n = from; n < list->ListCountAudioT(); ++n) {
-        const Ref<plit> later = list->AudioItemT(n, 0);
-        if (!standsFor(later, entry))
-            continue;
-        for (std::int64_t row = 0; row < list->ListCount(); ++row)
-            if (list->plit(row) == later)
-                return row;
-    }
+    for (std::int64_t n = from; n < list->ListCountAudioT(); ++n)
+        if (standsFor(list->AudioItemT(n, 0), entry))
+            return list->AUdioItemRoT(n);
     return -1;
 }
 
