@@ -78,6 +78,7 @@ namespace {
 #define BINMATHS_WIDE __attribute__((target("avx2")))
 BINMATHS_WIDE void analyseWide(const Analysis& a, int count) { wide::analyse(a, count); }
 BINMATHS_WIDE void synthesiseWide(const Synthesis& s, int count) { wide::synthesise(s, count); }
+BINMATHS_WIDE void blendWide(const float* a, const float* b, float f, float* out, int count) { wide::blend(a, b, f, out, count); }
 BINMATHS_WIDE void anglesWide(const float* y, const float* x, float* out, int count) { wide::angles(y, x, out, count); }
 BINMATHS_WIDE void turnsWide(const double* phase, double* wrapped, float* sine, float* cosine, int count)
 {
@@ -104,6 +105,15 @@ void synthesise(const Synthesis& s, int count)
         return synthesiseWide(s, count);
 #endif
     narrow::synthesise(s, count);
+}
+
+void blend(const float* a, const float* b, float f, float* out, int count)
+{
+#if defined(BINMATHS_HAVE_WIDE)
+    if (simd::wide())
+        return blendWide(a, b, f, out, roundedBins(count));
+#endif
+    narrow::blend(a, b, f, out, roundedBins(count));
 }
 
 void angles(const float* y, const float* x, float* out, int count)

@@ -61,6 +61,10 @@ struct Synthesis {
 };
 void synthesise(const Synthesis& s, int count);
 
+// out = a x (1 - f) + b x f for bins 0 .. count - 1: one frame's bins read
+// between two rows of the history.
+void blend(const float* a, const float* b, float f, float* out, int count);
+
 // The primitives on their own, for count entries (a multiple of kLanes).
 void angles(const float* y, const float* x, float* out, int count);
 void turns(const double* phase, double* wrapped, float* sine, float* cosine, int count);

@@ -171,6 +171,13 @@ BINMATHS_ATTR void synthesise(const Synthesis& rows, int count)
     }
 }
 
+BINMATHS_ATTR void blend(const float* a, const float* b, float f, float* out, int count)
+{
+    const float g = 1.0f - f;
+    for (int j = 0; j < count; j += kFloats)
+        store(out + j, load<F>(a + j) * g + load<F>(b + j) * f);
+}
+
 BINMATHS_ATTR void angles(const float* y, const float* x, float* out, int count)
 {
     for (int j = 0; j < count; j += kFloats)

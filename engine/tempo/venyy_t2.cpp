@@ -259,54 +259,62 @@ void venyyt2::createOutput()
         float* run = runOffset + ch * kBins;
         const float* magHistory = row(magRing, ch, 0);
         const float* freqHistory = row(freqRing, ch, 0);
-        for (int j = 0; j <= half; ++j) {
-            const bool wanted = j <= topBin;
-            float m = 0.0f, f = 0.0f;
-            if (!runsOn) {
-                if (wanted) {
-                    m = mu(magHistory, j, held(pos[j]));
-                    f = mu(freqHistory, j, held(pos[j]));
-                }
+        const int made = std::max(0, std::min(topBin, half) + 1);
+        if (!runsOn) {
+            // Without runs every bin has the same read position (they start
+            // together at a reset and all move by the tempo): whole rows are
+            // read between the two frames around it.
+            const double p = held(pos[0]);
+            const int64_t i = static_cast<int64_t>(p);
+            const float f = static_cast<float>(p - static_cast<double>(i));
+            const int a = static_cast<int>(i % kHistory), b = static_cast<int>((i + 1) % kHistory);
+            binmaths::blend(row(magRing, ch, a), row(magRing, ch, b), f, mags, made);
+            binmaths::blend(row(freqRing, ch, a), row(freqRing, ch, b), f, freqs, made);
+            for (int j = 0; j <= half; ++j)
                 pos[j] += tempo;
-            } else if (holdLen[j] >= run[j] + 1.0f) {
-                if (wanted) {
-                    const double p = held(pos[j] + run[j]);
-                    m = mu(magHistory, j, p);
-                    f = mu(freqHistory, j, p);
-                }
-                run[j] += 1.0f;
-                if (run[j] >= holdLen[j]) {
-                    run[j] -= holdLen[j];
-                    pos[j] += static_cast<double>(holdLen[j] * tempo);
-                }
-            } else {
-                float w = holdLen[j] - std::trunc(holdLen[j]);
-                if (w == 0.0f)
-                    w = 1.0f;
-                float s = 0.0f;
-                while (s < 1.0f) {
-                    if (s + w > 1.0f)
-                        w = 1.0f - s;
+        } else {
+            for (int j = 0; j <= half; ++j) {
+                const bool wanted = j <= topBin;
+                float m = 0.0f, f = 0.0f;
+                if (holdLen[j] >= run[j] + 1.0f) {
                     if (wanted) {
                         const double p = held(pos[j] + run[j]);
-                        m += mu(magHistory, j, p) * w;
-                        f += mu(freqHistory, j, p) * w;
+                        m = mu(magHistory, j, p);
+                        f = mu(freqHistory, j, p);
                     }
-                    run[j] += w;
-                    s += w;
+                    run[j] += 1.0f;
                     if (run[j] >= holdLen[j]) {
                         run[j] -= holdLen[j];
                         pos[j] += static_cast<double>(holdLen[j] * tempo);
                     }
+                } else {
+                    float w = holdLen[j] - std::trunc(holdLen[j]);
+                    if (w == 0.0f)
+                        w = 1.0f;
+                    float s = 0.0f;
+                    while (s < 1.0f) {
+                        if (s + w > 1.0f)
+                            w = 1.0f - s;
+                        if (wanted) {
+                            const double p = held(pos[j] + run[j]);
+                            m += mu(magHistory, j, p) * w;
+                            f += mu(freqHistory, j, p) * w;
+                        }
+                        run[j] += w;
+                        s += w;
+                        if (run[j] >= holdLen[j]) {
+                            run[j] -= holdLen[j];
+                            pos[j] += static_cast<double>(holdLen[j] * tempo);
+                        }
+                    }
                 }
+                mags[j] = m;
+                freqs[j] = f;
             }
-            mags[j] = m;
-            freqs[j] = f;
         }
         // The bins up to topBin advance their phases and make the spectrum;
         // undamped, a phase only matters modulo a turn: kept within one, it
         // stays exact however long the track plays.
-        const int made = std::max(0, std::min(topBin, half) + 1);
         const binmaths::Synthesis syn{mags, freqs, outPhase + ch * kRow, binFreq, expectedAdv,
                                       binHz, invRatio, damp, reOut, imOut};
         binmaths::synthesise(syn, made);
