@@ -205,7 +205,8 @@ void venyyt2::input(float** bufs, int)
         // Bins 0 and half are real; the others' imaginary parts follow the
         // real parts in the spectrum.
         imParts[0] = 0.0f;
-        std::memcpy(imParts + 1, spectrum + half + 1, sizeof(float) * static_cast<size_t>(half - 1));
+        if (half > 1)
+            std::memcpy(imParts + 1, spectrum + half + 1, sizeof(float) * static_cast<size_t>(half - 1));
         imParts[half] = 0.0f;
         const binmaths::Analysis a{spectrum, imParts, lastPhase + ch * kRow, expectedAdv, binFreq,
                                    static_cast<float>(ratio), binHz, row(magRing, ch, slot), row(freqRing, ch, slot)};

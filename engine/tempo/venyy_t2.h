@@ -7,7 +7,9 @@
 // accumulating the frequency. Optionally each bin replays its history in runs
 // as long as the period of its frequency ("runs"), and the accumulated phase
 // can be damped. Analysis and synthesis hops are equal: a quarter or an
-// eighth of the 2048-point transform.
+// eighth of the 2048-point transform. The per-bin phase work runs over a
+// frame's bins side by side in vectors (tempo/binmaths.h), and the history
+// holds one frame's bins per row for it.
 //
 // All buffers are made by the constructor; nothing allocates afterwards.
 #pragma once
