@@ -10,9 +10,20 @@
 // kernels even where the processor has the 512-bit ones: the counts are
 // those of the 256-bit kernels, the times those of the widest.
 // ZEMBRIO_BENCH_VECTORS=128 or 256 runs the narrower kernels for the times.
+//
+// ReverbChanges: "Reverb" and "Reverb Fade" play while their preset (and,
+// for "Reverb Fade", its quality, detune and all-pass order) changes, and
+// then again without changes (the peer in the same run). Each block's
+// processing is timed (in thread CPU time) as the output callback runs it;
+// the setting call before it is timed apart, as the thread that sets the
+// parameter runs it.
+// Reported: the largest and the median block of both runs, the largest
+// setting call, and the block's duration.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -127,6 +138,95 @@ void Reverb(benchmark::State& state)
         wholefile::paired(state, kSeconds, 5, [&] { return runReverb(type); });
 }
 
+// The calling thread's CPU time: a block's own work, without the time the
+// busy machine gave other threads meanwhile.
+double nowMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e6 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_nsec);
+}
+
+// The integer changes of the run: "Reverb" its preset, "Reverb Fade" its
+// preset, quality, detune and all-pass order in turn.
+void changeSettings(VortaEffect* e, int type, int change)
+{
+    if (type == 5 || change % 4 == 0) {
+        UpdateEffectiParam(e, 0, 0, change / 4 % 3);
+        return;
+    }
+    const int index = change % 4;
+    const int values[4][3] = {{}, {0, 1, 3}, {0, 2, 3}, {0, 1, 0}};
+    UpdateEffectiParam(e, 0, index, values[index][change / 4 % 3]);
+}
+
+struct BlockTimes {
+    double largest = 0;
+    double median = 0;
+    double settingLargest = 0;
+    int changes = 0;
+};
+
+// The reverb over the programme, its settings changed every `every` blocks
+// (0: never).
+BlockTimes timeBlocks(int type, int every)
+{
+    VortaEffect* e = CreateEffect(kRate, type, false);
+    configure(e, type);
+    UpdateEffectEnabled(e, true);
+    static_cast<effect*>(e)->resetA();
+    VortaEffChain* chain = effChain_new();
+    UpdateEffectChainStart(chain);
+    UpdateEffectChainIndex(chain, 0, e);
+    UpdateEffectChainStop(chain);
+    static_cast<effChain*>(chain)->setValues(2, kRate);
+    const Audio& a = audio();
+    std::vector<float> l(kBlock), r(kBlock);
+    float* ch[2] = {l.data(), r.data()};
+    std::vector<double> times;
+    BlockTimes out;
+    int block = 0;
+    for (size_t at = 0; at + kBlock <= a.left.size(); at += kBlock, ++block) {
+        if (every > 0 && block > 0 && block % every == 0) {
+            const double t = nowMicroseconds();
+            changeSettings(e, type, ++out.changes);
+            out.settingLargest = std::max(out.settingLargest, nowMicroseconds() - t);
+        }
+        std::copy_n(a.left.begin() + static_cast<long>(at), kBlock, l.begin());
+        std::copy_n(a.right.begin() + static_cast<long>(at), kBlock, r.begin());
+        const double t = nowMicroseconds();
+        doEffCont(static_cast<effChain*>(chain), ch, nullptr, kBlock);
+        times.push_back(nowMicroseconds() - t);
+        benchmark::DoNotOptimize(l.data());
+    }
+    DestroyEffect(e);
+    effChain_del(chain);
+    out.largest = *std::max_element(times.begin(), times.end());
+    out.median = wholefile::median(times);
+    return out;
+}
+
+void ReverbChanges(benchmark::State& state)
+{
+    const int type = static_cast<int>(state.range(0));
+    state.SetLabel(type == 5 ? "Reverb" : "Reverb Fade");
+    // "Reverb" applies a change once it has faded out, up to 1000 blocks
+    // later.
+    const int every = type == 5 ? 1500 : 50;
+    for (auto _ : state) {
+        const BlockTimes changing = timeBlocks(type, every);
+        const BlockTimes still = timeBlocks(type, 0);
+        state.counters["changes"] = changing.changes;
+        state.counters["changing_block_max_us"] = changing.largest;
+        state.counters["changing_block_median_us"] = changing.median;
+        state.counters["still_block_max_us"] = still.largest;
+        state.counters["still_block_median_us"] = still.median;
+        state.counters["setting_call_max_us"] = changing.settingLargest;
+        state.counters["block_duration_us"] = 1e6 * kBlock / kRate;
+    }
+}
+
 } // namespace
 
+BENCHMARK(ReverbChanges)->Arg(5)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reverb)->Arg(5)->Arg(14)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
