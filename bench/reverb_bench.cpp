@@ -12,13 +12,12 @@
 // ZEMBRIO_BENCH_VECTORS=128 or 256 runs the narrower kernels for the times.
 //
 // ReverbChanges: "Reverb" and "Reverb Fade" play while their preset (and,
-// for "Reverb Fade", its quality, detune and all-pass order) changes, and
-// then again without changes (the peer in the same run). Each block's
-// processing is timed (in thread CPU time) as the output callback runs it;
-// the setting call before it is timed apart, as the thread that sets the
-// parameter runs it.
-// Reported: the largest and the median block of both runs, the largest
-// setting call, and the block's duration.
+// for "Reverb Fade", its quality, detune and all-pass order) changes. Each
+// block's processing is timed (in thread CPU time) as the output callback
+// runs it; the setting call before it is timed apart, as the thread that
+// sets the parameter runs it. Reported: the largest block that applied a
+// change, beside the largest and the median of the other blocks of the same
+// run (the peer), the largest setting call, and the block's duration.
 
 #include <algorithm>
 #include <cstdint>
@@ -151,7 +150,11 @@ double nowMicroseconds()
 // preset, quality, detune and all-pass order in turn.
 void changeSettings(VortaEffect* e, int type, int change)
 {
-    if (type == 5 || change % 4 == 0) {
+    if (type == 5) {
+        UpdateEffectiParam(e, 0, 0, change % 3);
+        return;
+    }
+    if (change % 4 == 0) {
         UpdateEffectiParam(e, 0, 0, change / 4 % 3);
         return;
     }
@@ -161,14 +164,21 @@ void changeSettings(VortaEffect* e, int type, int change)
 }
 
 struct BlockTimes {
-    double largest = 0;
-    double median = 0;
+    double rebuildLargest = 0; // the blocks that applied a change
+    double otherLargest = 0;
+    double otherMedian = 0;
     double settingLargest = 0;
     int changes = 0;
+    int rebuilds = 0;
 };
 
-// The reverb over the programme, its settings changed every `every` blocks
-// (0: never).
+// The integers a block applied (the ones the model is rebuilt for).
+bool appliedMoved(VortaEffect* e, const int (&before)[4])
+{
+    return !std::equal(before, before + 4, static_cast<effect*>(e)->iApplied[0]);
+}
+
+// The reverb over the programme, its settings changed every `every` blocks.
 BlockTimes timeBlocks(int type, int every)
 {
     VortaEffect* e = CreateEffect(kRate, type, false);
@@ -183,26 +193,34 @@ BlockTimes timeBlocks(int type, int every)
     const Audio& a = audio();
     std::vector<float> l(kBlock), r(kBlock);
     float* ch[2] = {l.data(), r.data()};
-    std::vector<double> times;
+    std::vector<double> others;
     BlockTimes out;
     int block = 0;
     for (size_t at = 0; at + kBlock <= a.left.size(); at += kBlock, ++block) {
-        if (every > 0 && block > 0 && block % every == 0) {
+        if (block > 0 && block % every == 0) {
             const double t = nowMicroseconds();
             changeSettings(e, type, ++out.changes);
             out.settingLargest = std::max(out.settingLargest, nowMicroseconds() - t);
         }
         std::copy_n(a.left.begin() + static_cast<long>(at), kBlock, l.begin());
         std::copy_n(a.right.begin() + static_cast<long>(at), kBlock, r.begin());
+        int applied[4];
+        std::copy_n(static_cast<effect*>(e)->iApplied[0], 4, applied);
         const double t = nowMicroseconds();
         doEffCont(static_cast<effChain*>(chain), ch, nullptr, kBlock);
-        times.push_back(nowMicroseconds() - t);
+        const double took = nowMicroseconds() - t;
         benchmark::DoNotOptimize(l.data());
+        if (block > 0 && appliedMoved(e, applied)) {
+            out.rebuildLargest = std::max(out.rebuildLargest, took);
+            ++out.rebuilds;
+        } else {
+            others.push_back(took);
+        }
     }
     DestroyEffect(e);
     effChain_del(chain);
-    out.largest = *std::max_element(times.begin(), times.end());
-    out.median = wholefile::median(times);
+    out.otherLargest = *std::max_element(others.begin(), others.end());
+    out.otherMedian = wholefile::median(others);
     return out;
 }
 
@@ -214,14 +232,13 @@ void ReverbChanges(benchmark::State& state)
     // later.
     const int every = type == 5 ? 1500 : 50;
     for (auto _ : state) {
-        const BlockTimes changing = timeBlocks(type, every);
-        const BlockTimes still = timeBlocks(type, 0);
-        state.counters["changes"] = changing.changes;
-        state.counters["changing_block_max_us"] = changing.largest;
-        state.counters["changing_block_median_us"] = changing.median;
-        state.counters["still_block_max_us"] = still.largest;
-        state.counters["still_block_median_us"] = still.median;
-        state.counters["setting_call_max_us"] = changing.settingLargest;
+        const BlockTimes t = timeBlocks(type, every);
+        state.counters["changes"] = t.changes;
+        state.counters["rebuilds"] = t.rebuilds;
+        state.counters["rebuild_block_max_us"] = t.rebuildLargest;
+        state.counters["other_block_max_us"] = t.otherLargest;
+        state.counters["other_block_median_us"] = t.otherMedian;
+        state.counters["setting_call_max_us"] = t.settingLargest;
         state.counters["block_duration_us"] = 1e6 * kBlock / kRate;
     }
 }
