@@ -11,13 +11,14 @@
 // those of the 256-bit kernels, the times those of the widest.
 // ZEMBRIO_BENCH_VECTORS=128 or 256 runs the narrower kernels for the times.
 //
-// ReverbChanges: "Reverb" and "Reverb Fade" play while their preset (and,
-// for "Reverb Fade", its quality, detune and all-pass order) changes. Each
-// block's processing is timed (in thread CPU time) as the output callback
-// runs it; the setting call before it is timed apart, as the thread that
-// sets the parameter runs it. Reported: the largest block that applied a
-// change, beside the largest and the median of the other blocks of the same
-// run (the peer), the largest setting call, and the block's duration.
+// ReverbChanges: the reverbs play while their preset (and, for "Reverb
+// Fade", its quality, detune and all-pass order; "Reverb HC" switches
+// between two loaded test presets) changes. Each block's processing is
+// timed (in thread CPU time) as the output callback runs it; the setting
+// call before it is timed apart, as the thread that sets the parameter runs
+// it. Reported: the largest block that applied a change, beside the largest
+// and the median of the other blocks of the same run (the peer), the
+// largest setting call, and the block's duration.
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "effects/eff.h"
 #include "effects/effchain.h"
 #include "tests/engine/conv_support.h"
+#include "tests/engine/effects/reverb/reverb_preset_fixture.h"
 #include "vorta.h"
 
 namespace {
@@ -154,6 +156,10 @@ void changeSettings(VortaEffect* e, int type, int change)
         UpdateEffectiParam(e, 0, 0, change % 3);
         return;
     }
+    if (type == 14) {
+        UpdateEffectiParam(e, 0, 0, 1 + change % 2);
+        return;
+    }
     if (change % 4 == 0) {
         UpdateEffectiParam(e, 0, 0, change / 4 % 3);
         return;
@@ -183,6 +189,11 @@ BlockTimes timeBlocks(int type, int every)
 {
     VortaEffect* e = CreateEffect(kRate, type, false);
     configure(e, type);
+    if (type == 14) {
+        loadTestPreset(eff_getptr(e, 0), 1);
+        loadTestPreset(eff_getptr(e, 0), 2);
+        UpdateEffectiParam(e, 0, 0, 1);
+    }
     UpdateEffectEnabled(e, true);
     static_cast<effect*>(e)->resetA();
     VortaEffChain* chain = effChain_new();
@@ -227,10 +238,10 @@ BlockTimes timeBlocks(int type, int every)
 void ReverbChanges(benchmark::State& state)
 {
     const int type = static_cast<int>(state.range(0));
-    state.SetLabel(type == 5 ? "Reverb" : "Reverb Fade");
-    // "Reverb" applies a change once it has faded out, up to 1000 blocks
-    // later.
-    const int every = type == 5 ? 1500 : 50;
+    state.SetLabel(type == 5 ? "Reverb" : type == 14 ? "Reverb HC" : "Reverb Fade");
+    // "Reverb" and "Reverb HC" apply a change once they have faded out, up to
+    // 1000 blocks later.
+    const int every = type == 16 ? 50 : 1500;
     for (auto _ : state) {
         const BlockTimes t = timeBlocks(type, every);
         state.counters["changes"] = t.changes;
@@ -245,5 +256,5 @@ void ReverbChanges(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ReverbChanges)->Arg(5)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReverbChanges)->Arg(5)->Arg(14)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Reverb)->Arg(5)->Arg(14)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
