@@ -126,18 +126,20 @@ OldReverbObjects& oldOf(effect& e)
 // On the thread that sets integer `index` to `value`, before the audio
 // thread can see it: a model rebuilt for the integers it makes, with the
 // live model's controls, is handed to the audio thread, and the models
-// replaced since the last call are freed. A preset number outside the
-// presets keeps the preset in force, which only the live model knows: that
-// change is rebuilt in place.
+// replaced since the last call are freed. A model still waiting is rebuilt
+// again rather than made anew. A preset number outside the presets keeps the
+// preset in force, which only the live model knows: that change is rebuilt
+// in place.
 void prepareOldReverb(effect& e, int set, int index, int value)
 {
     const int n = rebuildIntsOf(e.type);
     if (set != 0 || index >= n)
         return;
-    auto* next = new PreparedModel(new old_revmodel(e.sampleRate, e.channels, kindSelectorOf(e.type)));
+    int key[kModelInts];
     for (int i = 0; i < kModelInts; ++i)
-        next->ints[i] = i == index ? value : e.iParam[0][i];
+        key[i] = i == index ? value : e.iParam[0][i];
     PreparedModel* drop[kReplacedSlots + 1] = {};
+    PreparedModel* next = nullptr;
     bool wanted = false;
     {
         MutLock hold(e.mtx);
@@ -145,26 +147,34 @@ void prepareOldReverb(effect& e, int set, int index, int value)
             OldReverbObjects& o = oldOf(e);
             std::copy(std::begin(o.replaced), std::end(o.replaced), drop);
             std::fill(std::begin(o.replaced), std::end(o.replaced), nullptr);
-            const int* key = next->ints;
             wanted = !std::equal(key, key + n, o.built) &&
                      (o.prepared == nullptr || !std::equal(key, key + n, o.prepared->ints)) &&
                      old_revpresetFor(e.type == 16, key[0]) != nullptr;
             if (wanted)
-                next->model->copyControls(*o.verb->model);
+                std::swap(next, o.prepared);
         }
     }
     for (PreparedModel*& d : drop) {
         delete d;
         d = nullptr;
     }
-    if (!wanted) {
-        delete next;
+    if (!wanted)
         return;
-    }
-    rebuildFor(next->model, e.type, next->ints);
+    if (next == nullptr)
+        next = new PreparedModel(new old_revmodel(e.sampleRate, e.channels, kindSelectorOf(e.type)));
+    std::copy_n(key, kModelInts, next->ints);
+    bool live = false;
     {
         MutLock hold(e.mtx);
-        if (e.typesAllocated) {
+        live = e.typesAllocated;
+        if (live)
+            next->model->copyControls(*oldOf(e).verb->model);
+    }
+    if (live)
+        rebuildFor(next->model, e.type, next->ints);
+    {
+        MutLock hold(e.mtx);
+        if (live && e.typesAllocated) {
             OldReverbObjects& o = oldOf(e);
             drop[0] = o.prepared;
             o.prepared = next;
