@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -218,6 +219,50 @@ TEST(ReverbRebuilds, ATransitionStartOrASettingsChangeRebuildsNothingInTheCallba
             EXPECT_LE(r.pageFaults, kKernelFaults) << "memory first touched in the output callback";
         }
     }
+    SC_setEffChain(sc, 1, 0, 1, 0, nullptr, 0);
+    effChain_del(chain);
+    DestroyEffect(effect);
+    endSystem(sc);
+    System_Close();
+}
+
+// Settings changed while the output callback runs on: the swaps keep up
+// (the last setting is what plays once the callback has run again), and the
+// callback allocates and frees nothing. Under the thread sanitizer this also
+// shows the setting thread and the callback share the prepared and replaced
+// models only behind the effect's lock.
+TEST(ReverbRebuilds, SettingsChangedWhileTheCallbackRuns)
+{
+    ASSERT_EQ(System_Init(), 0);
+    SC* sc = systemWithoutStream(2, 0, -1);
+    ASSERT_NE(sc, nullptr);
+    SoundSystem_SetNowPlaying(sc, 0);
+    VortaEffect* effect = CreateEffect(44100, 16, false);
+    UpdateEffectfParam(effect, 0, 0.7f);
+    UpdateEffectEnabled(effect, true);
+    VortaEffChain* chain = chainWith({effect});
+    SC_setEffChain(sc, 1, 0, 1, 0, chain, 0);
+    std::atomic<bool> stop{false};
+    long allocations = 0, releases = 0;
+    std::thread audio([&] {
+        std::vector<float> device(2 * 512);
+        const AllocationProbe probe;
+        while (!stop.load())
+            portAudioCallback(nullptr, device.data(), 512, nullptr, 0, sc);
+        allocations = probe.allocations();
+        releases = probe.releases();
+    });
+    for (int k = 0; k < 40; ++k) {
+        UpdateEffectiParam(effect, 0, k % 4, k % 4 == 0 ? k / 4 % 3 : k / 4 % 2 + (k % 4 == 1 ? 3 : 0));
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    const int last[4] = {0, 4, 1, 1}; // as the last four settings left them
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop = true;
+    audio.join();
+    EXPECT_EQ(allocations, 0) << "allocated in the output callback";
+    EXPECT_EQ(releases, 0) << "freed in the output callback";
+    EXPECT_TRUE(std::equal(last, last + 4, effectOf(effect)->iApplied[0]));
     SC_setEffChain(sc, 1, 0, 1, 0, nullptr, 0);
     effChain_del(chain);
     DestroyEffect(effect);
