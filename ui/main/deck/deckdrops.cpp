@@ -28,7 +28,8 @@ void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& ite
     if (Globals::mmoAS()) {
         // The dropped entry takes the deck's turn: a playing deck there goes
         // first.
-        mainplaylist::InsertAtDeck(mawra::TrueIndex(slot), first, [this](std::int64_t deck) { ClearDeck(deck, false); });
+        mainplaylist::InsertAtDeck(mawra::TrueIndex(slot), first,
+                                   [this](std::int64_t deck) { ClearDeck(deck, false); });
         return;
     }
     // A drag dropped back onto the control it came from does nothing.
