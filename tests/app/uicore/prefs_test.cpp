@@ -344,7 +344,7 @@ TEST_F(Preferences, OpeningShowsEachSetting)
     ASSERT_TRUE(window()->window()->isVisible());
     for (std::int64_t page = 0; page < PrefWin::rowtext().size(); ++page) {
         pickPage(page);
-        ASSERT_EQ(pageShown(), page);
+        ASSERT_EQ(pageShown(), PrefWin::groupn(PrefWin::rowtext()[page])) << "the page's group shows";
         grab(QStringLiteral("prefwin-page%1").arg(page), *window()->window());
     }
     // Only the chosen page's controls draw: the "Misc" fields are not on the
