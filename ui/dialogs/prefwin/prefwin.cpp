@@ -1,6 +1,7 @@
 #include "ui/dialogs/prefwin/prefwin.h"
 
 #include "app/appobject.h"
+#include "app/system/chooserservice.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
@@ -157,8 +158,19 @@ PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 
     iTunesFileText = label("Location of XML Library File", 220);
     iTunesFilePath = multiLine("iTunesFilePath");
-    iTunesBox = box("iTunesBox", "Mirror iTunes Music Library to Zembrio", 380);
+    iTunesBox = box("iTunesBox", "Mirror iTunes Music Library to Zembrio", 380, [this](bool) {
+        UpdateTexts();
+        updatepopups();
+    });
     iTunesSelectButton = folderButton("iTunesSelectButton");
+    OnClick(iTunesSelectButton, [this] {
+        // Any file; the library reads it once the window is saved.
+        if (const Ref<platform::FolderItem> file =
+                FileBrowserModule::UIGetopenfolderitem(nullptr, QString(), 0, QString())) {
+            pitunesfile = file;
+            iTunesFilePath->Text(file->NativePath());
+        }
+    });
 
     AutoTrackMarkersText = label("New Track Marker (Track Change)  When Gain Reaches", 260);
     AutoTrackFieldUnitText = label("0 %", 260);
@@ -195,6 +207,11 @@ PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
     writeplaylogstodiskbox = box("writeplaylogstodiskbox", "Save Play Logs to a Location", 220);
     logfolderfield = multiLine("logfolderfield");
     LogFolderButton = folderButton("LogFolderButton");
+    OnClick(LogFolderButton, [this] {
+        if (const Ref<platform::FolderItem> folder =
+                FileBrowserModule::UIselectFolder(nullptr, QString(), 1, QString(), 0, nullptr))
+            TempLoggingItem(folder);
+    });
 
     existingbpmbox = box("existingbpmbox", "Skip Auto BPM Detection If BPM Exists", 440);
     resettempobox = box("resettempobox", "Keep Deck Tempo/Rate On File Change (Manual Mode)", 380);
@@ -249,7 +266,12 @@ PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
     FontPreview->FreeFont = true;
     Sep = named<Separatorsc>("Sep", 0, 1);
     BPMDecimalText = label("Show BPM with Decimals", 150);
-    BPMDecimalPopup = popup("BPMDecimalPopup", 90);
+    auto decimals = popup("BPMDecimalPopup", 90);
+    decimals->changed = [this](std::int64_t) {
+        UpdateTexts();
+        updatepopups();
+    };
+    BPMDecimalPopup = decimals;
     mictalkoverbox = box("mictalkoverbox", "Link Mic and Talkover", 350);
     clock24hourbox = box("clock24hourbox", "24 Hour Clock", 350);
     RememberSearchesbox = box("RememberSearchesbox", "Remember List States", 350);
@@ -329,6 +351,7 @@ void PrefWin::Construct()
 
     for (const QString& row : rowtext())
         PrefList->Addrowone(row);
+    iTunesBox->Text = QStringLiteral("Songs and Playlists from Apple Music/iTunes");
     setRows(*audiodb, {"50 ms", "100 ms", "250 ms", "500 ms", "750 ms", "1 second", "1.25 second", "1.5 seconds"});
     setRows(*BPMDecimalPopup, {"None", "1", "2"});
     longbufferpop->AddRows("Off", "half sec", "1 sec", "3 sec");

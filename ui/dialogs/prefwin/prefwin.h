@@ -133,7 +133,7 @@ public:
     // ---- "External XML Library" -------------------------------------------
     platform::Ref<CheckBoxsc> iTunesBox;
     platform::Ref<labelsc> iTunesFileText;
-    platform::Ref<genbutsc> iTunesSelectButton;
+    platform::Ref<dialogbutton> iTunesSelectButton;
     platform::Ref<labelscMultiLine> iTunesFilePath;
 
     // ---- "Audio" -----------------------------------------------------------
@@ -173,7 +173,7 @@ public:
     platform::Ref<CheckBoxsc> clearplaylogsbox, writeplaylogstodiskbox;
     platform::Ref<editfieldsc> logclearfield;
     platform::Ref<Slidersc> logpercentslider;
-    platform::Ref<genbutsc> LogFolderButton;
+    platform::Ref<dialogbutton> LogFolderButton;
     platform::Ref<labelscMultiLine> logfolderfield;
 
     // ---- "Font & Sizes" ---------------------------------------------------

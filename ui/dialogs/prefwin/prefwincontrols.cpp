@@ -1,7 +1,7 @@
 #include "ui/dialogs/prefwin/prefwincontrols.h"
 
 #include "platform/gui/keys.h"
-#include "ui/kit/buttons/genbutsc.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/labels/labelsc.h"
@@ -152,11 +152,13 @@ Ref<labelscMultiLine> multiLine(const char* name)
     return made;
 }
 
-Ref<genbutsc> folderButton(const char* name)
+Ref<dialogbutton> folderButton(const char* name)
 {
     // The skin has no folder icon; the button carries a short caption.
-    Ref<genbutsc> made = named<genbutsc>(name, 31, 22);
-    made->Labeli = QStringLiteral("...");
+    Ref<dialogbutton> made = New<dialogbutton>(QStringLiteral("..."));
+    made->s_name = QLatin1String(name);
+    made->wid = 31;
+    made->hei = 22;
     return made;
 }
 

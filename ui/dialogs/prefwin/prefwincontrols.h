@@ -17,7 +17,7 @@
 
 class DMenu;
 class editfieldsc;
-class genbutsc;
+class dialogbutton;
 class labelsc;
 class labelscMultiLine;
 
@@ -85,6 +85,6 @@ platform::Ref<editfieldsc> field(const char* name, std::int64_t width);
 platform::Ref<labelsc> label(const char* text, std::int64_t width);
 platform::Ref<labelscMultiLine> multiLine(const char* name);
 // The small button that chooses a folder or file.
-platform::Ref<genbutsc> folderButton(const char* name);
+platform::Ref<dialogbutton> folderButton(const char* name);
 
 } // namespace prefwincontrols
