@@ -26,6 +26,7 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/dialogs/prefwin/prefspanel.h"
 #include "ui/kit/skinmanager/initprefs.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/text.h"
@@ -544,6 +545,71 @@ TEST_F(Preferences, TheChoiceTablesShowAndStorePositions)
         else
             EXPECT_TRUE(Globals::SyncEQs());
     }
+}
+
+// The advanced rows: each shows the loaded setting (limited into its
+// choices), Done writes every key back with its conversion, Cancel drops
+// everything but the uncompressed-formats box, written at its click.
+TEST_F(Preferences, TheAdvancedRowsLoadAndStoreOnlyOnDone)
+{
+    const auto intOf = [](const char* key) { return Globals::Prefs->Int(QLatin1String(key), -99); };
+    const auto realOf = [](const char* key) { return Globals::Prefs->Float(QLatin1String(key), -99); };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<bool(prefssc&)> shows;
+        std::function<void(prefssc&)> edit;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"a RAM size off the list", [] { Globals::Prefs->SetInt(QStringLiteral("rammode mbytes"), 2000); },
+         [](prefssc& p) { return p.ramusepop->Text() == QStringLiteral("1 GB"); }, [](prefssc&) {},
+         [&] { return intOf("rammode mbytes") == 1024; }},
+        {"the audio kept reaches the audio preprocessed",
+         [] {
+             Globals::Prefs->SetInt(QStringLiteral("convlist_keepupto_index"), 1);
+             Globals::Prefs->SetInt(QStringLiteral("convlist_processupto_index"), 4);
+         },
+         [](prefssc& p) { return p.bkprocessingkeeppop->listn() == 4; }, [](prefssc&) {},
+         [&] { return intOf("convlist_keepupto_index") == 4; }},
+        {"a device size above the range", [] { Globals::Prefs->SetFloat(QStringLiteral("resizedevicesf2"), 5.0); },
+         [](prefssc& p) { return p.resizedevicesp->Value() == 1000; }, [](prefssc&) {},
+         [&] { return realOf("resizedevicesf2") == 3.0; }},
+        {"a device size below the range", [] { Globals::Prefs->SetFloat(QStringLiteral("resizedevicesf2"), 0.1); },
+         [](prefssc& p) { return p.resizedevicesp->Value() == 0; }, [](prefssc&) {},
+         [&] { return realOf("resizedevicesf2") == 0.25; }},
+        {"a menu bar size with a fraction", [] {}, [](prefssc&) { return true; },
+         [](prefssc& p) { p.menubarsizef->Text(QStringLiteral("14.9")); },
+         [&] { return intOf("menubartextsize") == 14; }},
+        {"an inverted key", [] { Globals::Prefs->SetInt(QStringLiteral("caps lock allows"), 0); },
+         [](prefssc& p) { return p.capslockdisablesb->Value(); }, [](prefssc& p) { p.capslockdisablesb->Value(false); },
+         [&] { return intOf("caps lock allows") == 1; }},
+        {"a choice past the list", [] { Globals::Prefs->SetInt(QStringLiteral("tempopercentwithdecimals"), 7); },
+         [](prefssc& p) { return p.tempopercentdecimalpop->Text() == QStringLiteral("2"); },
+         [](prefssc& p) { p.tempopercentdecimalpop->listn(0); }, [&] { return intOf("tempopercentwithdecimals") == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        app().OpenPreferences(0);
+        prefssc& panel = *window()->prefsscp;
+        EXPECT_TRUE(c.shows(panel));
+        c.edit(panel);
+        click(window()->donebutton);
+        ASSERT_FALSE(PrefWin::exists());
+        EXPECT_TRUE(c.stored());
+    }
+
+    Globals::Prefs->SetInt(QStringLiteral("load uncompressed formats to memory"), 0);
+    Globals::Prefs->SetInt(QStringLiteral("search autocomp"), 2);
+    app().OpenPreferences(2);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("load uncompressed formats to memory"), -1), 0);
+    click(window()->prefsscp->uncompressedtomemorybox);
+    window()->prefsscp->searchautocompletepop->listn(0);
+    click(window()->cancelbutton);
+    ASSERT_FALSE(PrefWin::exists());
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("load uncompressed formats to memory"), -1), 1);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("search autocomp"), -1), 2) << "Cancel drops the working values";
 }
 
 // The buffer sliders' value texts: samples of 512 (output, initial delay)

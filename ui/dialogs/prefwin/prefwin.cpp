@@ -15,7 +15,6 @@
 #include "ui/kit/labels/labelscmultiline.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/popupsc.h"
-#include "ui/kit/skinmanager/digitdrawing.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 #include "ui/kit/widgets/smalldisplays/separatorsc.h"
@@ -71,18 +70,6 @@ std::int64_t PrefWin::groupn(const QString& name)
 Ref<PrefWin> PrefWin::instance() { return sharedPrefWin().instance(); }
 
 bool PrefWin::exists() { return sharedPrefWin().exists(); }
-
-void prefsedit::apply()
-{
-    const double stored = Globals::Prefs ? Globals::Prefs->Float(QStringLiteral("resizedevicesf2"), 1) : 1;
-    if (std::abs(resizefactor - stored) > 0.005) {
-        resizedeviceschanged = true;
-        if (Globals::Prefs)
-            Globals::Prefs->SetFloat(QStringLiteral("resizedevicesf2"), resizefactor);
-    }
-}
-
-void prefssc::Saver() { prefseditp->apply(); }
 
 // Every control of the window, made once with its size, caption and
 // handlers; placed by adders.
@@ -338,17 +325,7 @@ void PrefWin::Construct()
         return;
     built_ = true;
     prefsscp = New<prefssc>();
-    prefsscp->devicefontf = field("devicefontf", 120);
-    prefsscp->digitsfontf = field("digitsfontf", 120);
-    prefsscp->devicefontf->Text(Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("device font"),
-                                                                      Globals::defaultdevicefont())
-                                               : Globals::defaultdevicefont());
-    prefsscp->digitsfontf->Text(Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("digits font"),
-                                                                      imageModul::defaultdigitsfont())
-                                               : imageModul::defaultdigitsfont());
-    if (Globals::Prefs)
-        prefsscp->prefseditp->resizefactor = Globals::Prefs->Float(QStringLiteral("resizedevicesf2"), 1);
-
+    prefsscp->Construct();
     for (const QString& row : rowtext())
         PrefList->Addrowone(row);
     iTunesBox->Text = QStringLiteral("Songs and Playlists from Apple Music/iTunes");
@@ -495,13 +472,8 @@ bool PrefWin::adders()
     at(7, FontList, "fontlistview", 348, 49);
     at(7, FontPreview, "fontpreview", 348, 299);
 
-    // The panel's two font fields, in the free column of "Font & Sizes".
-    const Ref<labelsc> digitsCaption = label("Digits Font", 120);
-    const Ref<labelsc> deviceCaption = label("Device Font", 120);
-    at(7, digitsCaption, "digitsfont", 560, 27);
-    at(7, prefsscp->digitsfontf, "digits font", 560, 49);
-    at(7, deviceCaption, "devicefontlabel", 560, 79);
-    at(7, prefsscp->devicefontf, "device font", 560, 101);
+    // The advanced rows after the window's own.
+    prefsscp->place(*Main);
     return false;
 }
 
@@ -534,12 +506,6 @@ void PrefWin::SaveAny()
     ValueSetterSave();
     ValueSetter2Save();
     ValueSetter3Save();
-    if (!Globals::Prefs || !prefsscp)
-        return;
-    if (prefsscp->devicefontf)
-        Globals::Prefs->SetStr(QStringLiteral("device font"), prefsscp->devicefontf->Text());
-    if (prefsscp->digitsfontf)
-        Globals::Prefs->SetStr(QStringLiteral("digits font"), prefsscp->digitsfontf->Text());
 }
 
 void PrefWin::Saver()

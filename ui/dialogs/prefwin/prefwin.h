@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/dialogs/prefwin/prefspanel.h"
 #include "ui/kit/dialogs/drawndialog.h"
 
 #include <QString>
@@ -34,27 +35,6 @@ class DMenu;
 namespace platform {
 class FolderItem;
 }
-
-// The "More" page's editor: the panel-size factor the page edits. apply
-// stores it under "resizedevicesf2" and notes whether it moved by more than
-// 0.005 from what was stored.
-class prefsedit : public platform::Object {
-public:
-    void apply();
-    double resizefactor = 1;
-    bool resizedeviceschanged = false;
-};
-
-// The "More" page's panel, holding its editor, and the two font fields of
-// the "Font & Sizes" page, "Device Font" and "Digits Font".
-class prefssc : public platform::Object {
-public:
-    // Applies the page.
-    void Saver();
-    platform::Ref<prefsedit> prefseditp = platform::New<prefsedit>();
-    platform::Ref<editfieldsc> devicefontf;
-    platform::Ref<editfieldsc> digitsfontf;
-};
 
 class PrefWin : public DrawnDialog {
 public:
@@ -94,10 +74,9 @@ public:
     void SelectedTab(std::int64_t row);
     void TempLoggingItem(const platform::Ref<platform::FolderItem>& folder);
     platform::Ref<platform::FolderItem> TempLoggingItem() const { return temploggingfileitem; }
-    // The three tables' saves, numeric, choice, on/off, then the panel's
-    // font fields.
+    // The three tables' saves: numeric, choice, on/off.
     void SaveAny();
-    // The "More" page applied, and the "long buffer" row stored.
+    // The advanced rows' values stored, and the "long buffer" row.
     void Saver();
     // Shows the page of the page-list row.
     void showPage(std::int64_t row);
@@ -195,7 +174,7 @@ public:
     platform::Ref<platform::FolderItem> temploggingfileitem;
     // The font names of FontList's rows, row 0 first.
     QStringList TempFonts;
-    // The "More" page's panel.
+    // The advanced rows and their value object.
     platform::Ref<prefssc> prefsscp;
     // Set while LoadOutputs fills the pop-ups: updatepopups waits.
     bool noupdatepopups = false;
