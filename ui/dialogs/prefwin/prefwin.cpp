@@ -18,6 +18,7 @@
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 #include "ui/kit/widgets/smalldisplays/separatorsc.h"
+#include "ui/kit/windows/windowm.h"
 
 #include <QFontDatabase>
 
@@ -75,6 +76,7 @@ bool PrefWin::exists() { return sharedPrefWin().exists(); }
 // handlers; placed by adders.
 PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
+    window()->setWindowTitle(QStringLiteral("Preferences"));
     auto list = named<prefRowList>("PrefList", 163, 344);
     list->rowheight = 20;
     list->ts = 13;
