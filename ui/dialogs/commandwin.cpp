@@ -1,6 +1,7 @@
 #include "ui/dialogs/commandwin.h"
 
 #include "app/appobject.h"
+#include "app/lifecycle/interfacesteps.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
 #include "base/settings/folders/settingsfolders.h"
@@ -13,7 +14,6 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"
-#include "ui/main/maw.h"
 #include "ui/mixer/amonosound.h"
 
 #include <QDir>
@@ -152,10 +152,11 @@ void commandwin::Save()
         Globals::Reveal(prefmo::GetSettingsFolder(0), false);
     else if (is("No Sound?"))
         amo::testNoSound();
-    else if (is("Re-read Artworks (Clear)...")) {
-        if (Globals::mainWindow)
-            Globals::mainWindow->ScanArtwork(true, false);
-    } else if (is("Erase App Data and Close..."))
+    else if (is("Re-read Artworks (Clear)..."))
+        // The main window's scan, its artwork cleared first, its progress
+        // shown at once.
+        lifecycle::run(lifecycle::interfacesteps().scanartwork);
+    else if (is("Erase App Data and Close..."))
         EraseAppDataAndClose();
     else if (is("Delete previous version user data folders"))
         DeleteOldVersionFolders();

@@ -1,4 +1,4 @@
-#include "ui/dialogs/audiosetupdialog.h"
+#include "ui/kit/dialogs/audiosetupdialog.h"
 
 #include "app/appobject.h"
 #include "base/dialogs/dialogwindows.h"

@@ -6,6 +6,8 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "app/lifecycle/interfacesteps.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/preffile.h"
 #include "base/settings/prefs.h"
 #include "ui/dialogs/lagwin.h"
 #include "ui/kit/dialogs/audiosetupdialog.h"
