@@ -8,6 +8,7 @@
 #include "base/system/desktop.h"
 #include "platform/gui/menubar.h"
 #include "ui/dialogs/helpwin.h"
+#include "ui/dialogs/lagwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windowmod.h"
@@ -118,6 +119,10 @@ TEST_F(HelpMenu, AChoiceInThePlatformMenuDoesWhatTheSameChoiceInTheDrawnMenuDoes
             seen << QStringLiteral("text window ") + w->title;
         for (const Ref<MessageWindow>& m : windows.messages)
             seen << QStringLiteral("message ") + m->text;
+        if (lagwin::exists()) {
+            seen << QStringLiteral("licence, mode ") + QString::number(lagwin::instance()->mode1);
+            lagwin::instance()->Closer();
+        }
         opened.clear();
         windows.textWindows.clear();
         windows.messages.clear();
