@@ -4,6 +4,8 @@
 // the list, and the canvas and the export render let go when a step fails.
 #include "handovertest.h"
 
+#include "model/bridge/decoderbounds.h"
+
 #include <stdexcept>
 
 using handovertest::Fixture;
@@ -128,6 +130,54 @@ TEST_F(Handover, TheEndOfTheListOrAnAutomatedPauseEndsTheExport)
         empty(deckA);
         empty(deckB);
     }
+}
+
+// A main playlist of three files whose second is damaged, its row held in
+// place (the rows on air while a transition nears): the mix plays the
+// first, then the third, and stays automatic; the damaged file is asked for
+// once, and the list knows it has ended when the third goes out.
+TEST_F(Handover, ADamagedEntryIsPassedOverAndTheMixPlaysTheFirstThenTheThird)
+{
+    Globals::MixModeValue = 0;
+    Globals::NowPlayingSet(0);
+    const std::vector<Ref<plit>> entries = playlist({"One", "Two", "Three"});
+    ASSERT_NO_FATAL_FAILURE(load(0, entries[0]));
+    Globals::MixModeValue = 2;
+    decksPlay(true);
+    VortaStandin::result("SoundSystem_IsCloseToTransition", 1);
+    // The decoding ahead finds the second file damaged.
+    auto settings = platform::New<converterSettings>();
+    settings->finishonload = 1;
+    VortaStandin::failEmpty("conv_create_finish", 1);
+    ASSERT_FALSE(filemod::Getpconv(entries[1], settings));
+    ASSERT_EQ(mawra::sublist->ListCount(), 3) << "its row is held";
+    const auto asksForTwo = [] {
+        int count = 0;
+        for (const std::string& call : VortaStandin::calls({"conv_create("}))
+            count += call.find("Two.wav") != std::string::npos;
+        return count;
+    };
+    ASSERT_EQ(asksForTwo(), 1);
+
+    main->AutoLoad(false);
+    EXPECT_EQ(deckA->TheItem, entries[0]) << "the first plays on";
+    EXPECT_EQ(deckB->TheItem, entries[2]) << "the third waits";
+
+    // The first goes out, the third comes in.
+    transitionDone(true);
+    main->CheckTransitionDone();
+    EXPECT_EQ(Globals::NowPlaying, 1);
+    EXPECT_EQ(deckB->TheItem, entries[2]);
+    EXPECT_EQ(mawra::sublist->rTopRow, 2) << "the current entry is the one on air";
+    EXPECT_FALSE(deckA->HasContent()) << "nothing follows the third";
+    EXPECT_EQ(Globals::MixModeValue, 2) << "the mix stays automatic";
+
+    // The third goes out: the end of the list.
+    main->CheckTransitionDone();
+    EXPECT_EQ(VortaStandin::calls({"SoundSystem_SetBounceMode"}).size(), 1u) << "the list ended";
+    EXPECT_EQ(Globals::MixModeValue, 2);
+    EXPECT_EQ(asksForTwo(), 1) << "the damaged file is not asked for again";
+    EXPECT_EQ(mawra::sublist->ListCount(), 3);
 }
 
 TEST_F(Handover, AFadeOutPauseParksTheOutgoingDeckAndRemovesItsRow)
