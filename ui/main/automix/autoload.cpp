@@ -65,6 +65,7 @@ void maw::AutoLoad(bool)
         Globals::NowPlayingSet(0);
     if (!Globals::mmoAS())
         return;
+    automix::moveOnPastPlayedLast(*automix::mainList());
 
     // The now-playing deck: the current entry, unless it plays. A failed
     // load marks the file failed (or, tried too often, the entry is given

@@ -72,4 +72,18 @@ void moveOnTo(songListsc& list, const Ref<plit>& incoming, const Ref<plit>& outg
     }
 }
 
+void moveOnPastPlayedLast(songListsc& list)
+{
+    if (!list.playedLast)
+        return;
+    if (list.AudioItemT(0, 0) != list.playedLast) {
+        list.playedLast = nullptr;
+        return;
+    }
+    if (list.ListCountAudioT() <= 1)
+        return;
+    list.playedLast = nullptr;
+    list.IncrementrTopRow(list.rTopRow + 1);
+}
+
 } // namespace automix

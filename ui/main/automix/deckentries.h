@@ -34,4 +34,9 @@ DeckPositions deckPositions(const songListsc& list, const PassedEntries& passed 
 // list moves on to it, so that the current position is the entry on air.
 void moveOnTo(songListsc& list, const platform::Ref<plit>& incoming, const platform::Ref<plit>& outgoing);
 
+// A list that played to its end stays on its last entry; once entries are
+// added below it, the first of them becomes the current entry, so that the
+// mix goes on after the last played one instead of playing it again.
+void moveOnPastPlayedLast(songListsc& list);
+
 } // namespace automix

@@ -180,6 +180,61 @@ TEST_F(Handover, ADamagedEntryIsPassedOverAndTheMixPlaysTheFirstThenTheThird)
     EXPECT_EQ(mawra::sublist->ListCount(), 3);
 }
 
+// A main playlist that played to its last entry, then two entries added
+// below it: the mix goes on with them after the last played one, whether
+// that one still plays or the mix already moved past it (a "Fade Now" once
+// its deck had stopped: the list stays on its last entry, both decks empty).
+TEST_F(Handover, EntriesAddedBelowAListThatPlayedToItsEndFollowTheLastPlayedOne)
+{
+    struct Case {
+        const char* name;
+        bool lastPlays;
+        std::array<const char*, 2> afterAdding; // the now-playing deck's entry, the other deck's
+        std::int64_t topAfter;                  // the current row after the next hand-over
+        const char* freedDeck;                  // what the freed deck then holds, "-" none
+    };
+    const Case cases[] = {
+        {"the last entry still plays", true, {"Three", "Four"}, 3, "Five"},
+        {"the mix moved past the stopped last entry", false, {"Four", "Five"}, 4, "-"},
+    };
+    const auto title = [](const Ref<ppla>& deck) {
+        return deck->HasContent() && deck->TheItem ? deck->TheItem->oso->titlevalue : QStringLiteral("-");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::MixModeValue = 0;
+        Globals::NowPlayingSet(0);
+        mawra::sublist->LoadPlaylist(platform::New<plitlivie>(platform::New<plitli>()), -1);
+        playlist({"One", "Two", "Three"});
+        mawra::sublist->rTopRow = 2;
+        ASSERT_NO_FATAL_FAILURE(load(0, mawra::sublist->AudioItem(2, 0)));
+        Globals::MixModeValue = 2;
+        decksPlay(c.lastPlays);
+        transitionDone(false);
+        if (!c.lastPlays) {
+            main->MoveToNextSong(0, nullptr);
+            ASSERT_FALSE(deckA->HasContent());
+            ASSERT_FALSE(deckB->HasContent());
+            ASSERT_EQ(mawra::sublist->rTopRow, 2) << "the list stays on its last entry";
+        }
+
+        playlist({"Four", "Five"});
+        EXPECT_EQ(title(mawra::deckPlayer(Globals::NowPlaying)), QString::fromUtf8(c.afterAdding[0]));
+        EXPECT_EQ(title(mawra::deckPlayer(Globals::otherdeck)), QString::fromUtf8(c.afterAdding[1]));
+
+        const std::int64_t freed = Globals::NowPlaying;
+        decksPlay(true);
+        transitionDone(true);
+        main->CheckTransitionDone();
+        EXPECT_EQ(Globals::NowPlaying, 1 - freed);
+        EXPECT_EQ(mawra::sublist->rTopRow, c.topAfter);
+        EXPECT_EQ(title(mawra::deckPlayer(freed)), QString::fromUtf8(c.freedDeck));
+        transitionDone(false);
+        empty(deckA);
+        empty(deckB);
+    }
+}
+
 TEST_F(Handover, AFadeOutPauseParksTheOutgoingDeckAndRemovesItsRow)
 {
     ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two"}));
