@@ -139,7 +139,8 @@ InterfaceSteps& interfacesteps();
 // Tests that start the program without a hand at the start-up's windows set
 // this: the licence question is then answered "Agree" and the first start's
 // audio set-up "Done" (with the devices the engine chose) from the event
-// loop, as soon as the step that opened them has returned. The program
+// loop, as soon as the step that opened them has returned, and the set-up
+// after a failed sound start gets the scripted windows' answer. The program
 // leaves it off and waits for the user.
 inline bool answerStartupWindows = false;
 

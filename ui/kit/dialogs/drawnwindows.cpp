@@ -1,5 +1,6 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
+#include "app/lifecycle/interfacesteps.h"
 #include "base/dialogs/scriptedwindows.h"
 #include "ui/kit/dialogs/audiosetupdialog.h"
 
@@ -29,4 +30,12 @@ void DrawnWindows::ShowTwoFieldsWindow(const platform::Ref<TwoFieldsWindow>& win
 void DrawnWindows::ChooseFolder(FolderChoiceWindow& window) { fallback().ChooseFolder(window); }
 
 // The sound system's start failed: the drawn set-up window, modally.
-void DrawnWindows::RunAudioSetup(AudioSetupWindow& window) { AudioSetupDialog::RunAfterFailure(window); }
+void DrawnWindows::RunAudioSetup(AudioSetupWindow& window)
+{
+    // Tests started without a hand at the windows get the scripted answer.
+    if (lifecycle::answerStartupWindows) {
+        fallback().RunAudioSetup(window);
+        return;
+    }
+    AudioSetupDialog::RunAfterFailure(window);
+}
