@@ -15,6 +15,7 @@
 #include "tests/app/lifecycle/httpstub.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/support/guiapp.h"
+#include "ui/dialogs/revisionwin.h"
 
 #include <gtest/gtest.h>
 
@@ -168,9 +169,10 @@ TEST_F(HelpMenu, TheHandlersThatActThemselves)
     app().InstallHelpMenuHandlers(*extra);
     EXPECT_FALSE(extra->Child(QStringLiteral("Unknown"))->handler);
 
-    windows.textWindows.clear();
     EXPECT_TRUE(extra->Child(QStringLiteral("HelpWhatsNew"))->Action());
-    EXPECT_EQ(windows.textWindows.size(), 1);
+    ASSERT_TRUE(revisionwin::exists());
+    EXPECT_TRUE(revisionwin::instance()->IsVisible());
+    revisionwin::instance()->Closer();
     EXPECT_EQ(dispatcher->actions, QStringList{QStringLiteral("What's New?")});
 
     EXPECT_FALSE(extra->Child(QStringLiteral("HelpHelpWWW"))->Action());

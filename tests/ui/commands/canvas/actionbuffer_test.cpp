@@ -15,6 +15,7 @@
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/silenttrackwin.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "base/dialogs/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/folders/faddwin.h"
