@@ -83,11 +83,10 @@ void shortwinB::LoadShortcuts(std::int64_t mode, std::int64_t scroll)
     KeyValueArray.clear();
     KeyList->DeleteAllRows(false);
     KeyList->cur = -1;
+    // Before the shortcuts are read there is no group: no rows.
     Ref<platform::Dictionary> group;
-    if (mode == 0)
-        group = keybmod::ksdi.isEmpty() ? nullptr : keybmod::ksdi[0]->dic;
-    else
-        group = keybmod::curkeyGroup();
+    if (!keybmod::ksdi.isEmpty())
+        group = mode == 0 ? keybmod::ksdi[0]->dic : keybmod::curkeyGroup();
     for (qsizetype i = 0; group && i < group->Count(); ++i) {
         const platform::Variant name = group->Key(i);
         const Ref<KeyShortcutContainer> key = group->Value(name).ObjectValue<KeyShortcutContainer>();

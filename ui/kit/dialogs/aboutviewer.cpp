@@ -241,8 +241,12 @@ void aboutviewer::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
         return;
     }
     g->DrawPicture(bdv, 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
+    // Where the band reaches past the text picture the mask stays white:
+    // nothing of the inverse shows there.
+    const Ref<Grophics>& mask = bdinv->mask()->Grophics();
+    mask->ForeColor(platform::Color{255, 255, 255});
+    Globals::FillEntire(mask);
     if (mainp)
-        bdinv->mask()->Grophics()->DrawPicture(mainp, 0, 0, wid, hei, 0, ScrollPositionv, wid, hei, 1.0, false,
-                                                true);
+        mask->DrawPicture(mainp, 0, 0, wid, hei, 0, ScrollPositionv, wid, hei, 1.0, false, true);
     g->DrawPicture(bdinv, 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
 }
