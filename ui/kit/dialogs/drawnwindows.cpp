@@ -1,6 +1,7 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
 #include "base/dialogs/scriptedwindows.h"
+#include "ui/kit/dialogs/twofieldswin.h"
 
 DrawnWindows::DrawnWindows(DialogWindows* fallback) : fallback_(fallback) {}
 
@@ -18,10 +19,10 @@ void DrawnWindows::PostAction(const ActionContainer& action)
         fallback().PostAction(action);
 }
 
-// Not drawn by this program's windows yet.
+// In the preset name and group window.
 void DrawnWindows::ShowTwoFieldsWindow(const platform::Ref<TwoFieldsWindow>& window)
 {
-    fallback().ShowTwoFieldsWindow(window);
+    twofieldswin::instance()->Open(window);
 }
 
 void DrawnWindows::RunAudioSetup(AudioSetupWindow& window) { fallback().RunAudioSetup(window); }
