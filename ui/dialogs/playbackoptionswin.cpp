@@ -63,6 +63,7 @@ bool playbackoptionswin::exists() { return sharedPlaybackOptionsWin().exists(); 
 
 playbackoptionswin::playbackoptionswin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
+    Main->accepttabs = true;
     Bar = New<DWindowBar>();
     Bar->s_name = QStringLiteral("Bar");
     Bar->hei = 16;

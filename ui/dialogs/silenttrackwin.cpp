@@ -48,6 +48,7 @@ bool SilentTrackWin::exists() { return sharedSilentTrackWin().exists(); }
 
 SilentTrackWin::SilentTrackWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
+    Main->accepttabs = true;
     donebutton = New<dialogbutton>(QStringLiteral("OK"));
     donebutton->s_name = QStringLiteral("donebutton");
     OnClick(donebutton, [this] { Save(true); });

@@ -42,6 +42,7 @@ bool twofieldswin::exists() { return sharedTwoFieldsWin().exists(); }
 
 twofieldswin::twofieldswin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
+    Main->accepttabs = true;
     donebutton = New<dialogbutton>(QStringLiteral("OK"));
     donebutton->s_name = QStringLiteral("donebutton");
     OnClick(donebutton, [this] { Save(true); });

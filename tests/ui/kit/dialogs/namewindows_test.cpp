@@ -99,12 +99,13 @@ TEST_F(NameWindows, AFailingReceiverLeavesTheWideNameWindowOpenAndUsable)
     ASSERT_TRUE(namewinSkinLarge::exists());
     EXPECT_TRUE(window->IsVisible());
     EXPECT_TRUE(window->Main->Constructed) << "the canvas is kept";
-    // Still usable: typing and OK deliver once and close.
+    // Still usable: typing (over the selected text) and OK deliver once
+    // and close.
     QTest::keyClicks(window->Main->canvas(), QStringLiteral("X"));
     click(*window, window->donebutton);
     EXPECT_FALSE(namewinSkinLarge::exists());
     EXPECT_FALSE(window->Main->Constructed);
-    EXPECT_EQ(receiver->heard, (QStringList{"actione 1 save UntitledX  0", "asknameevent save UntitledX"}));
+    EXPECT_EQ(receiver->heard, (QStringList{"actione 1 save X  0", "asknameevent save X"}));
     // A request after the close gets a fresh window.
     Globals::AskForName(QStringLiteral("save"), nullptr, QString(), nullptr);
     EXPECT_NE(namewinSkinLarge::instance(), window);
@@ -128,7 +129,7 @@ TEST_F(NameWindows, ThePresetWindowSendsNameGroupAndOptionAndRemembersTheOption)
     // Return in the group field confirms.
     QTest::keyClick(window->Main->canvas(), Qt::Key_Return);
     EXPECT_FALSE(twofieldswin::exists());
-    EXPECT_EQ(receiver->heard, QStringList{"actione 1 save Swell Long true"});
+    EXPECT_EQ(receiver->heard, QStringList{"actione 1 save Swell Long True"});
     EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("save transition editor preset reset fade out start"), -1), 1);
 
     // Toggled and cancelled: the setting stays, nothing is sent.
@@ -157,7 +158,7 @@ TEST_F(NameWindows, AFailingReceiverLeavesThePresetWindowOpenAndUsable)
     click(*window, window->donebutton);
     EXPECT_FALSE(twofieldswin::exists());
     EXPECT_FALSE(window->Main->Constructed);
-    EXPECT_EQ(receiver->heard, QStringList{"actione 1 save A B true"});
+    EXPECT_EQ(receiver->heard, QStringList{"actione 1 save A B True"});
 }
 
 TEST_F(NameWindows, ANameRequestWithOptionsStaysOnTheScreen)

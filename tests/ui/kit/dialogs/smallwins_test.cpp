@@ -207,11 +207,15 @@ TEST_F(SmallWindows, PlaybackOptionsShowTheFactoryValuesAndStoreThemCutToThousan
         const auto i = std::size_t(r.slider);
         EXPECT_EQ(window->slidtext[i]->TextValue, QString::fromLatin1(r.text));
         EXPECT_DOUBLE_EQ(playbackOptions::param[i], r.stored);
-        // The caption of the row stands at the slider's left, on its top.
+        // The caption of the row stands 5 pixels left of the slider on its
+        // top; in the right column, 5 pixels above it.
         bool captioned = false;
-        for (const auto& caption : window->slidcapt)
-            captioned |= caption->TextValue == QLatin1String(r.caption) && caption->topp == window->slid[i]->topp &&
-                         caption->lef + caption->wid + 5 == window->slid[i]->lef;
+        for (const auto& caption : window->slidcapt) {
+            const auto& slider = window->slid[i];
+            const bool beside = caption->topp == slider->topp && caption->lef + caption->wid + 5 == slider->lef;
+            const bool above = caption->lef == slider->lef && caption->topp + caption->hei + 5 == slider->topp;
+            captioned |= caption->TextValue == QLatin1String(r.caption) && (r.slider >= 8 ? above : beside);
+        }
         EXPECT_TRUE(captioned);
     }
     // A stored "mono autogain" of 2 reads as unchecked and is stored as 0.

@@ -10,6 +10,8 @@
 #include "ui/kit/dialogs/drawndialog.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/skinchange.h"
+#include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -33,6 +35,8 @@ protected:
     {
         skintest::freshSkin();
         imageModul::UpdateSkin();
+        // The skin set's colours, as the program has them.
+        imageModul::defaultColors(0);
         Globals::Prefs = platform::New<pprefs>();
         Globals::Prefs->InitPrefs();
         windows.actionBuffer = [this](const ActionContainer& action) { posted.append(action); };

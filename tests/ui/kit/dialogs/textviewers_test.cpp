@@ -5,6 +5,7 @@
 
 #include "ui/dialogs/revisionwin.h"
 #include "ui/kit/dialogs/aboutviewer.h"
+#include "platform/gui/picture.h"
 #include "ui/kit/dialogs/aboutwin.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
@@ -15,7 +16,6 @@
 #include "ui/kit/widgets/revisionfieldsc.h"
 
 #include <QImage>
-#include <QRegularExpression>
 
 using platform::New;
 using platform::Ref;
@@ -95,15 +95,18 @@ TEST_F(TextViewers, LongTextWrapsSoThatNoRowIsWiderThanTheViewUnlessOneWordIs)
     EXPECT_EQ(joined, compact);
     // The long word is cut at the longest prefix that fits; its rest starts
     // the next row.
-    const qsizetype cut = v->rows.indexOf(QRegularExpression(QStringLiteral("^Supercal")));
-    ASSERT_GE(cut, 0);
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < v->rows.size() && cut < 0; ++i)
+        if (v->rows[i].startsWith(QStringLiteral("Supercal")))
+            cut = i;
+    ASSERT_GE(cut, 0) << v->rows.join('|').toStdString();
     EXPECT_GT(widthOf(*v, v->rows[cut] + v->rows[cut + 1].left(1)), usable);
 
     // A narrower width rebuilds the rows at the next draw, back at the top.
     v->ScrollPosition(30);
     const qsizetype before = v->RowCount();
     v->wid = 100;
-    v->Draw(nullptr, false, false);
+    v->DrawContent(New<GrophicsCustom>(Globals::DNewPocture(100, 100)), false, 0);
     EXPECT_EQ(v->createrows_wid, 100);
     EXPECT_GT(v->RowCount(), before);
     EXPECT_EQ(v->ScrollPosition(), 0);
@@ -187,7 +190,9 @@ TEST_F(TextViewers, RevisionWindowWrapsTheRevisionTextAndEscapeEnterOrReturnClos
 {
     QStringList text{QStringLiteral("Version 2.0")};
     for (int i = 0; i < 80; ++i)
-        text.append(QStringLiteral("A longer line of revision notes that has to wrap in the view, number %1").arg(i));
+        text.append(QStringLiteral("A longer line of revision notes that has to wrap in the view, as it is much "
+                                   "wider than the view's width of about six hundred pixels, number %1")
+                        .arg(i));
     smallwinstest::TextsBundle bundle({{QStringLiteral("revision"), text.join('\n').toUtf8()}});
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Return}) {
         const Ref<revisionwin> window = revisionwin::instance();
