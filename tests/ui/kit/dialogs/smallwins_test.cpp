@@ -3,6 +3,7 @@
 // stored values, what they store and post, and how they close.
 #include "tests/ui/kit/dialogs/smallwinstest.h"
 
+#include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "input/shortcuts/shortcutgroups.h"
@@ -266,15 +267,19 @@ TEST_F(SmallWindows, ShortcutListShowsTheKeyedActionsInTheGroupsOrderAndADoubleC
     window->Construct(1);
     EXPECT_EQ(window->KeyTitleArray, QStringList{"Cue"}) << "mode 1: the current group";
 
-    // Presses one pixel apart, or on the list, do not close.
+    // Presses one pixel apart, or on the list, do not close; two at one
+    // point of the margin within the double-click time do.
+    const std::int64_t savedTime = Globals::DoubleClickTime;
+    Globals::DoubleClickTime = 120;
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_TRUE(shortwinB::exists());
     QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(3, 300));
     QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(4, 300));
     EXPECT_TRUE(shortwinB::exists());
-    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(300, 300));
-    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_TRUE(shortwinB::exists());
     Globals::Prefs->SetInt(QStringLiteral("shortwinb scrol"), 9);
     QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(4, 300));
+    Globals::DoubleClickTime = savedTime;
     EXPECT_FALSE(shortwinB::exists());
     EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("shortwinb scrol"), -1), 0) << "the list's scroll position";
 

@@ -5,6 +5,7 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/globals/globalsettings.h"
+#include "base/settings/preffile.h"
 #include "base/settings/prefs.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
@@ -95,7 +96,9 @@ TEST_F(SmallWindowsInTheProgram, AboutAndWhatsNewShowTheirTextsWrappedAndCloseBy
     QTest::keyClick(about->Main->canvas(), Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([] { return !AboutWin::exists(); }));
 
-    choose(QStringLiteral("Help"), QStringLiteral("What's New?"));
+    // The platform menu's "What's New?" (no drawn menu lists it): it opens
+    // the window and has the main window open it again, one window.
+    app()._HelpWhatsNew_Action();
     ASSERT_TRUE(guitest::waitUntil([] { return revisionwin::exists(); })) << "no revision window";
     const Ref<revisionwin> revision = revisionwin::instance();
     shown(*revision, QStringLiteral("whatsnew"));
@@ -156,8 +159,10 @@ TEST_F(SmallWindowsInTheProgram, TheInsertMenuMakesASilentTrackAndATextInTheMain
     ASSERT_TRUE(guitest::waitUntil([] { return !SilentTrackWin::exists(); }));
     EXPECT_EQ(Globals::SilentTrackLength, 125);
     EXPECT_TRUE(playlistTitles().contains(QStringLiteral("Silence 02:05"))) << playlistTitles().join('|').toStdString();
+    // Saved with the settings.
     Globals::Prefs->PutPrefs();
-    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("silenttracklength"), -1), 125);
+    ASSERT_TRUE(Globals::Prefs->st);
+    EXPECT_EQ(Globals::Prefs->st->gin(QStringLiteral("silenttracklength"), -1), 125);
 
     insertFromPlaylist(QStringLiteral("Insert Text..."));
     ASSERT_TRUE(guitest::waitUntil([] { return namewinSkinLarge::exists(); })) << "no name window";
