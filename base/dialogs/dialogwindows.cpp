@@ -14,29 +14,15 @@ bool MessageWindow::TimerAction()
 void NameWindow::Answer(bool confirmed)
 {
     open = false;
-    if (!onAnswer)
-        return;
-    // An answer that raised is not given: the request stays open.
-    try {
+    if (onAnswer)
         onAnswer(*this, confirmed);
-    } catch (...) {
-        open = true;
-        throw;
-    }
 }
 
 void TwoFieldsWindow::Answer(bool confirmed)
 {
     open = false;
-    if (!onAnswer)
-        return;
-    // An answer that raised is not given: the request stays open.
-    try {
+    if (onAnswer)
         onAnswer(*this, confirmed);
-    } catch (...) {
-        open = true;
-        throw;
-    }
 }
 
 void textareawin::Construct(const QString& shown, const QString& windowTitle)
