@@ -15,7 +15,9 @@
 #include "tests/app/lifecycle/httpstub.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/dialogs/revisionwin.h"
+#include "ui/kit/skinmanager/skinchange.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,9 @@ TEST_F(HelpMenu, TheHandlersThatActThemselves)
     app().InstallHelpMenuHandlers(*extra);
     EXPECT_FALSE(extra->Child(QStringLiteral("Unknown"))->handler);
 
+    // The revision window is drawn with the skin's pictures.
+    skintest::freshSkin();
+    imageModul::UpdateSkin();
     EXPECT_TRUE(extra->Child(QStringLiteral("HelpWhatsNew"))->Action());
     ASSERT_TRUE(revisionwin::exists());
     EXPECT_TRUE(revisionwin::instance()->IsVisible());
