@@ -312,6 +312,9 @@ public:
     bool ForwardBackwardWasPaused = false;
     bool hasnegativetimeb = false;
     bool hastransition = false;
+    // The engine holds this deck's fade-in as the incoming side of the
+    // hand-over (updateTransi 2), until the roles are cleared.
+    bool armedIncoming = false;
     bool IsHeadphonesValue = false;
     bool IsLooping = false;
     bool IsRepeatOneval = false;

@@ -62,6 +62,7 @@ void ppla::updateTransi(std::int64_t type)
 
     if (type == 0) {
         hastransition = false;
+        armedIncoming = false;
         sendAutomix(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0);
         return;
     }
@@ -97,5 +98,6 @@ void ppla::updateTransi(std::int64_t type)
         fades.fadeinLength = fadeInLength / sr;
         sendAutomix(-1, 0, 0, 0, fadeInLength, transition->FadeInIntermedStart, transition->FadeInIntermedAmount,
                     transition->fadeintypeval, -1, toFrames(TheItem->StartTime(0, false)));
+        armedIncoming = true;
     }
 }

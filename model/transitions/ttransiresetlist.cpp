@@ -30,6 +30,13 @@ bool handoverChanging(std::int64_t result)
            || result == ttransiReset::kNextNotReady;
 }
 
+// The other main deck is armed as the incoming side of the hand-over.
+bool incomingArmed()
+{
+    const Ref<ppla> other = mawra::deckPlayer(Globals::otherdeck);
+    return other && other->HasContent() && other->armedIncoming;
+}
+
 } // namespace
 
 ttransiResetList::ttransiResetList(const Ref<songListsc>& list) : list(list), tt(platform::New<ttransiReset>()) {}
@@ -93,8 +100,10 @@ void ttransiResetList::update(std::int64_t kind, const Ref<fadtem>& templ)
             firstRow = true;
         } else if (i == 0) {
             // The playing hand-over is left alone while the engine is about
-            // to play it.
-            if (amo::IsCloseToTransition(nullptr))
+            // to play it; one without an incoming deck (the list had ended,
+            // entries were added since) is made and armed, or the last song
+            // would play out and the mix stop.
+            if (amo::IsCloseToTransition(nullptr) && incomingArmed())
                 continue;
             firstRow = true;
         }

@@ -433,6 +433,10 @@ public:
     // Main playlist: the position among the playable entries of the entry
     // from which the playlist plays on.
     std::int64_t rTopRow = 0;
+    // Main playlist: the last song entry when a move on could not go past it
+    // (the list had played to its end), else none. While it is still the
+    // current entry, entries added below it come next.
+    platform::Ref<::plit> playedLast;
     // A remembered selection: its entries, their count and their rows.
     Entries sellater_ = Entries(1);
     std::int64_t sellater_c = 0;

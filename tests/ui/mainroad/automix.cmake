@@ -5,6 +5,7 @@
 # plays.
 zembrio_add_test(ui_mainroad_automix_tests LABELS ui ui-main-road
   SOURCES automix/sequencing_test.cpp automix/playlistcontrol_test.cpp automix/nextsong_test.cpp automix/transitionplayers_test.cpp
-  LIBS gui_test_main zapp)
+  LIBS gui_test_main zapp
+  EXTRA_LABEL fault-review FOR_TESTS "AnEntryThatCannotBeOpenedIsPassedOver|ALaterCallTriesTheEntryAgain|LoadNextTrackClearsTheDeck")
 target_include_directories(ui_mainroad_automix_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist)
 add_dependencies(ui_mainroad_automix_tests zembrio_resources vorta)

@@ -7,7 +7,8 @@ zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
-  SOURCES road/mainroad_test.cpp
+  SOURCES road/mainroad_test.cpp road/listend_test.cpp
   LIBS gui_test_main zapp
-  FIXTURES jack)
+  FIXTURES jack
+  EXTRA_LABEL fault-review FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)

@@ -6,11 +6,16 @@
 #include "painttest.h"
 
 #include "base/common/timetext.h"
+#include "model/bridge/filemod.h"
+#include "platform/folderitem.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/date.h"
 #include "model/library/logmodule.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/lists/tlisttimeadd.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace painttest;
 using platform::Color;
@@ -97,6 +102,49 @@ TEST_F(SongListPaint, TheSongsMarkedAsStyleDecoratesEachOfItsLines)
         EXPECT_GT(ink(image, 2, 2, 190, 16 * line, 16 * line + 16, back),
                   ink(image, 0, 2, 190, 16 * line, 16 * line + 16, back) + 10)
             << line;
+}
+
+// An entry whose file failed to open is drawn as unavailable, with a line
+// through its texts, while the file stays as it was; once the file changes
+// (here: it turns up), the row looks like any other.
+TEST_F(SongListPaint, AnEntryWhoseFileFailedIsStruckThroughUntilTheFileChanges)
+{
+    const Ref<plitli> playlist = songs(3);
+    const QString file = QDir::home().filePath(QStringLiteral("failed-paint.wav"));
+    QFile::remove(file);
+    for (const std::int64_t row : {0, 2}) {
+        const Ref<Song> song = playlist->itemvalue[row]->oso;
+        song->titlevalue = QStringLiteral("Call Me");
+        song->artist(QStringLiteral("Blondie"));
+        song->album(QStringLiteral("Single"));
+        song->path(New<platform::FolderItem>(file)->URLPath());
+    }
+    // Row 2's entry failed while its file was missing; row 0, with a file
+    // of its own, shows the plain look.
+    filemod::failedFiles.clear();
+    filemod::failedFiles.insert(playlist->itemvalue[2]->Path(), filemod::failedFile{});
+    playlist->itemvalue[0]->oso->path(New<platform::FolderItem>(file + QStringLiteral(".other"))->URLPath());
+    makeList(playlist, standardColumns(), 3);
+    const Color back = imageModul::ListColor_Mod();
+    const auto excess = [&](const QImage& image, std::int64_t line) {
+        return ink(image, 2, 2, 190, 16 * line, 16 * line + 16, back) -
+               ink(image, 0, 2, 190, 16 * line, 16 * line + 16, back);
+    };
+    const QImage failed = drawn();
+    EXPECT_TRUE(guitest::saveScreen("ui-songlist", "failed-entry", failed));
+    for (const std::int64_t line : {0, 1, 2})
+        EXPECT_GT(excess(failed, line), 10) << line;
+
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("audio");
+    written.close();
+    const QImage changed = drawn();
+    EXPECT_TRUE(guitest::saveScreen("ui-songlist", "failed-entry-changed", changed));
+    for (const std::int64_t line : {0, 1, 2})
+        EXPECT_EQ(excess(changed, line), 0) << line;
+    filemod::failedFiles.clear();
+    QFile::remove(file);
 }
 
 TEST_F(SongListPaint, RowsBelowTheLastEntryKeepAlternatingWithSeparatorsAndNoText)

@@ -1,6 +1,7 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
 #include "base/dialogs/scriptedwindows.h"
+#include "ui/kit/dialogs/audiosetupdialog.h"
 #include "ui/kit/dialogs/twofieldswin.h"
 
 DrawnWindows::DrawnWindows(DialogWindows* fallback) : fallback_(fallback) {}
@@ -25,6 +26,7 @@ void DrawnWindows::ShowTwoFieldsWindow(const platform::Ref<TwoFieldsWindow>& win
     twofieldswin::instance()->Open(window);
 }
 
-void DrawnWindows::RunAudioSetup(AudioSetupWindow& window) { fallback().RunAudioSetup(window); }
-
 void DrawnWindows::ChooseFolder(FolderChoiceWindow& window) { fallback().ChooseFolder(window); }
+
+// The sound system's start failed: the drawn set-up window, modally.
+void DrawnWindows::RunAudioSetup(AudioSetupWindow& window) { AudioSetupDialog::RunAfterFailure(window); }

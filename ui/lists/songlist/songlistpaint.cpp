@@ -9,6 +9,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "model/bridge/audiomodule.h"
+#include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -58,6 +59,9 @@ enum : std::int64_t {
 constexpr std::int64_t rightMargin = 9;
 // The tracked width of a rating cell, whatever its stars.
 constexpr std::int64_t ratingWidth = 50;
+
+// The mark style of a line through the middle of the text.
+constexpr std::int64_t kFailedFileStyle = 2;
 
 // The colour-code column of an entry's code (1 and above), limited to 0..9.
 std::size_t codeColumn(std::int64_t code) { return std::size_t(std::clamp<std::int64_t>(code - 1, 0, 9)); }
@@ -228,10 +232,16 @@ bool songListsc::Event_CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t 
     }
 
     const Ref<ColumnStoreItem> item = ColumnNameStore[column];
+    // An entry whose file failed to open, unchanged since, is struck through
+    // as unavailable, unless its song carries a mark style of its own; the
+    // look goes once the file changes.
+    const std::int64_t style = song->markedas != 0 ? song->markedas
+                               : filemod::failedUnchanged(entry) ? kFailedFileStyle
+                                                                 : 0;
     std::int64_t lineTop = top;
     for (std::int64_t i = 1; i <= NumColumnRowsStore; ++i) {
         g->Bold(NumColumnRowsStore > 1 && i == 1);
-        g->markedas = song->markedas;
+        g->markedas = style;
         const std::int64_t id = item && i - 1 < item->names.size() ? item->names[i - 1] : -1;
         g->ForeColor(fore);
         const std::int64_t x = left + inset;

@@ -67,7 +67,8 @@ bool songListsc::RemoveFirst(bool)
         bRemoveRows({0}, true, true);
         UndoStateClear();
     } else {
-        IncrementrTopRow(-2);
+        const Ref<::plit> leaving = AudioItemT(0, 0);
+        playedLast = IncrementrTopRow(-2) != 0 ? leaving : nullptr;
     }
     topRowChanged();
     return true;

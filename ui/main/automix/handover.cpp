@@ -15,6 +15,7 @@
 #include "model/transitions/ttransi.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/main/automix/automixparts.h"
+#include "ui/main/automix/deckentries.h"
 #include "ui/kit/host/pgui.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/lists/plitlivie.h"
@@ -98,6 +99,7 @@ void maw::CheckTransitionDone()
     const bool fadeOutPause = mainList->pauseplaylistaction_fadeout();
 
     const Ref<ppla> outgoing = mawra::deckPlayer(Globals::NowPlaying);
+    const Ref<plit> wentOut = outgoing->TheItem;
     if (outgoing->TheItem && outgoing->TheItem->transiv)
         outgoing->TheItem->transiv->resetplaybackpositionwas = 0;
     Globals::Prefs->SetInt(QStringLiteral("fadenow play later"), 0);
@@ -147,6 +149,12 @@ void maw::CheckTransitionDone()
         if (Globals::MixMode() != 0)
             NextItem(Globals::NowPlaying);
         list->Clean();
+        // The incoming deck's entry becomes the current one also where the
+        // move on by one did not reach it: past entries passed over as
+        // failed, or past the entry that went out when the list had ended
+        // on it and entries were added below since.
+        if (Globals::MixMode() != 0)
+            automix::moveOnTo(*list, mawra::deckPlayer(Globals::otherdeck)->TheItem, wentOut);
         SetNowPlaying(Globals::otherdeck);
         // The deck that went out is the other deck now.
         if (Globals::mmoAS())

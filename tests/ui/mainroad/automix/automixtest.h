@@ -24,6 +24,7 @@
 #include "vorta.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <string>
@@ -62,6 +63,7 @@ protected:
         savedExtensions = filemod::fileExtensionsmac;
         filemod::fileExtensionsmac = {QStringLiteral("WAV")};
         filemod::FailCount = 0;
+        filemod::failedFiles.clear();
         // The default transition the main playlist's transitions come from:
         // a 1 s crossfade.
         auto crossfade = New<fadtem>();
@@ -130,9 +132,22 @@ protected:
         return path;
     }
 
+    // A file named as audio that holds none; a fresh one each time, so
+    // that no decoder met it before.
+    static QString damagedFile()
+    {
+        static int made = 0;
+        const QString path = QDir::home().filePath(QStringLiteral("damaged-%1.wav").arg(++made));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(4096, 'x'));
+        return path;
+    }
+
     // The main playlist of these entries, "missing" naming one whose file is
-    // not there and a name that starts with "text" a text entry; every entry
-    // a song of its own, numbered from 1.
+    // not there, "damaged" one whose file holds no audio and a name that
+    // starts with "text" a text entry; every entry a song of its own,
+    // numbered from 1.
     void makePlaylist(const QStringList& names)
     {
         auto playlist = New<plitli>();
@@ -141,9 +156,9 @@ protected:
             auto song = New<Song>();
             song->LibraryUniqueID = std::int64_t(entries.size()) + 1;
             song->SetTitle(name);
-            const QString path = name == QStringLiteral("missing")
-                                     ? QDir::home().filePath(QStringLiteral("gone/missing.wav"))
-                                     : toneFile(name);
+            const QString path = name == QStringLiteral("missing")   ? QDir::home().filePath(QStringLiteral("gone/missing.wav"))
+                                 : name == QStringLiteral("damaged") ? damagedFile()
+                                                                     : toneFile(name);
             song->path(New<platform::FolderItem>(path)->URLPath());
             if (name.startsWith(QStringLiteral("text")))
                 song->Action = 2;

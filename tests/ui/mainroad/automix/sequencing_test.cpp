@@ -98,29 +98,34 @@ TEST_F(AutomixSequencing, OnlySpecialRowsLeftClearAStoppedNowPlayingDeckAndAnEmp
     EXPECT_EQ(on(1), QStringLiteral("-"));
 }
 
-// An entry whose file is gone fails at every try, and while its row is held
-// in place (rows on air) nothing takes it out of the list: the tries end
-// after the second, the deck stays empty and the call returns at once.
-struct MissingCase {
+// An entry whose file is gone or damaged fails at every try, and while its
+// row is held in place (rows on air) nothing takes it out of the list: the
+// failure marks the file, the deck takes the next entry that can play, and
+// the call returns at once with the mix still automatic.
+struct FailingCase {
     const char* name;
     QStringList playlist;
     std::array<const char*, 2> after;
 };
 
-TEST_F(AutomixSequencing, AnEntryThatCannotBeOpenedIsTriedAtMostTwiceAndLeavesItsDeckEmpty)
+TEST_F(AutomixSequencing, AnEntryThatCannotBeOpenedIsPassedOverForTheNextPlayableOne)
 {
-    const MissingCase cases[] = {
-        {"the current entry missing", {"missing", "b", "c"}, {"-", "-"}},
-        {"the next entry missing", {"a", "missing", "c"}, {"a", "-"}},
+    const FailingCase cases[] = {
+        {"the current entry missing", {"missing", "b", "c"}, {"b", "c"}},
+        {"the next entry missing", {"a", "missing", "c"}, {"a", "c"}},
+        {"the next entry damaged", {"a", "damaged", "c"}, {"a", "c"}},
+        {"the next two entries missing", {"a", "missing", "missing", "c"}, {"a", "c"}},
+        {"nothing after the current entry can play", {"a", "missing", "missing"}, {"a", "-"}},
     };
-    for (const MissingCase& c : cases) {
+    for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.name);
+        filemod::failedFiles.clear();
         makePlaylist(c.playlist);
-        sub->lockedRows = 3;
+        sub->lockedRows = std::int64_t(c.playlist.size());
         for (std::size_t d = 0; d < 2; ++d)
             decks[d]->Reset(false);
         // The mode set directly: the settings pass behind the mode's setter
-        // would ask the decoders for the coming entries, the missing one too.
+        // would ask the decoders for the coming entries, the failing ones too.
         Globals::MixModeValue = 2;
         Globals::NowPlayingSet(0);
 
@@ -134,6 +139,16 @@ TEST_F(AutomixSequencing, AnEntryThatCannotBeOpenedIsTriedAtMostTwiceAndLeavesIt
         EXPECT_EQ(rows(), c.playlist);
         EXPECT_EQ(sub->rTopRow, 0);
         EXPECT_EQ(Globals::MixMode(), 2);
+
+        // In line now: a second call opens nothing, the failed files
+        // included.
+        const std::array<int, 2> resets{decks[0]->resets, decks[1]->resets};
+        const std::array<Ref<pconv>, 2> decoders{decks[0]->inspconv, decks[1]->inspconv};
+        maw::AutoLoad(false);
+        EXPECT_EQ(decks[0]->resets, resets[0]) << "no failed file is tried again";
+        EXPECT_EQ(decks[1]->resets, resets[1]) << "no failed file is tried again";
+        EXPECT_EQ(decks[0]->inspconv, decoders[0]);
+        EXPECT_EQ(decks[1]->inspconv, decoders[1]);
     }
 }
 
@@ -144,7 +159,7 @@ TEST_F(AutomixSequencing, ALaterCallTriesTheEntryAgainOnceItsFileIsBack)
     Globals::MixModeValue = 2;
     Globals::NowPlayingSet(0);
     maw::AutoLoad(false);
-    ASSERT_EQ(on(0), QStringLiteral("-"));
+    ASSERT_EQ(on(0), QStringLiteral("b")) << "passed over while it is missing";
 
     // The file turns up where the entry says.
     QDir::home().mkpath(QStringLiteral("gone"));
@@ -185,16 +200,19 @@ TEST_F(AutomixSequencing, LoadNextTrackClearsTheDeckAndLoadsTheEntryThatBelongsO
         decks[c.deck]->Reset(false);
     }
 
-    // The current entry missing, its row held: two tries, then the deck
-    // stays empty and the list as it was.
+    // The current entry missing, its row held: the deck takes the entry
+    // after it and the list stays as it was.
     makePlaylist({"missing", "b", "c"});
     sub->lockedRows = 3;
     QElapsedTimer took;
     took.start();
     window->LoadNextTrack(0);
     EXPECT_LT(took.elapsed(), 1000);
-    EXPECT_EQ(on(0), QStringLiteral("-"));
+    EXPECT_EQ(on(0), QStringLiteral("b"));
     EXPECT_EQ(rows(), (QStringList{"missing", "b", "c"}));
+    // The other deck takes the one after the now-playing deck's.
+    window->LoadNextTrack(1);
+    EXPECT_EQ(on(1), QStringLiteral("c"));
 }
 
 TEST_F(AutomixSequencing, NextItemMovesPastTheDecksEntryAndAnEmptyListAnswersFalse)

@@ -4,6 +4,8 @@
 // the list, and the canvas and the export render let go when a step fails.
 #include "handovertest.h"
 
+#include "model/bridge/decoderbounds.h"
+
 #include <stdexcept>
 
 using handovertest::Fixture;
@@ -125,6 +127,109 @@ TEST_F(Handover, TheEndOfTheListOrAnAutomatedPauseEndsTheExport)
         else
             EXPECT_EQ(deckA->TheItem, entries[2]) << "a pause still moves the list on";
         amo::SetPauseAfterCurrentSongAutomated = 0;
+        empty(deckA);
+        empty(deckB);
+    }
+}
+
+// A main playlist of three files whose second is damaged, its row held in
+// place (the rows on air while a transition nears): the mix plays the
+// first, then the third, and stays automatic; the damaged file is asked for
+// once, and the list knows it has ended when the third goes out.
+TEST_F(Handover, ADamagedEntryIsPassedOverAndTheMixPlaysTheFirstThenTheThird)
+{
+    Globals::MixModeValue = 0;
+    Globals::NowPlayingSet(0);
+    const std::vector<Ref<plit>> entries = playlist({"One", "Two", "Three"});
+    ASSERT_NO_FATAL_FAILURE(load(0, entries[0]));
+    Globals::MixModeValue = 2;
+    decksPlay(true);
+    VortaStandin::result("SoundSystem_IsCloseToTransition", 1);
+    // The decoding ahead finds the second file damaged.
+    auto settings = platform::New<converterSettings>();
+    settings->finishonload = 1;
+    VortaStandin::failEmpty("conv_create_finish", 1);
+    ASSERT_FALSE(filemod::Getpconv(entries[1], settings));
+    ASSERT_EQ(mawra::sublist->ListCount(), 3) << "its row is held";
+    const auto asksForTwo = [] {
+        int count = 0;
+        for (const std::string& call : VortaStandin::calls({"conv_create("}))
+            count += call.find("Two.wav") != std::string::npos;
+        return count;
+    };
+    ASSERT_EQ(asksForTwo(), 1);
+
+    main->AutoLoad(false);
+    EXPECT_EQ(deckA->TheItem, entries[0]) << "the first plays on";
+    EXPECT_EQ(deckB->TheItem, entries[2]) << "the third waits";
+
+    // The first goes out, the third comes in.
+    transitionDone(true);
+    main->CheckTransitionDone();
+    EXPECT_EQ(Globals::NowPlaying, 1);
+    EXPECT_EQ(deckB->TheItem, entries[2]);
+    EXPECT_EQ(mawra::sublist->rTopRow, 2) << "the current entry is the one on air";
+    EXPECT_FALSE(deckA->HasContent()) << "nothing follows the third";
+    EXPECT_EQ(Globals::MixModeValue, 2) << "the mix stays automatic";
+
+    // The third goes out: the end of the list.
+    main->CheckTransitionDone();
+    EXPECT_EQ(VortaStandin::calls({"SoundSystem_SetBounceMode"}).size(), 1u) << "the list ended";
+    EXPECT_EQ(Globals::MixModeValue, 2);
+    EXPECT_EQ(asksForTwo(), 1) << "the damaged file is not asked for again";
+    EXPECT_EQ(mawra::sublist->ListCount(), 3);
+}
+
+// A main playlist that played to its last entry, then two entries added
+// below it: the mix goes on with them after the last played one, whether
+// that one still plays or the mix already moved past it (a "Fade Now" once
+// its deck had stopped: the list stays on its last entry, both decks empty).
+TEST_F(Handover, EntriesAddedBelowAListThatPlayedToItsEndFollowTheLastPlayedOne)
+{
+    struct Case {
+        const char* name;
+        bool lastPlays;
+        std::array<const char*, 2> afterAdding; // the now-playing deck's entry, the other deck's
+        std::int64_t topAfter;                  // the current row after the next hand-over
+        const char* freedDeck;                  // what the freed deck then holds, "-" none
+    };
+    const Case cases[] = {
+        {"the last entry still plays", true, {"Three", "Four"}, 3, "Five"},
+        {"the mix moved past the stopped last entry", false, {"Four", "Five"}, 4, "-"},
+    };
+    const auto title = [](const Ref<ppla>& deck) {
+        return deck->HasContent() && deck->TheItem ? deck->TheItem->oso->titlevalue : QStringLiteral("-");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::MixModeValue = 0;
+        Globals::NowPlayingSet(0);
+        mawra::sublist->LoadPlaylist(platform::New<plitlivie>(platform::New<plitli>()), -1);
+        playlist({"One", "Two", "Three"});
+        mawra::sublist->rTopRow = 2;
+        ASSERT_NO_FATAL_FAILURE(load(0, mawra::sublist->AudioItem(2, 0)));
+        Globals::MixModeValue = 2;
+        decksPlay(c.lastPlays);
+        transitionDone(false);
+        if (!c.lastPlays) {
+            main->MoveToNextSong(0, nullptr);
+            ASSERT_FALSE(deckA->HasContent());
+            ASSERT_FALSE(deckB->HasContent());
+            ASSERT_EQ(mawra::sublist->rTopRow, 2) << "the list stays on its last entry";
+        }
+
+        playlist({"Four", "Five"});
+        EXPECT_EQ(title(mawra::deckPlayer(Globals::NowPlaying)), QString::fromUtf8(c.afterAdding[0]));
+        EXPECT_EQ(title(mawra::deckPlayer(Globals::otherdeck)), QString::fromUtf8(c.afterAdding[1]));
+
+        const std::int64_t freed = Globals::NowPlaying;
+        decksPlay(true);
+        transitionDone(true);
+        main->CheckTransitionDone();
+        EXPECT_EQ(Globals::NowPlaying, 1 - freed);
+        EXPECT_EQ(mawra::sublist->rTopRow, c.topAfter);
+        EXPECT_EQ(title(mawra::deckPlayer(freed)), QString::fromUtf8(c.freedDeck));
+        transitionDone(false);
         empty(deckA);
         empty(deckB);
     }

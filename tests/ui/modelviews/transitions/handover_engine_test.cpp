@@ -144,6 +144,10 @@ TEST_F(HandOverEngine, ThePlayingHandOverIsLeftAloneWhileTheEngineIsAboutToPlayI
     const Ref<songListsc> list = mainList(rows);
     auto updater = New<ttransiResetList>(list);
 
+    // The incoming deck holds its entry and the engine its fade-in.
+    const Ref<CountingDeck> incoming = Globals::otherdeck == 1 ? deckB : deckA;
+    incoming->content = true;
+    incoming->armedIncoming = true;
     VortaStandin::result("SoundSystem_IsCloseToTransition", 1);
     EXPECT_TRUE(amo::IsCloseToTransition(nullptr));
     EXPECT_TRUE(amo::IsCloseToTransition(deckB));
@@ -162,6 +166,14 @@ TEST_F(HandOverEngine, ThePlayingHandOverIsLeftAloneWhileTheEngineIsAboutToPlayI
     EXPECT_EQ(rows[1]->transiv->OffsetA, 0);
 
     VortaStandin::result("SoundSystem_IsCloseToTransition", 0);
+    updater->update(ttransiResetList::kFull, nullptr);
+    EXPECT_TRUE(rows[0]->transiv);
+
+    // Close to a hand-over with no incoming deck armed (the list had ended
+    // on the song on air, entries came after): that one is made too.
+    rows[0]->transiv = nullptr;
+    incoming->armedIncoming = false;
+    VortaStandin::result("SoundSystem_IsCloseToTransition", 1);
     updater->update(ttransiResetList::kFull, nullptr);
     EXPECT_TRUE(rows[0]->transiv);
 }
