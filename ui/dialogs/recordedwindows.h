@@ -63,11 +63,6 @@ inline RecordedWindow DeviceTabWin;
 inline RecordedWindow ColorCodeWin;
 // The interface colour editor.
 inline RecordedWindow colorwin;
-// The list of keyboard shortcuts, of the main group (0) or the current one (1).
-inline RecordedWindow shortwinB;
-// The playback options and the song sampler mode's settings.
-inline RecordedWindow playbackoptionswin;
-inline RecordedWindow SongSamplerWin;
 // The window that shows what a key or a controller control just fired.
 inline RecordedWindow forgotwin;
 // The shortcut editor (its Doneb finishes and closes it) and the MIDI learn

@@ -1,36 +1,42 @@
-// The viewer of the revision notes ("What's New?"): the bundle's revision
-// text in a text window, until the drawn viewer comes with the set-up
-// windows. Constructions and shows are counted.
+// The revision history ("What's New?"): the whole resource text "revision"
+// in a word-wrapping text view with a scroll bar beside it. Escape, Enter
+// or Return, or a click the window receives, closes it. A missing text
+// gives an empty view and a bar with nothing to scroll. One shared
+// instance; constructing the open window lays it out afresh at the top.
 #pragma once
 
-#include "base/dialogs/dialogwindows.h"
-#include "base/files/folders.h"
-#include "platform/folderitem.h"
-
-#include <QFile>
-#include <QString>
+#include "ui/kit/dialogs/drawndialog.h"
 
 #include <cstdint>
 
-class revisionwin {
-public:
-    // Reads the revision notes; none when the bundle has no such file.
-    static void Construct()
-    {
-        ++constructions;
-        notes.clear();
-        const platform::Ref<platform::FolderItem> file = Globals::inResourcesFolderitem(QStringLiteral("revision"));
-        QFile in(file ? file->NativePath() : QString());
-        if (file && in.open(QIODevice::ReadOnly))
-            notes = QString::fromUtf8(in.readAll());
-    }
-    static void Show()
-    {
-        ++shows;
-        platform::New<textareawin>()->Construct(notes, QStringLiteral("What's New?"));
-    }
+class DWindowBar;
+class RevisionFieldsc;
+class ZembrioScrollbarsc;
+class labelsc;
 
-    inline static QString notes;
-    inline static std::int64_t constructions = 0;
-    inline static std::int64_t shows = 0;
+class revisionwin : public DrawnDialog {
+public:
+    static constexpr int windowWidth = 640;
+    static constexpr int windowHeight = 480;
+    static constexpr std::int64_t barWidth = 18;
+
+    static platform::Ref<revisionwin> instance();
+    static bool exists();
+
+    revisionwin();
+
+    // Places the view and bar, reads the text, shows it from its first row.
+    void Construct();
+    void Show();
+    void Closer();
+
+    bool adders() override;
+    void keydown(const QString& key) override;
+    bool mousedownps(std::int64_t x, std::int64_t y) override;
+
+    platform::Ref<RevisionFieldsc> RevisionField;
+    platform::Ref<ZembrioScrollbarsc> FieldScrollbar;
+    // Made but never placed.
+    platform::Ref<DWindowBar> Bar;
+    platform::Ref<labelsc> RevisionCaption;
 };

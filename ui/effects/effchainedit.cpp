@@ -3,6 +3,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/effects/effectchainwin.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
@@ -43,7 +44,7 @@ void perform(const Ref<effChain>& first, const Ref<effChain>& second, std::int64
 
 void askName(const QString& current, const QString& request)
 {
-    auto window = platform::New<namewinSkinLarge>();
+    auto window = namewinSkinLarge::instance();
     window->Construct(nullptr);
     window->NameField->Text(current);
     window->action = request;

@@ -18,6 +18,9 @@
 #include "tests/app/lifecycle/httpstub.h"
 #include "tests/platform/qstring_printer.h"
 #include "tests/support/guiapp.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/dialogs/revisionwin.h"
+#include "ui/kit/skinmanager/skinchange.h"
 
 #include <gtest/gtest.h>
 
@@ -174,9 +177,13 @@ TEST_F(HelpMenu, TheHandlersThatActThemselves)
     app().InstallHelpMenuHandlers(*extra);
     EXPECT_FALSE(extra->Child(QStringLiteral("Unknown"))->handler);
 
-    windows.textWindows.clear();
+    // The revision window is drawn with the skin's pictures.
+    skintest::freshSkin();
+    imageModul::UpdateSkin();
     EXPECT_TRUE(extra->Child(QStringLiteral("HelpWhatsNew"))->Action());
-    EXPECT_EQ(windows.textWindows.size(), 1);
+    ASSERT_TRUE(revisionwin::exists());
+    EXPECT_TRUE(revisionwin::instance()->IsVisible());
+    revisionwin::instance()->Closer();
     EXPECT_EQ(dispatcher->actions, QStringList{QStringLiteral("What's New?")});
 
     EXPECT_FALSE(extra->Child(QStringLiteral("HelpHelpWWW"))->Action());

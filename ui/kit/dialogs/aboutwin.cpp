@@ -115,7 +115,7 @@ void AboutWin::Construct()
     Main->withoutresizeelement = true;
     if (!Main->Constructed)
         Main->Construct();
-    aboutviewerp->bd = picture;
+    aboutviewerp->bd(picture);
     aboutviewerp->trowheight = 16;
     aboutviewerp->tsize = 15;
     aboutviewerp->CreateRows(

@@ -2,6 +2,7 @@
 
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/dialogs/namewinskin.h"
+#include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
 
 void Module1::askforname_opts(const windowm* window, const QString& preset, const QString& tag,
@@ -14,6 +15,6 @@ void Module1::askforname_opts(const windowm* window, const QString& preset, cons
     dialog->returnto(receiver);
     const int left = window ? window->x() : 0;
     const int top = window ? window->y() : 0;
-    dialog->window()->move(left + int(xOffset), top + int(yOffset));
+    windowmod::PositionWindow(*dialog->window(), left + int(xOffset), top + int(yOffset));
     dialog->ShowModeless();
 }

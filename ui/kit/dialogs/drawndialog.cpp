@@ -47,6 +47,13 @@ public:
         const Ref<DrawnDialog> keep = platform::Self(owner);
         owner->keydown(key);
     }
+    bool mousedownps(std::int64_t x, std::int64_t y) override
+    {
+        if (!owner)
+            return false;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        return owner->mousedownps(x, y);
+    }
     void MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& parent) override
     {
         if (!owner)

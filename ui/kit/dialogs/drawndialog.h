@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class DMenu;
@@ -80,6 +81,8 @@ public:
     virtual bool adders() { return false; }
     // Every key that reaches the canvas, before its focused control.
     virtual void keydown(const QString&) {}
+    // A press on the canvas that hit no control, at that point.
+    virtual bool mousedownps(std::int64_t, std::int64_t) { return false; }
     // A choice in a menu the canvas showed that no control takes back.
     virtual void MenuSelection(const platform::Ref<DMenu>&, const platform::Ref<DMenu>&) {}
     // Files or folders dragged in from outside the program and dropped on

@@ -3,6 +3,7 @@
 #include "app/lifecycle/interfacesteps.h"
 #include "base/dialogs/scriptedwindows.h"
 #include "ui/kit/dialogs/audiosetupdialog.h"
+#include "ui/kit/dialogs/twofieldswin.h"
 
 DrawnWindows::DrawnWindows(DialogWindows* fallback) : fallback_(fallback) {}
 
@@ -20,12 +21,11 @@ void DrawnWindows::PostAction(const ActionContainer& action)
         fallback().PostAction(action);
 }
 
-// Not drawn by this program's windows yet.
+// In the preset name and group window.
 void DrawnWindows::ShowTwoFieldsWindow(const platform::Ref<TwoFieldsWindow>& window)
 {
-    fallback().ShowTwoFieldsWindow(window);
+    twofieldswin::instance()->Open(window);
 }
-
 
 void DrawnWindows::ChooseFolder(FolderChoiceWindow& window) { fallback().ChooseFolder(window); }
 

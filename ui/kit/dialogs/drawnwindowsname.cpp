@@ -3,6 +3,7 @@
 #include "platform/gui/cursor.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskin.h"
+#include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/windowm.h"
@@ -41,13 +42,17 @@ void askInValueWindow(NameWindow& record)
 
 } // namespace
 
-// The modal name record in the name dialog: OK only hides it, and the
-// field's text answers the record. The large name window (with its "Name"
-// label) and modeless small ones are not drawn yet.
+// The large name record in the wide name window; the modal small one in
+// the name dialog: OK only hides it, and the field's text answers the
+// record. Modeless small ones are not drawn yet.
 void DrawnWindows::ShowNameWindow(const platform::Ref<NameWindow>& record)
 {
     if (record->kind == NameWindow::Value) {
         askInValueWindow(*record);
+        return;
+    }
+    if (record->kind == NameWindow::Large) {
+        namewinSkinLarge::instance()->Open(record);
         return;
     }
     if (record->kind != NameWindow::Small || !record->modal) {

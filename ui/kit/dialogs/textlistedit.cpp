@@ -2,6 +2,7 @@
 
 #include "base/settings/prefmo.h"
 #include "model/songs/notes.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/textlisteditparts.h"
@@ -160,7 +161,7 @@ void textListEdit::Renamebtn()
     if (row < 0)
         return;
     const QString name = rowsA[row];
-    const Ref<namewinSkinLarge> dialog = New<namewinSkinLarge>();
+    const Ref<namewinSkinLarge> dialog = namewinSkinLarge::instance();
     dialog->Construct(ListView);
     dialog->NameField->Text(name);
     dialog->NameField->SelStart(false, 0);

@@ -8,6 +8,7 @@
 #include "model/songs/notes.h"
 #include "platform/text.h"
 #include "ui/kit/dialogs/edittextwin.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "ui/kit/host/pgui.h"
@@ -183,7 +184,7 @@ void RevisionFieldsc::deleteAll()
 
 void RevisionFieldsc::askName(const QString& proposed, const QString& request)
 {
-    auto dialog = platform::New<namewinSkinLarge>();
+    auto dialog = namewinSkinLarge::instance();
     dialog->Construct(platform::Self<sc>(this));
     dialog->NameField->Settext(proposed);
     dialog->action = request;

@@ -6,6 +6,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "platform/text.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/kit/editfields/zembriogeneraleditfieldsc.h"
 #include "model/library/tabmodule.h"
@@ -88,7 +89,7 @@ void saveAutoList()
     const Ref<songListsc>& list = mawra::sublist;
     if (!list || list->ListCount() == 0)
         return;
-    auto window = platform::New<namewinSkinLarge>();
+    auto window = namewinSkinLarge::instance();
     window->Construct(nullptr);
     window->NameField->Text(QStringLiteral("Untitled"));
     window->NameField->SelStart(true, 0);

@@ -13,6 +13,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/library/artwork/artworkbrowserdev.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskinlarge.h"
 #include "ui/dialogs/silenttrackwin.h"
 #include "ui/kit/host/pgui.h"
@@ -66,7 +67,7 @@ void copyColumn(const Context& c, bool withDuplicates)
 
 void insertText(const Context&)
 {
-    auto dialog = platform::New<namewinSkinLarge>();
+    auto dialog = namewinSkinLarge::instance();
     dialog->Construct(nullptr);
     dialog->action = QStringLiteral("insert text");
     dialog->Show();

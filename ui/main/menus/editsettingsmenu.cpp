@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "tools/wording/editor/wordusageedit.h"
 #include "ui/dialogs/recordedwindows.h"
+#include "ui/dialogs/shortwinb.h"
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
@@ -68,6 +69,14 @@ void onFocused(void (sc::*verb)())
         return;
     if (const Ref<sc> control = window->interf->focusedcontrol())
         (control.get()->*verb)();
+}
+
+// The shortcut list of the main group (0) or the current one (1).
+void viewKeys(std::int64_t mode)
+{
+    const Ref<shortwinB> window = shortwinB::instance();
+    window->Construct(mode);
+    window->Show();
 }
 
 void controllerKeysForgot()
@@ -128,8 +137,8 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Tabs...", [] { TabWin::Editor(); }},
     {"Sub-Tabs...", [] { mawmenus::openWindow(menuwindows::DeviceTabWin); }},
     {"Song Colors...", [] { mawmenus::openWindow(menuwindows::ColorCodeWin); }},
-    {"View Keys (Main)...", [] { mawmenus::openWindow(menuwindows::shortwinB, 0); }},
-    {"View Keys (Current Group)...", [] { mawmenus::openWindow(menuwindows::shortwinB, 1); }},
+    {"View Keys (Main)...", [] { viewKeys(0); }},
+    {"View Keys (Current Group)...", [] { viewKeys(1); }},
     {"Effect Presets...",
      [] {
          const Ref<EffectPresetWin> window = EffectPresetWin::instance();

@@ -6,6 +6,7 @@
 #include "base/common/module1.h"
 #include "base/dialogs/dialogwindows.h"
 #include "platform/gui/menubar.h"
+#include "ui/dialogs/revisionwin.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
 
@@ -38,8 +39,9 @@ bool App::_HelpLicenseAgreement_Action() { return forward(QStringLiteral("Licens
 
 bool App::_HelpWhatsNew_Action()
 {
-    platform::New<textareawin>()->Construct(Module1::gettextfile_text(QStringLiteral("revision")),
-                                            QStringLiteral("What's New?"));
+    const platform::Ref<revisionwin> window = revisionwin::instance();
+    window->Construct();
+    window->Show();
     return forward(QStringLiteral("What's New?"));
 }
 

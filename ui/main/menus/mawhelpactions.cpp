@@ -37,8 +37,9 @@ const mawmenus::MenuCommandEntry helpCommands[] = {
      }},
     {"What's New?",
      [] {
-         revisionwin::Construct();
-         revisionwin::Show();
+         const platform::Ref<revisionwin> window = revisionwin::instance();
+         window->Construct();
+         window->Show();
      }},
     {"License Agreement", [] { lagwin::ShowForReading(); }},
     {"Check for Update...", [] { app().CheckVersion(0); }},

@@ -16,7 +16,8 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/transitions/transsamples.h"
 #include "ui/decks/deckaltview.h"
-#include "ui/dialogs/recordedwindows.h"
+#include "ui/dialogs/playbackoptionswin.h"
+#include "ui/dialogs/songsamplerwin.h"
 #include "ui/effects/mbandlim.h"
 #include "ui/registry/mawra.h"
 #include "ui/main/menus/menuwindow.h"
@@ -100,8 +101,18 @@ const MenuCommandEntry mixOptionCommands[] = {
          playbackOptions::resetGainVolumeFilters();
          mawra::SetPlayerStateGUI(0);
      }},
-    {"Playback Options...", [] { mawmenus::openWindow(menuwindows::playbackoptionswin); }},
-    {"Song Sampler...", [] { mawmenus::openWindow(menuwindows::SongSamplerWin); }},
+    {"Playback Options...",
+     [] {
+         const platform::Ref<playbackoptionswin> window = playbackoptionswin::instance();
+         window->Construct();
+         window->Show();
+     }},
+    {"Song Sampler...",
+     [] {
+         const platform::Ref<SongSamplerWin> window = SongSamplerWin::instance();
+         window->Construct();
+         window->Show();
+     }},
     // Listed for the shortcuts; scrolling before the start is not offered.
     {"Wave Allow Scroll Before Zero", [] {}},
 };

@@ -15,6 +15,7 @@
 #include "model/lists/plitli.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/silenttrackwin.h"
+#include "ui/kit/dialogs/dialogfield.h"
 #include "base/dialogs/actioncontainer.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/folders/faddwin.h"
@@ -152,11 +153,14 @@ TEST_F(ActionBuffer, ASilentTrackOfMinutesAndSecondsGoesToTheSelectedRow)
     // answer it posts makes a 480-minute entry. Cancel posts nothing.
     ScriptedWindows scripted;
     DialogWindows* previous = SetWindows(&scripted);
-    const Ref<SilentTrackWin> silence = SilentTrackWin::instance();
-    silence->minutes = 540;
-    silence->seconds = 0;
-    silence->Save(false);
-    silence->Save(true);
+    for (const bool ok : {false, true}) {
+        const Ref<SilentTrackWin> silence = SilentTrackWin::instance();
+        silence->Construct();
+        silence->minutefield->Text(QStringLiteral("540"));
+        silence->secondfield->Text(QStringLiteral("0"));
+        silence->Save(ok);
+        EXPECT_FALSE(SilentTrackWin::exists()) << "either way the window closes";
+    }
     SetWindows(previous);
     ASSERT_EQ(scripted.actions.size(), 1);
     EXPECT_EQ(Globals::SilentTrackLength, 28800);

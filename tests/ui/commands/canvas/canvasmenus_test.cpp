@@ -357,11 +357,12 @@ TEST_F(CanvasMenus, TheSourceListAndInsertMenusReachTheirCommands)
     choose(insert, 0);
     ASSERT_EQ(list->ListCount(), 6);
     EXPECT_EQ(list->plit(3)->Title(0), "Pause Playlist") << "below the selected row";
-    const Ref<SilentTrackWin> silence = SilentTrackWin::instance();
-    const std::int64_t shown = silence->shows;
+    ASSERT_FALSE(SilentTrackWin::exists() && SilentTrackWin::instance()->IsVisible());
     choose(insert, 2);
-    EXPECT_EQ(silence->shows, shown + 1);
+    ASSERT_TRUE(SilentTrackWin::exists());
+    EXPECT_TRUE(SilentTrackWin::instance()->IsVisible());
     EXPECT_EQ(list->ListCount(), 6) << "the window inserts once it is answered";
+    SilentTrackWin::instance()->Save(false);
 }
 
 TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)

@@ -270,9 +270,11 @@ TEST_F(MenuChoices, ItemsReachTheirOperations)
 
     // The two dialogs open; their answers come later through the action
     // buffer.
-    const std::int64_t shown = SilentTrackWin::instance()->shows;
+    ASSERT_FALSE(SilentTrackWin::exists() && SilentTrackWin::instance()->IsVisible());
     EXPECT_TRUE(pick(QStringLiteral("Insert Silent Track..."), library));
-    EXPECT_EQ(SilentTrackWin::instance()->shows, shown + 1);
+    ASSERT_TRUE(SilentTrackWin::exists());
+    EXPECT_TRUE(SilentTrackWin::instance()->IsVisible());
+    SilentTrackWin::instance()->Save(false);
     EXPECT_TRUE(pick(QStringLiteral("Insert Text..."), library));
     ASSERT_FALSE(windows.nameWindows.isEmpty());
     EXPECT_EQ(windows.nameWindows.back()->action, QStringLiteral("insert text"));

@@ -13,6 +13,7 @@
 #include "ui/main/canvas/screenshot.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/window/mainthreadtimer.h"
+#include "ui/dialogs/revisionwin.h"
 
 namespace {
 
@@ -147,8 +148,9 @@ TEST_F(ListAndInterface, HelpItemsOpenTheSiteAndShowTheSettingsFolder)
     Globals::SetURLOpener(savedOpener);
 
     choose(QStringLiteral("What's New?"));
-    ASSERT_EQ(windows.textWindows.size(), 1);
-    EXPECT_EQ(windows.textWindows[0]->title, QStringLiteral("What's New?"));
+    ASSERT_TRUE(revisionwin::exists());
+    EXPECT_TRUE(revisionwin::instance()->IsVisible());
+    revisionwin::instance()->Closer();
 }
 
 } // namespace

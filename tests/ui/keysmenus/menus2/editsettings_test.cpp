@@ -5,7 +5,11 @@
 #include "tests/ui/keysmenus/menus2/menus2test.h"
 
 #include "model/bridge/pmidimodule.h"
+#include "ui/dialogs/playbackoptionswin.h"
 #include "ui/dialogs/recordedwindows.h"
+#include "ui/dialogs/shortwinb.h"
+#include "ui/dialogs/songsamplerwin.h"
+#include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/tabs/tabwin.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -62,11 +67,7 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
         {"Edit", "Sub-Tabs...", menuwindows::DeviceTabWin, -1},
         {"Edit", "Song Colors...", menuwindows::ColorCodeWin, -1},
-        {"Edit", "Playback Options...", menuwindows::playbackoptionswin, -1},
         {"Edit", "User Interface Colors...", menuwindows::colorwin, -1},
-        {"Mix", "Song Sampler...", menuwindows::SongSamplerWin, -1},
-        {"View", "View Keys (Main)...", menuwindows::shortwinB, 0},
-        {"View", "View Keys (Current Group)...", menuwindows::shortwinB, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -77,6 +78,31 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         EXPECT_EQ(c.window.shows, shows + 1);
         EXPECT_EQ(c.window.lastArgument, c.argument);
     }
+    // The small windows open built and shown; each closes again.
+    struct Shown {
+        const char* title;
+        const char* item;
+        std::function<DrawnDialog*()> open;
+    };
+    const Shown shown[] = {
+        {"Edit", "Playback Options...",
+         [] { return playbackoptionswin::exists() ? playbackoptionswin::instance().get() : nullptr; }},
+        {"Mix", "Song Sampler...", [] { return SongSamplerWin::exists() ? SongSamplerWin::instance().get() : nullptr; }},
+        {"View", "View Keys (Main)...", [] { return shortwinB::exists() ? shortwinB::instance().get() : nullptr; }},
+        {"View", "View Keys (Current Group)...",
+         [] { return shortwinB::exists() ? shortwinB::instance().get() : nullptr; }},
+    };
+    for (const Shown& c : shown) {
+        SCOPED_TRACE(c.item);
+        run(QString::fromLatin1(c.title), QString::fromLatin1(c.item));
+        DrawnDialog* open = c.open();
+        ASSERT_TRUE(open);
+        EXPECT_TRUE(open->IsVisible());
+        EXPECT_TRUE(open->Main->Constructed);
+        open->CloseWindow();
+        EXPECT_FALSE(c.open());
+    }
+
     // The tab layout editor is a window of its own, editing the current tab.
     run(QStringLiteral("Edit"), QStringLiteral("Tabs..."));
     TabWin* editor = TabWin::current();

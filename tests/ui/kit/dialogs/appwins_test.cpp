@@ -350,7 +350,7 @@ TEST_F(AppWindows, AboutWheelAndScrollBarMoveTogetherAndTheBarKeepsTheWindowOpen
     about->Construct();
     about->ShowModeless();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about->window()));
-    const std::int64_t total = about->aboutviewerp->TextHeight();
+    const std::int64_t total = about->aboutviewerp->Countheight();
     ASSERT_GT(total, 434);
     EXPECT_EQ(about->FieldScrollbar->Maximum(), total - 434);
     EXPECT_EQ(about->FieldScrollbar->Value(), 0);

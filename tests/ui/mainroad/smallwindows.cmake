@@ -1,0 +1,9 @@
+# The small windows reached in the started program by synthetic input: the
+# about text and the revision history from the menus, the playback options,
+# song sampler and shortcut list, a silent track and a text inserted from
+# the main playlist's insert menu, a new folder. Grabs to
+# build/screens/ui-preferences/.
+zembrio_add_test(ui_mainroad_smallwindows_tests LABELS ui ui-preferences
+  SOURCES smallwindows/smallwindows_test.cpp
+  LIBS gui_test_main zapp)
+add_dependencies(ui_mainroad_smallwindows_tests zembrio_resources vorta)

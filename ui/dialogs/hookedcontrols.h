@@ -1,0 +1,32 @@
+// A check box and a slider of the small windows that hand their value
+// changes to the window that made them: every setting of the value, from
+// code or by the user, runs the hook.
+#pragma once
+
+#include "ui/kit/widgets/checks/checkboxsc.h"
+#include "ui/kit/widgets/sliders/slidersc.h"
+
+#include <cstdint>
+#include <functional>
+
+class hookedBox : public CheckBoxsc {
+public:
+    void ValueChanged(bool value) override
+    {
+        if (const auto hook = changed)
+            hook(value);
+    }
+    int index = 0;
+    std::function<void(bool)> changed;
+};
+
+class hookedSlider : public Slidersc {
+public:
+    void ValueChanged(std::int64_t value) override
+    {
+        if (const auto hook = changed)
+            hook(value);
+    }
+    int index = 0;
+    std::function<void(std::int64_t)> changed;
+};
