@@ -15,7 +15,9 @@
 // closed (settings, factory playlists, the audio set-up done); the library's
 // files are written into a copy of it by the program's own writers in this
 // process. Every start gets a fresh copy, so no start sees what an earlier
-// one saved; the program is killed once measured.
+// one saved; the program is killed once measured. The window each kind
+// showed last is saved as build/screens/speed-review/startup-<kind>.png
+// (0 empty, 1 library, as today; 2 and 3 the same without the restart).
 //
 // Usage: startup_bench [starts per kind (5)] [songs (100000)]
 // ZEMBRIO_BENCH_BUNDLE, where set, names the bundle folder to run instead of
@@ -132,6 +134,7 @@ double residentMiBOf(qint64 pid)
 struct Start {
     double seconds = 0;
     double residentMiB = 0;
+    QImage shown; // the window as it was measured
 };
 
 // Starts the program in the home and waits for its laid-out main window (the
@@ -154,8 +157,10 @@ bool startOnce(const xtest::Session& x, const QString& home, bool restartOff, bo
     while (!shown && elapsed.elapsed() < windowDeadline && process.state() == QProcess::Running) {
         QThread::msleep(5);
         window = x.findWindow(QStringLiteral("Zembrio"));
-        if (window && x.countWindows(QStringLiteral("Zembrio")) == 1)
-            shown = laidOut(x.grab(window), colour);
+        if (window && x.countWindows(QStringLiteral("Zembrio")) == 1) {
+            result.shown = x.grab(window);
+            shown = laidOut(result.shown, colour);
+        }
     }
     result.seconds = double(elapsed.nsecsElapsed()) / 1e9;
     result.residentMiB = residentMiBOf(process.processId());
@@ -281,6 +286,10 @@ int main(int argc, char** argv)
             }
             kind.seconds.push_back(measured.seconds);
             kind.resident.push_back(measured.residentMiB);
+            // The window each kind showed last, to look at.
+            const QString screens = QStringLiteral(ZEMBRIO_BUNDLE_DIR "/../screens/speed-review");
+            QDir().mkpath(screens);
+            measured.shown.save(screens + QStringLiteral("/startup-%1.png").arg(k), "PNG");
         }
     }
     std::printf("%-22s %28s %28s\n", "", "to the window, s (range)", "resident, MiB (range)");

@@ -9,6 +9,9 @@
 #include "modeltest.h"
 #include "platform/volumes.h"
 
+#include <functional>
+#include <utility>
+
 using platform::New;
 using platform::Ref;
 
@@ -30,8 +33,42 @@ TEST_F(Songs, ANewSongHoldsNothing)
     EXPECT_EQ(s.pstartUb(), 0);
     EXPECT_EQ(s.loopp.size(), 1);
     EXPECT_EQ(s.loopstart, -1);
-    EXPECT_EQ(s.clRecFlag, -1);
+    EXPECT_EQ(s.rare().clRecFlag, -1);
     EXPECT_EQ(s.notes(), s.notes()) << "one notes container, made on first use";
+}
+
+// New songs share their one-slot lists and their rarely held values until a
+// song changes its own: the change reaches no song made before or after it.
+TEST_F(Songs, AChangeToANewSongsListsOrRareValuesStaysWithIt)
+{
+    const std::pair<const char*, std::function<void(Song&)>> changes[] = {
+        {"start time", [](Song& s) { s.starttime[0] = 4.5; }},
+        {"added start time", [](Song& s) { s.starttime.append(9); }},
+        {"cue point", [](Song& s) { s.pstarttime[0] = New<bookmarkp>(1.0); }},
+        {"loop", [](Song& s) { s.loopp[0] = New<bookmarkpl>(2.0); }},
+        {"custom entry", [](Song& s) { s.rareMade().customEntry[9] = QStringLiteral("ninth"); }},
+        {"recording flag", [](Song& s) { s.rareMade().clRecFlag = 0; }},
+        {"stored loop", [](Song& s) { s.rareMade().StoredLoopIn[2] = 3; }},
+        {"file-browser row", [](Song& s) { s.rareMade().FileBrowserFileListVolume = true; }},
+    };
+    for (const auto& [name, change] : changes) {
+        const Song before;
+        Song changed;
+        change(changed);
+        const Song after;
+        for (const Song* other : {&before, &after}) {
+            EXPECT_EQ(other->starttime, QList<double>{-1}) << name;
+            ASSERT_EQ(other->pstarttime.size(), 1) << name;
+            EXPECT_FALSE(other->pstarttime[0]) << name;
+            ASSERT_EQ(other->loopp.size(), 1) << name;
+            EXPECT_FALSE(other->loopp[0]) << name;
+            EXPECT_EQ(other->rare().customEntry[9], QString()) << name;
+            EXPECT_EQ(other->rare().clRecFlag, -1) << name;
+            EXPECT_EQ(other->rare().StoredLoopIn[2], 0) << name;
+            EXPECT_FALSE(other->IsFileBrowseritem()) << name;
+            EXPECT_EQ(other->ValueByKey(50), QString()) << name;
+        }
+    }
 }
 
 TEST_F(Songs, TagSettersStoreThePoolsIndices)
@@ -168,7 +205,7 @@ TEST_F(Songs, ValuesByColumn)
     s.bpm = 128;
     s.samplerate = 44100;
     s.filesizei = 3 * 1024 * 1024;
-    s.customEntry[9] = QStringLiteral("ninth");
+    s.rareMade().customEntry[9] = QStringLiteral("ninth");
     s.dictn[17] = dcst::set(17, QStringLiteral("four"));
     s.dictn[18] = dcst::set(18, QStringLiteral("five"));
     const std::pair<std::int64_t, const char*> values[] = {
