@@ -9,6 +9,8 @@
 #include "modeltest.h"
 #include "platform/volumes.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <utility>
 
@@ -37,8 +39,28 @@ TEST_F(Songs, ANewSongHoldsNothing)
     EXPECT_EQ(s.notes(), s.notes()) << "one notes container, made on first use";
 }
 
+namespace {
+
+// The lists a new song shares with the others and its rarely held values,
+// as one text.
+QString sharedAndRare(const Song& s)
+{
+    QStringList parts;
+    for (const double start : s.starttime)
+        parts << QString::number(start);
+    parts << QString::number(s.pstarttime.size()) << QString::number(bool(s.pstarttime.value(0)));
+    parts << QString::number(s.loopp.size()) << QString::number(bool(s.loopp.value(0)));
+    const SongRareValues& rare = s.rare();
+    parts << rare.customEntry[9] << QString::number(rare.clRecFlag) << QString::number(rare.StoredLoopIn[2])
+          << QString::number(s.IsFileBrowseritem()) << s.ValueByKey(50);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 // New songs share their one-slot lists and their rarely held values until a
-// song changes its own: the change reaches no song made before or after it.
+// song changes its own: the song reads its change, and the change reaches no
+// song made before or after it.
 TEST_F(Songs, AChangeToANewSongsListsOrRareValuesStaysWithIt)
 {
     const std::pair<const char*, std::function<void(Song&)>> changes[] = {
@@ -51,23 +73,16 @@ TEST_F(Songs, AChangeToANewSongsListsOrRareValuesStaysWithIt)
         {"stored loop", [](Song& s) { s.rareMade().StoredLoopIn[2] = 3; }},
         {"file-browser row", [](Song& s) { s.rareMade().FileBrowserFileListVolume = true; }},
     };
+    const QString fresh = sharedAndRare(Song());
+    EXPECT_EQ(fresh, QStringLiteral("-1 1 0 1 0  -1 0 0 "));
     for (const auto& [name, change] : changes) {
         const Song before;
         Song changed;
         change(changed);
         const Song after;
-        for (const Song* other : {&before, &after}) {
-            EXPECT_EQ(other->starttime, QList<double>{-1}) << name;
-            ASSERT_EQ(other->pstarttime.size(), 1) << name;
-            EXPECT_FALSE(other->pstarttime[0]) << name;
-            ASSERT_EQ(other->loopp.size(), 1) << name;
-            EXPECT_FALSE(other->loopp[0]) << name;
-            EXPECT_EQ(other->rare().customEntry[9], QString()) << name;
-            EXPECT_EQ(other->rare().clRecFlag, -1) << name;
-            EXPECT_EQ(other->rare().StoredLoopIn[2], 0) << name;
-            EXPECT_FALSE(other->IsFileBrowseritem()) << name;
-            EXPECT_EQ(other->ValueByKey(50), QString()) << name;
-        }
+        EXPECT_NE(sharedAndRare(changed), fresh) << name;
+        EXPECT_EQ(sharedAndRare(before), fresh) << name;
+        EXPECT_EQ(sharedAndRare(after), fresh) << name;
     }
 }
 
