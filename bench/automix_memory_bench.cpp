@@ -1,7 +1,7 @@
 // Resident memory over a long automatic mix. The real program starts in this
-// process as its own main() starts it (huge-page heap, drawn dialogs, the
-// open event in the event loop), in a fresh home, on a JACK server of its own
-// with the dummy device (48 kHz, 512 frames). Folders of ten short generated
+// process as its own main() starts it (drawn dialogs, the open event in the
+// event loop), in a fresh home, on a JACK server of its own with the dummy
+// device (48 kHz, 512 frames). Folders of ten short generated
 // tracks (WAV, FLAC and MP3 where ffmpeg is installed) are dropped on the
 // library list and added to the main playlist, a new folder whenever fewer
 // than four entries are left to play, so no song plays twice; AUTO on and
@@ -28,7 +28,6 @@
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/guard.h"
-#include "platform/hugepages.h"
 #include "platform/softlib.h"
 #include "program/zembrioapplication.h"
 #include "tools/toolsteps.h"
@@ -301,8 +300,6 @@ int run(int minutes, double trackSeconds)
 
 int main(int argc, char** argv)
 {
-    // The heap on huge pages, as the program runs it.
-    platform::useHugePages(argv);
     const int minutes = argc > 1 ? std::atoi(argv[1]) : 30;
     const double seconds = argc > 2 ? std::atof(argv[2]) : 30;
     if (minutes <= 0 || seconds < 10) {

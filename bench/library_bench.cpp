@@ -13,11 +13,13 @@
 //                  with plit::PrefetchSearch as a loop over many entries
 //                  should: the text is set anew for each pass, so nothing
 //                  is left over from the last;
+//   SearchFloor    the least a search can do: one plain memmem pass per
+//                  search word over the songs' search texts, the bytes the
+//                  field scan reads, as they lie together in memory;
 //   SearchSqlite   the same search in an SQLite table in memory that holds
 //                  the same lowercased field texts, as the peer.
 //
-// It runs with its heap on huge pages, as the program does
-// (platform/hugepages.h). The counters give the bytes of the song database
+// The counters give the bytes of the song database
 // ("songs dict" and "song data0") and of the playlist folder, and the songs
 // each search finds.
 #include "app/appobject.h"
@@ -28,8 +30,8 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
+#include "model/songs/searchfieldtexts.h"
 #include "model/songs/song.h"
-#include "platform/hugepages.h"
 #include "tests/model/songs/songgenerator.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
@@ -46,6 +48,7 @@
 #endif
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -64,8 +67,7 @@ const char* const searches[] = {
 };
 constexpr int searchCount = int(std::size(searches));
 
-// Every folder the program writes lies below a temporary HOME (made in main,
-// after the new start for huge pages).
+// Every folder the program writes lies below a temporary HOME (made in main).
 void useTemporaryHome()
 {
     static char folder[] = "/tmp/zembrio-library-bench-XXXXXX";
@@ -237,6 +239,41 @@ void SearchLibrary(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 
+// Every occurrence of each of the view's words in the texts of all songs,
+// each word found by memmem from one byte past its last occurrence.
+void SearchFloor(benchmark::State& state)
+{
+    const QString text = QString::fromUtf8(searches[state.range(1)]);
+    if (!searchableLibrary(state))
+        return;
+    prefmo::searchMethod = 1;
+    // The texts are made when the songs are read; a search makes those of
+    // songs changed since.
+    plitlivie view;
+    for (const platform::Ref<plit>& entry : tabmodule::libraryPlaylist()->itemvalue)
+        entry->Search(view);
+    view.SearchString(text);
+    const QByteArrayView bytes = SearchFieldTexts::all().bytes();
+    std::int64_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const QByteArray& word : view.SearchStringWordBytes) {
+            if (word.isEmpty())
+                continue;
+            const char* at = bytes.data();
+            const char* const end = bytes.data() + bytes.size();
+            while (const void* hit = ::memmem(at, std::size_t(end - at), word.data(), std::size_t(word.size()))) {
+                ++found;
+                at = static_cast<const char*>(hit) + 1;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(text.toStdString());
+    state.counters["occurrences"] = double(found);
+    state.counters["bytes"] = double(bytes.size());
+}
+
 #if ZEMBRIO_HAVE_SQLITE
 
 // The peer: one row per song with the same lowercased field texts, the
@@ -347,12 +384,16 @@ void SearchSqlite(benchmark::State& state)
 }
 #endif
 
-// The searches of one song count run together, the peer's after the
-// program's, so that each library is built and loaded once.
+// The searches of one song count run together, the floor's and the peer's
+// after the program's, so that each library is built and loaded once.
 const bool searchesRegistered = [] {
     for (const int songCount : {10000, 100000}) {
         for (int q = 0; q < searchCount; ++q)
             benchmark::RegisterBenchmark("SearchLibrary", SearchLibrary)
+                ->Args({songCount, q})
+                ->Unit(benchmark::kMillisecond);
+        for (int q = 0; q < searchCount; ++q)
+            benchmark::RegisterBenchmark("SearchFloor", SearchFloor)
                 ->Args({songCount, q})
                 ->Unit(benchmark::kMillisecond);
 #if ZEMBRIO_HAVE_SQLITE
@@ -367,10 +408,8 @@ const bool searchesRegistered = [] {
 
 } // namespace
 
-// The program's heap is on huge pages (program/main.cpp); so is the benchmark's.
 int main(int argc, char** argv)
 {
-    platform::useHugePages(argv);
     useTemporaryHome();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

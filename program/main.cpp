@@ -6,7 +6,6 @@
 #include "base/dialogs/dialogwindows.h"
 #include "app/lifecycle/unhandledexception.h"
 #include "platform/guard.h"
-#include "platform/hugepages.h"
 #include "base/dialogs/actioncontainer.h"
 #include "tools/toolsteps.h"
 #include "ui/kit/dialogs/drawnwindows.h"
@@ -24,8 +23,6 @@
 
 int main(int argc, char** argv)
 {
-    // The library's many small blocks on huge pages (platform/hugepages.h).
-    platform::useHugePages(argv);
     ZembrioApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -30,8 +30,8 @@ struct InterfaceSteps {
     std::function<void()> makemodifierkeys;
     // The launch backdrop, shown while the data loads.
     std::function<void()> showbackdrop;
-    // The licence window, which calls agreed from its Agree; closelicence
-    // closes it.
+    // The licence window in its question mode, which calls agreed from its
+    // Agree; closelicence closes it.
     std::function<void(std::function<void()> agreed)> asklicence;
     std::function<void()> closelicence;
     // The skin's pictures and colours, read once the sound system started.
@@ -52,7 +52,8 @@ struct InterfaceSteps {
     // Makes the main window with its named controls and the song lists of
     // the main playlist, the requests and the drawer, with their playlists.
     std::function<void()> buildmainwindow;
-    // The audio set-up window of a first start.
+    // The audio set-up window of a first start, shown without waiting; its
+    // Done goes on with App::AfterAudioSetupWin(true).
     std::function<void()> askaudiosetup;
     // Scans the songs' artwork again (the artworks file needs a rewrite).
     std::function<void()> scanartwork;
@@ -134,6 +135,13 @@ struct InterfaceSteps {
 };
 
 InterfaceSteps& interfacesteps();
+
+// Tests that start the program without a hand at the start-up's windows set
+// this: the licence question is then answered "Agree" and the first start's
+// audio set-up "Done" (with the devices the engine chose) from the event
+// loop, as soon as the step that opened them has returned. The program
+// leaves it off and waits for the user.
+inline bool answerStartupWindows = false;
 
 // Runs the step when one is installed.
 template <class Step, class... Args>

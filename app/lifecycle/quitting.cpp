@@ -116,7 +116,9 @@ void App::QuitApp()
         ArtworkModule::ArtworkStream->Close();
     if (prefmo::quitmode == 1) {
         const Ref<FolderItem> root = prefmo::GetSettingsFolder(2);
-        if (root && root->Exists())
+        // Only a settings root where one belongs is erased, never a home
+        // folder or a link's target.
+        if (root && root->Exists() && prefmo::isDeletableSettingsRoot(root->NativePath()))
             DeleteFolder(root, 1, QString());
     }
     quitAppRunning = false;

@@ -70,9 +70,10 @@ void App::AfterFileImportThread()
         return;
     }
     // A first start asks for the audio devices; the chain goes on from the
-    // window's Done, answered with the devices the engine chose.
+    // window's Done.
     lifecycle::run(steps.askaudiosetup);
-    QTimer::singleShot(0, [this] { AfterAudioSetupWin(true); });
+    if (lifecycle::answerStartupWindows)
+        QTimer::singleShot(0, [this] { AfterAudioSetupWin(true); });
 }
 
 void App::AfterAudioSetupWin(bool restart)

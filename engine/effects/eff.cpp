@@ -466,8 +466,12 @@ VORTA_API void UpdateEffectfParam(VortaEffect* handle, int index, float value)
 
 VORTA_API void UpdateEffectiParam(VortaEffect* handle, int set, int index, int value)
 {
-    if (handle != nullptr && set >= 0 && set < effect::kIntSets && validIndex(index))
-        effectOf(handle)->iParam[set][index] = value;
+    if (handle == nullptr || set < 0 || set >= effect::kIntSets || !validIndex(index))
+        return;
+    effect* e = effectOf(handle);
+    if (e->ops()->prepareInt)
+        e->ops()->prepareInt(*e, set, index, value);
+    e->iParam[set][index] = value;
 }
 
 VORTA_API void UpdateEffectEnabled(VortaEffect* handle, bool on)

@@ -17,6 +17,7 @@
 #include "effects/reverb/fverb.h"
 #include "effects/reverb/old_fverb.h"
 #include "effects/reverb/old_revmodel.h"
+#include "effects/reverb/old_revmodel_presets.h"
 #include "effects/reverb/revmodel.h"
 
 namespace {
@@ -30,21 +31,32 @@ int modelIntsOf(int type)
     return type == 16 ? kModelInts : 1;
 }
 
+// Those a change of rebuilds the model for: the preset, and of "Reverb
+// Fade" its quality, detune and all-pass order too (its fifth, the taps'
+// bypass, is set without a rebuild).
+int rebuildIntsOf(int type)
+{
+    return type == 16 ? 4 : 1;
+}
+
+int kindSelectorOf(int type)
+{
+    return type == 16 ? 1 : 0;
+}
+
 // An older reverb as its effect type creates it.
 old_fverb* makeOldVerb(int type, int channels, int sampleRate)
 {
-    old_fverb* v = old_fverb_Create(channels, sampleRate, type == 16 ? 1 : 0);
+    old_fverb* v = old_fverb_Create(channels, sampleRate, kindSelectorOf(type));
     old_fverb_SetParameter(v, 3, 1);
     v->setParam(6, 0.5f);
     old_fverb_SetParameter(v, 4, 0);
     return v;
 }
 
-// The re-send of the integer parameters to the model, which rebuilds and
-// clears it.
-void resendModelInts(old_fverb* v, int type, const int* A)
+// Hands the rebuild integers A to a model and rebuilds and clears it.
+void rebuildFor(old_revmodel* model, int type, const int* A)
 {
-    old_revmodel* model = v->model;
     model->modelNumber = A[0];
     if (type == 16) {
         model->setQuality(0, A[1]);
@@ -52,9 +64,33 @@ void resendModelInts(old_fverb* v, int type, const int* A)
         model->setDetuneMode(0, A[2]);
     }
     model->setModel(-1);
-    if (type == 16)
-        model->setQualityOption(0, A[4]);
 }
+
+// The re-send of the integer parameters to the model, which rebuilds and
+// clears it in place.
+void resendModelInts(old_fverb* v, int type, const int* A)
+{
+    rebuildFor(v->model, type, A);
+    if (type == 16)
+        v->model->setQualityOption(0, A[4]);
+}
+
+// A model rebuilt on the thread that set the integers `ints`, waiting to take
+// the live model's place; once it has, it holds the model it replaced until
+// that thread frees it.
+struct PreparedModel {
+    explicit PreparedModel(old_revmodel* m) : model(m) {}
+    PreparedModel(const PreparedModel&) = delete;
+    PreparedModel& operator=(const PreparedModel&) = delete;
+    ~PreparedModel() { delete model; }
+    old_revmodel* model;
+    int ints[kModelInts] = {};
+};
+
+// Replaced models that may wait for the setting thread at once: a swap needs
+// a prepared model, and the setting thread frees the replaced ones before it
+// hands in the next.
+constexpr int kReplacedSlots = 4;
 
 // An older reverb and, for type 5, its wet equalisers.
 struct OldReverbObjects {
@@ -64,12 +100,22 @@ struct OldReverbObjects {
         // the creating thread, the update finds the model built for them.
         resendModelInts(verb, type, built);
     }
-    ~OldReverbObjects() { old_fverb_Destroy(verb); }
+    ~OldReverbObjects()
+    {
+        delete prepared;
+        for (PreparedModel* r : replaced)
+            delete r;
+        old_fverb_Destroy(verb);
+    }
     OldReverbObjects(const OldReverbObjects&) = delete;
     OldReverbObjects& operator=(const OldReverbObjects&) = delete;
     old_fverb* verb;
     EQSTATE eq[2];
     int built[kModelInts] = {}; // what the model was last built for
+    // Behind the effect's lock: the model rebuilt for the integers last set,
+    // and the models it and its forerunners replaced.
+    PreparedModel* prepared = nullptr;
+    PreparedModel* replaced[kReplacedSlots] = {};
 };
 
 OldReverbObjects& oldOf(effect& e)
@@ -77,17 +123,109 @@ OldReverbObjects& oldOf(effect& e)
     return objectsOf<OldReverbObjects>(e);
 }
 
+// On the thread that sets integer `index` to `value`, before the audio
+// thread can see it: a model rebuilt for the integers it makes, with the
+// live model's controls, is handed to the audio thread, and the models
+// replaced since the last call are freed. A model still waiting is rebuilt
+// again rather than made anew. A preset number outside the presets keeps the
+// preset in force, which only the live model knows: that change is rebuilt
+// in place.
+void prepareOldReverb(effect& e, int set, int index, int value)
+{
+    const int n = rebuildIntsOf(e.type);
+    if (set != 0 || index >= n)
+        return;
+    int key[kModelInts];
+    for (int i = 0; i < kModelInts; ++i)
+        key[i] = i == index ? value : e.iParam[0][i];
+    PreparedModel* drop[kReplacedSlots + 1] = {};
+    PreparedModel* next = nullptr;
+    bool wanted = false;
+    {
+        MutLock hold(e.mtx);
+        if (e.typesAllocated) {
+            OldReverbObjects& o = oldOf(e);
+            std::copy(std::begin(o.replaced), std::end(o.replaced), drop);
+            std::fill(std::begin(o.replaced), std::end(o.replaced), nullptr);
+            wanted = !std::equal(key, key + n, o.built) &&
+                     (o.prepared == nullptr || !std::equal(key, key + n, o.prepared->ints)) &&
+                     old_revpresetFor(e.type == 16, key[0]) != nullptr;
+            if (wanted)
+                std::swap(next, o.prepared);
+        }
+    }
+    for (PreparedModel*& d : drop) {
+        delete d;
+        d = nullptr;
+    }
+    if (!wanted)
+        return;
+    if (next == nullptr)
+        next = new PreparedModel(new old_revmodel(e.sampleRate, e.channels, kindSelectorOf(e.type)));
+    std::copy_n(key, kModelInts, next->ints);
+    bool live = false;
+    {
+        MutLock hold(e.mtx);
+        live = e.typesAllocated;
+        if (live)
+            next->model->copyControls(*oldOf(e).verb->model);
+    }
+    if (live)
+        rebuildFor(next->model, e.type, next->ints);
+    {
+        MutLock hold(e.mtx);
+        if (live && e.typesAllocated) {
+            OldReverbObjects& o = oldOf(e);
+            drop[0] = o.prepared;
+            o.prepared = next;
+            next = nullptr;
+        }
+    }
+    delete drop[0];
+    delete next;
+}
+
+// On the audio thread, under the effect's lock: the prepared model takes the
+// live one's place when it was built for the integers A. Swaps pointers and
+// copies the state the model keeps; allocates and frees nothing.
+bool swapInPrepared(effect& e, const int* A)
+{
+    OldReverbObjects& o = oldOf(e);
+    PreparedModel* p = o.prepared;
+    const int n = rebuildIntsOf(e.type);
+    if (p == nullptr || !std::equal(A, A + n, p->ints))
+        return false;
+    PreparedModel** slot = std::find(std::begin(o.replaced), std::end(o.replaced), nullptr);
+    if (slot == std::end(o.replaced))
+        return false;
+    old_revmodel* live = o.verb->model;
+    p->model->takeOver(*live);
+    if (e.type == 16)
+        p->model->setQualityOption(0, A[4]);
+    o.verb->model = p->model;
+    p->model = live;
+    o.prepared = nullptr;
+    *slot = p;
+    return true;
+}
+
 // The re-send of the integers A (on the audio thread). The first update
 // after the creation or a reset finds a clear reverb: when its model was
-// built for the same integers, it is left as it is, so a transition that
-// starts a reverb rebuilds nothing in the output callback.
+// built for the same rebuild integers, it is left as it is (only the taps'
+// bypass is set), so a transition that starts a reverb rebuilds nothing in
+// the output callback. Otherwise the model the setting thread rebuilt for
+// them takes the live one's place; only without one (a preset number outside
+// the presets) is the model rebuilt here.
 void resendOldReverb(effect& e, const int* A)
 {
     OldReverbObjects& o = oldOf(e);
     const int n = modelIntsOf(e.type);
-    if (e.firstRun && std::equal(A, A + n, o.built))
-        return;
-    resendModelInts(o.verb, e.type, A);
+    if (e.firstRun && std::equal(A, A + rebuildIntsOf(e.type), o.built)) {
+        if (e.type == 16 && A[4] != o.built[4])
+            o.verb->model->setQualityOption(0, A[4]);
+    } else if (!swapInPrepared(e, A)) {
+        resendModelInts(o.verb, e.type, A);
+    }
     std::copy_n(A, n, o.built);
 }
 
@@ -402,6 +540,7 @@ const EffectTypeOps reverbTypeOps = {
     .create = createReverb,
     .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverb,
+    .prepareInt = prepareOldReverb,
     .deferredInts = deferredReverb,
     .handOn = handOnReverb,
     .process = processReverb,
@@ -413,6 +552,7 @@ const EffectTypeOps reverbFadeTypeOps = {
     .create = createReverbFade,
     .destroy = destroyObjects<OldReverbObjects>,
     .reset = resetReverbFade,
+    .prepareInt = prepareOldReverb,
     .immediateIntsApplied = intsReverbFade,
     .handOn = handOnReverbFade,
     .process = processReverbFade,

@@ -22,6 +22,10 @@ struct EffectTypeOps {
     void (*create)(effect& e) = nullptr;
     void (*destroy)(effect& e) = nullptr;
     void (*reset)(effect& e, int mode) = nullptr;
+    // Integer parameter `index` of set `set` is about to take `value`, on
+    // the thread that sets it, before an audio thread can see the value: the
+    // type builds there what the value needs.
+    void (*prepareInt)(effect& e, int set, int index, int value) = nullptr;
     // Integer parameter `index` of set `set` changed and is immediate.
     void (*immediateInt)(effect& e, int set, int index) = nullptr;
     // Once per parameter update in which immediate integers changed, after

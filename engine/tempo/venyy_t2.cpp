@@ -11,9 +11,6 @@
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
-constexpr float kInvTwoPi = 0.15915494f;
-constexpr float kPi = 3.1415927f;
-constexpr double kTurn = 6.283185307179586;
 
 void zero(float* p, int n) { std::memset(p, 0, sizeof(float) * static_cast<size_t>(n)); }
 
@@ -29,14 +26,19 @@ venyyt2::venyyt2(int rate, int channelCount, int strideIn, int len, int hopIn)
         inFrame[ch] = zeroedFloats(kMaxLen);
         outAccum[ch] = zeroedFloats(kMaxLen);
     }
-    magRing = zeroedFloats(2 * kBins * kHistory);
-    freqRing = zeroedFloats(2 * kBins * kHistory);
-    outPhase = static_cast<double*>(mallocthru(sizeof(double) * 2 * kBins, 0));
-    lastPhase = zeroedFloats(2 * kBins);
+    magRing = zeroedFloats(2 * kHistory * kRow);
+    freqRing = zeroedFloats(2 * kHistory * kRow);
+    outPhase = static_cast<double*>(mallocthru(sizeof(double) * 2 * kRow, 0));
+    lastPhase = zeroedFloats(2 * kRow);
+    imParts = zeroedFloats(kRow);
+    mags = zeroedFloats(kRow);
+    freqs = zeroedFloats(kRow);
+    reOut = zeroedFloats(kRow);
+    imOut = zeroedFloats(kRow);
     runOffset = zeroedFloats(2 * kBins);
     readPos = static_cast<double*>(mallocthru(sizeof(double) * 2 * kBins, 0));
-    binFreq = zeroedFloats(kBins);
-    expectedAdv = zeroedFloats(kBins);
+    binFreq = zeroedFloats(kRow);
+    expectedAdv = zeroedFloats(kRow);
     holdLen = zeroedFloats(kBins);
     setfftlength(len, hopIn);
     reset();
@@ -60,6 +62,11 @@ venyyt2::~venyyt2()
     freethru(freqRing);
     freethru(outPhase);
     freethru(lastPhase);
+    freethru(imParts);
+    freethru(mags);
+    freethru(freqs);
+    freethru(reOut);
+    freethru(imOut);
     freethru(runOffset);
     freethru(readPos);
     freethru(binFreq);
@@ -114,16 +121,16 @@ void venyyt2::reset()
 {
     zero(frame, kMaxLen);
     zero(spectrum, kMaxLen);
-    for (int i = 0; i < 2 * kBins; ++i)
+    for (int i = 0; i < 2 * kRow; ++i)
         outPhase[i] = 0.0;
-    zero(lastPhase, 2 * kBins);
+    zero(lastPhase, 2 * kRow);
     zero(runOffset, 2 * kBins);
     for (int i = 0; i < 2 * kBins; ++i)
         readPos[i] = 0.0;
     for (int ch = 0; ch < 2; ++ch)
         zero(outAccum[ch], kMaxLen);
-    zero(magRing, 2 * kBins * kHistory);
-    zero(freqRing, 2 * kBins * kHistory);
+    zero(magRing, 2 * kHistory * kRow);
+    zero(freqRing, 2 * kHistory * kRow);
     outAvail = 0;
     primed = false;
     framesAnalysed = 0;
@@ -195,25 +202,15 @@ void venyyt2::input(float** bufs, int)
         else
             zero(spectrum, fftLen);
 
-        float* last = lastPhase + ch * kBins;
-        for (int j = 0; j <= half; ++j) {
-            const float re = spectrum[j];
-            const float im = (j > 0 && j < half) ? spectrum[half + j] : 0.0f;
-            const float mag = static_cast<float>(2.0 * std::sqrt(static_cast<double>(re * re + im * im)));
-            const float ph = std::atan2(im, re);
-            float d = ph - last[j];
-            last[j] = ph;
-            d -= expectedAdv[j];
-            // The deviation from the bin's expected advance, brought into
-            // -pi .. pi (k is made even: whole turns only).
-            int k = static_cast<int>(d / kPi);
-            if (k & 1)
-                k += k > 0 ? 1 : -1;
-            d -= kPi * static_cast<float>(k);
-            const float freq = binFreq[j] + static_cast<float>(ratio) * d * kInvTwoPi * binHz;
-            bin(magRing, ch, j)[slot] = mag;
-            bin(freqRing, ch, j)[slot] = freq;
-        }
+        // Bins 0 and half are real; the others' imaginary parts follow the
+        // real parts in the spectrum.
+        imParts[0] = 0.0f;
+        if (half > 1)
+            std::memcpy(imParts + 1, spectrum + half + 1, sizeof(float) * static_cast<size_t>(half - 1));
+        imParts[half] = 0.0f;
+        const binmaths::Analysis a{spectrum, imParts, lastPhase + ch * kRow, expectedAdv, binFreq,
+                                   static_cast<float>(ratio), binHz, row(magRing, ch, slot), row(freqRing, ch, slot)};
+        binmaths::analyse(a, half + 1);
         std::memmove(in, in + hop, sizeof(float) * static_cast<size_t>(overlap));
     }
     ++framesAnalysed;
@@ -227,11 +224,11 @@ int venyyt2::outputAvailable()
     return outAvail;
 }
 
-float venyyt2::mu(const float* ring, double x, int size)
+float venyyt2::mu(const float* ring, int j, double x)
 {
     const int64_t i = static_cast<int64_t>(x);
     const float f = static_cast<float>(x - static_cast<double>(i));
-    return ring[i % size] * (1.0f - f) + ring[(i + 1) % size] * f;
+    return ring[i % kHistory * kRow + j] * (1.0f - f) + ring[(i + 1) % kHistory * kRow + j] * f;
 }
 
 double venyyt2::held(double p) const
@@ -261,64 +258,70 @@ void venyyt2::createOutput()
         zero(spectrum, fftLen);
         double* pos = readPos + ch * kBins;
         float* run = runOffset + ch * kBins;
-        double* phase = outPhase + ch * kBins;
-        for (int j = 0; j <= half; ++j) {
-            const bool wanted = j <= topBin;
-            const float* mags = bin(magRing, ch, j);
-            const float* freqs = bin(freqRing, ch, j);
-            float m = 0.0f, f = 0.0f;
-            if (!runsOn) {
-                if (wanted) {
-                    m = mu(mags, held(pos[j]), kHistory);
-                    f = mu(freqs, held(pos[j]), kHistory);
-                }
+        const float* magHistory = row(magRing, ch, 0);
+        const float* freqHistory = row(freqRing, ch, 0);
+        const int made = std::max(0, std::min(topBin, half) + 1);
+        if (!runsOn) {
+            // Without runs every bin has the same read position (they start
+            // together at a reset and all move by the tempo): whole rows are
+            // read between the two frames around it.
+            const double p = held(pos[0]);
+            const int64_t i = static_cast<int64_t>(p);
+            const float f = static_cast<float>(p - static_cast<double>(i));
+            const int a = static_cast<int>(i % kHistory), b = static_cast<int>((i + 1) % kHistory);
+            binmaths::blend(row(magRing, ch, a), row(magRing, ch, b), f, mags, made);
+            binmaths::blend(row(freqRing, ch, a), row(freqRing, ch, b), f, freqs, made);
+            for (int j = 0; j <= half; ++j)
                 pos[j] += tempo;
-            } else if (holdLen[j] >= run[j] + 1.0f) {
-                if (wanted) {
-                    const double p = held(pos[j] + run[j]);
-                    m = mu(mags, p, kHistory);
-                    f = mu(freqs, p, kHistory);
-                }
-                run[j] += 1.0f;
-                if (run[j] >= holdLen[j]) {
-                    run[j] -= holdLen[j];
-                    pos[j] += static_cast<double>(holdLen[j] * tempo);
-                }
-            } else {
-                float w = holdLen[j] - std::trunc(holdLen[j]);
-                if (w == 0.0f)
-                    w = 1.0f;
-                float s = 0.0f;
-                while (s < 1.0f) {
-                    if (s + w > 1.0f)
-                        w = 1.0f - s;
+        } else {
+            for (int j = 0; j <= half; ++j) {
+                const bool wanted = j <= topBin;
+                float m = 0.0f, f = 0.0f;
+                if (holdLen[j] >= run[j] + 1.0f) {
                     if (wanted) {
                         const double p = held(pos[j] + run[j]);
-                        m += mu(mags, p, kHistory) * w;
-                        f += mu(freqs, p, kHistory) * w;
+                        m = mu(magHistory, j, p);
+                        f = mu(freqHistory, j, p);
                     }
-                    run[j] += w;
-                    s += w;
+                    run[j] += 1.0f;
                     if (run[j] >= holdLen[j]) {
                         run[j] -= holdLen[j];
                         pos[j] += static_cast<double>(holdLen[j] * tempo);
                     }
+                } else {
+                    float w = holdLen[j] - std::trunc(holdLen[j]);
+                    if (w == 0.0f)
+                        w = 1.0f;
+                    float s = 0.0f;
+                    while (s < 1.0f) {
+                        if (s + w > 1.0f)
+                            w = 1.0f - s;
+                        if (wanted) {
+                            const double p = held(pos[j] + run[j]);
+                            m += mu(magHistory, j, p) * w;
+                            f += mu(freqHistory, j, p) * w;
+                        }
+                        run[j] += w;
+                        s += w;
+                        if (run[j] >= holdLen[j]) {
+                            run[j] -= holdLen[j];
+                            pos[j] += static_cast<double>(holdLen[j] * tempo);
+                        }
+                    }
                 }
+                mags[j] = m;
+                freqs[j] = f;
             }
-            if (!wanted)
-                continue;
-            const float adv = (f - binFreq[j]) / binHz * kTwoPi * invRatio + expectedAdv[j];
-            phase[j] += adv;
-            const double phi = phase[j];
-            // Undamped, the phase only matters modulo a turn: kept within
-            // one, it stays exact however long the track plays.
-            phase[j] = damp == 1.0f ? std::remainder(phi, kTurn) : phi * damp;
-            double sine, cosine;
-            sincos(phi, &sine, &cosine);
-            spectrum[j] = m * static_cast<float>(cosine);
-            if (j > 0 && j < half)
-                spectrum[half + j] = m * static_cast<float>(sine);
         }
+        // The bins up to topBin advance their phases and make the spectrum;
+        // undamped, a phase only matters modulo a turn: kept within one, it
+        // stays exact however long the track plays.
+        const binmaths::Synthesis syn{mags, freqs, outPhase + ch * kRow, binFreq, expectedAdv,
+                                      binHz, invRatio, damp, reOut, imOut};
+        binmaths::synthesise(syn, made);
+        std::memcpy(spectrum, reOut, sizeof(float) * static_cast<size_t>(made));
+        if (made > 1)
+            std::memcpy(spectrum + half + 1, imOut + 1, sizeof(float) * static_cast<size_t>(std::min(made, half) - 1));
         if (fft) {
             fft->do_ifft(spectrum, frame);
             fft->rescale(frame);

@@ -7,12 +7,16 @@
 // accumulating the frequency. Optionally each bin replays its history in runs
 // as long as the period of its frequency ("runs"), and the accumulated phase
 // can be damped. Analysis and synthesis hops are equal: a quarter or an
-// eighth of the 2048-point transform.
+// eighth of the 2048-point transform. The per-bin phase work runs over a
+// frame's bins side by side in vectors (tempo/binmaths.h), and the history
+// holds one frame's bins per row for it.
 //
 // All buffers are made by the constructor; nothing allocates afterwards.
 #pragma once
 
 #include <cstdint>
+
+#include "tempo/binmaths.h"
 
 class RealFFT;
 
@@ -21,6 +25,8 @@ public:
     static constexpr int kMaxLen = 2048;
     static constexpr int kBins = kMaxLen / 2 + 1;
     static constexpr int kHistory = 300;
+    // Per-bin rows hold whole vectors of bins (see tempo/binmaths.h).
+    static constexpr int kRow = binmaths::roundedBins(kBins);
 
     // stride: distance between the samples of one channel in the caller's
     // buffers (1 for separate channel buffers).
@@ -64,11 +70,13 @@ public:
 
 private:
     void createOutput();
-    static float mu(const float* ring, double x, int size);
+    // Bin j of the channel's history at frame position x, interpolated
+    // between the two frames around it.
+    static float mu(const float* ring, int j, double x);
     // The position p, or the oldest frame still held when a long run has
     // left p further behind than the history reaches.
     double held(double p) const;
-    float* bin(float* perChannel, int ch, int j) const { return perChannel + (ch * kBins + j) * kHistory; }
+    static float* row(float* ring, int ch, int slot) { return ring + (ch * kHistory + slot) * kRow; }
 
     int fftLen = 0;
     int overlap = 0;
@@ -92,15 +100,23 @@ private:
     int sampleRate = 44100;
     int outAvail = 0;
     int stride = 1;
-    float* magRing = nullptr;   // [channel][bin][history]
+    float* magRing = nullptr;   // [channel][history][kRow]: one frame's bins side by side
     float* freqRing = nullptr;
-    double* outPhase = nullptr; // [channel][bin]
+    double* outPhase = nullptr; // [channel][kRow]
     float* lastPhase = nullptr;
+    // One frame's bins on their way to and from the transform: the
+    // imaginary parts, the magnitudes and frequencies read from the history,
+    // the real and imaginary parts made of them (kRow each).
+    float* imParts = nullptr;
+    float* mags = nullptr;
+    float* freqs = nullptr;
+    float* reOut = nullptr;
+    float* imOut = nullptr;
     float* window = nullptr;
     float binHz = 0.0f;
-    float* binFreq = nullptr;   // [bin]
+    float* binFreq = nullptr;   // [kRow]
     float hopAdvPerBin = 0.0f;
-    float* expectedAdv = nullptr;
+    float* expectedAdv = nullptr; // [kRow]
     float* runOffset = nullptr; // [channel][bin]
     float* holdLen = nullptr;   // [bin]
     float holdRange = 50.0f;

@@ -66,6 +66,11 @@ public:
     {
         return nullptr;
     }
+    // The row of playable entry n counted from the top row (0 when there is
+    // no such entry), and an entry put in at a row below the list's locked
+    // rows.
+    virtual std::int64_t audioRowT(const platform::Ref<songListsc>&, std::int64_t) const { return 0; }
+    virtual void insertRow(const platform::Ref<songListsc>&, std::int64_t, const platform::Ref<plit>&) {}
     // The offset, in playable entries from the top row, of the transition
     // the list navigates to.
     virtual std::int64_t audioNavi(const platform::Ref<songListsc>&) const { return 0; }

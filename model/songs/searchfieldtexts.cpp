@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <vector>
 
@@ -18,79 +17,10 @@ namespace {
 // Never a byte of UTF-8.
 constexpr char fieldEnd = char(0xFF);
 
-class TextArena;
-TextArena& textArena();
-
-// The memory of the songs' texts, handed out one block after the other from
-// large chunks: the texts of songs read one after the other lie one after
-// the other, so that a search over a library reads them as a stream rather
-// than from all over the heap. A chunk is freed when the last of its blocks
-// is, unless it is the one being filled.
-class TextArena {
-public:
-    void* allocate(std::size_t size)
-    {
-        // Room for the chunk's address before the block.
-        size = alignment + (size + alignment - 1) / alignment * alignment;
-        if (size > chunkBytes / 4)
-            return place(newChunk(size), size);
-        if (!filling || filling->used + size > filling->capacity) {
-            Chunk* full = filling;
-            filling = newChunk(chunkBytes);
-            if (full && full->live == 0)
-                std::free(full);
-        }
-        return place(filling, size);
-    }
-
-    static void release(void* block)
-    {
-        if (!block)
-            return;
-        Chunk* const chunk = *(static_cast<Chunk**>(block) - 1);
-        if (--chunk->live == 0 && chunk != textArena().filling)
-            std::free(chunk);
-    }
-
-private:
-    static constexpr std::size_t alignment = alignof(std::max_align_t);
-    static constexpr std::size_t chunkBytes = std::size_t(256) * 1024;
-
-    struct alignas(alignof(std::max_align_t)) Chunk {
-        std::size_t capacity = 0;
-        std::size_t used = 0;
-        std::size_t live = 0;
-    };
-
-    static Chunk* newChunk(std::size_t capacity)
-    {
-        void* memory = std::malloc(sizeof(Chunk) + capacity);
-        if (!memory)
-            throw std::bad_alloc();
-        return new (memory) Chunk{capacity, 0, 0};
-    }
-
-    static void* place(Chunk* chunk, std::size_t size)
-    {
-        char* const at = reinterpret_cast<char*>(chunk + 1) + chunk->used;
-        chunk->used += size;
-        ++chunk->live;
-        // The chunk's address stands before the block, so that freeing the
-        // block finds it.
-        *reinterpret_cast<Chunk**>(at + alignment - sizeof(Chunk*)) = chunk;
-        return at + alignment;
-    }
-
-    friend TextArena& textArena();
-    Chunk* filling = nullptr;
-};
-
-// Never destroyed: songs may outlive every other static object.
-TextArena& textArena()
-{
-    static TextArena* const arena = new TextArena;
-    return *arena;
-}
+// The first room taken: small libraries (and tests) stay small.
+constexpr std::size_t firstRoom = std::size_t(64) * 1024;
+// Below this much left behind, packing is not worth its copy.
+constexpr std::size_t packFrom = std::size_t(1) << 20;
 
 } // namespace
 
@@ -114,16 +44,57 @@ QByteArrayView LowercasePools::refill(int pool, std::uint32_t index)
 
 } // namespace searchtexts
 
-void* SearchFieldTexts::operator new(std::size_t size, std::size_t bytes) { return textArena().allocate(size + bytes); }
-void SearchFieldTexts::operator delete(void* block, std::size_t) { TextArena::release(block); }
-void SearchFieldTexts::operator delete(void* block) { TextArena::release(block); }
-
-SearchFieldTexts::SearchFieldTexts(const Song& song) : pools(dcst::generation()), title(song.titlevalue)
+SearchFieldTexts& SearchFieldTexts::all()
 {
-    std::copy(song.dictn.begin() + 1, song.dictn.begin() + FieldCount, indices.begin());
+    static SearchFieldTexts* const texts = new SearchFieldTexts;
+    return *texts;
 }
 
-std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
+char* SearchFieldTexts::room(std::size_t bytes)
+{
+    if (used + bytes > capacity) {
+        // Large blocks are mapped by the allocator: growing them moves no
+        // bytes, and the room not yet written takes no memory.
+        const std::size_t grown = std::max({capacity * 2, used + bytes, firstRoom});
+        if (grown > std::size_t(std::numeric_limits<std::uint32_t>::max()))
+            throw std::bad_alloc();
+        char* const moved = static_cast<char*>(std::realloc(data, grown));
+        if (!moved)
+            throw std::bad_alloc();
+        data = moved;
+        capacity = grown;
+    }
+    return data + used;
+}
+
+void SearchFieldTexts::pack()
+{
+    char* const packed = static_cast<char*>(std::malloc(std::max(capacity, firstRoom)));
+    if (!packed)
+        throw std::bad_alloc();
+    std::size_t at = 0;
+    for (Place& place : places) {
+        std::memcpy(packed + at, data + place.offset, place.size);
+        place.offset = std::uint32_t(at);
+        at += place.size;
+    }
+    std::free(data);
+    data = packed;
+    capacity = std::max(capacity, firstRoom);
+    used = at;
+    unused = 0;
+}
+
+void SearchFieldTexts::changed(std::uint32_t place) { places[place].generation = outOfDate; }
+
+void SearchFieldTexts::release(std::uint32_t place)
+{
+    unused += places[place].size;
+    places[place] = Place{};
+    freePlaces.push_back(place);
+}
+
+void SearchFieldTexts::make(Song& song)
 {
     // A title of ASCII letters alone (most are) is lowercased as its bytes
     // are copied; any other goes through the platform's lowercasing.
@@ -138,8 +109,29 @@ std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
             texts[std::size_t(f)] = poolText(f, index);
         size += std::size_t(texts[std::size_t(f)].size());
     }
-    std::unique_ptr<SearchFieldTexts> made(new (size) SearchFieldTexts(song));
-    char* const out = made->bytes();
+
+    if (song.searchPlace == 0) {
+        if (freePlaces.empty()) {
+            places.emplace_back();
+            song.searchPlace = std::uint32_t(places.size() - 1);
+        } else {
+            song.searchPlace = freePlaces.back();
+            freePlaces.pop_back();
+        }
+    }
+    // The old place when the texts still fit there, else the end.
+    Place& place = places[song.searchPlace];
+    char* out = nullptr;
+    if (size <= place.size) {
+        out = data + place.offset;
+        unused += place.size - size;
+    } else {
+        out = room(size);
+        unused += place.size;
+        place.offset = std::uint32_t(used);
+        used += size;
+    }
+
     std::uint32_t at = 0;
     for (int f = 0; f < FieldCount; ++f) {
         if (f == 0 && ascii) {
@@ -153,15 +145,19 @@ std::unique_ptr<SearchFieldTexts> SearchFieldTexts::make(const Song& song)
         }
         out[at++] = fieldEnd;
         if (f == 0)
-            made->titleEnd = at;
+            place.titleEnd = at;
     }
-    made->size = at;
-    return made;
+    place.size = at;
+    place.generation = generation();
+    if (unused > packFrom && unused > used / 2)
+        pack();
 }
 
-bool SearchFieldTexts::occursAmong(std::int64_t first, std::int64_t last, QByteArrayView word) const
+bool SearchFieldTexts::occursAmong(const Place& place, std::int64_t first, std::int64_t last,
+                                   QByteArrayView word) const
 {
-    const char* const all = bytes();
+    const char* const all = data + place.offset;
+    const std::uint32_t size = place.size;
     // The byte after the end byte of the field before `field`.
     const auto startOf = [&](std::int64_t field, std::uint32_t from, std::int64_t fromField) {
         for (; fromField < field; ++fromField)

@@ -1,14 +1,15 @@
-// The texts the field scan of a song search looks in, kept ready: the song's
-// title (field 0) and its 24 string-pool fields, each lowercased and in
-// UTF-8, one after the other. A byte that UTF-8 never holds ends each field,
-// so a search word (UTF-8 itself) found anywhere in a run of fields lies
-// inside one of them.
+// The texts the field scan of a song search looks in, kept ready for every
+// song in one block of memory: per song its title (field 0) and its 24
+// string-pool fields, each lowercased and in UTF-8, one after the other. A
+// byte that UTF-8 never holds ends each field, so a search word (UTF-8
+// itself) found anywhere in a run of fields lies inside one of them.
 //
-// The texts remember the title, the pool indices and the pools they were
-// made from; a song whose tags changed since, by whatever way, makes them
-// anew before it is searched. They and their bytes share one block of
-// memory, so that a search over many songs reaches each song's texts at one
-// place.
+// Songs take their places in the order their texts are first made (the
+// library's order, as the start-up reads it), so that a search over a list
+// reads the texts as one stream. A song whose searched fields change says so
+// (Song::FieldTextsChanged); its texts are made anew at its next search, in
+// their old place when they still fit, else at the end. Texts made before
+// the pools were replaced are made anew too.
 #pragma once
 
 #include "model/songs/dcst.h"
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace searchtexts {
@@ -48,14 +48,33 @@ class SearchFieldTexts {
 public:
     static constexpr int FieldCount = 25;
 
-    static std::unique_ptr<SearchFieldTexts> make(const Song& song);
+    // The texts of every song. Never destroyed: songs may outlive every
+    // other static object.
+    static SearchFieldTexts& all();
 
-    // Whether they were made from the song's present title, pool indices
-    // and pools.
+    // Makes the song's texts from its present title and pool texts, giving
+    // it a place first when it has none.
+    void make(Song& song);
+    // The texts at the place are out of date.
+    void changed(std::uint32_t place);
+    // The song of the place is gone: the place and its bytes are free.
+    void release(std::uint32_t place);
+    // Whether the song's texts were made, and not changed since, under the
+    // present pools.
     bool current(const Song& song) const;
-    // Whether the word occurs in one of the fields first to last; fields
-    // outside 0 to 24 hold nothing.
-    bool occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const;
+    // Whether the word occurs in one of the fields first to last of the
+    // texts at the place; fields outside 0 to 24 hold nothing.
+    bool occurs(std::uint32_t place, std::int64_t first, std::int64_t last, QByteArrayView word) const;
+    // The first bytes of the texts at the place, to be read ahead.
+    const char* head(std::uint32_t place) const { return data + places[place].offset; }
+    const void* entry(std::uint32_t place) const { return &places[place]; }
+
+    // Every byte held, the places' texts and the bytes left behind by texts
+    // made anew elsewhere, and how many of them are left behind.
+    QByteArrayView bytes() const { return {data, qsizetype(used)}; }
+    std::size_t unusedBytes() const { return unused; }
+    // The memory held, in bytes.
+    std::size_t memory() const { return capacity + places.capacity() * sizeof(Place) + freePlaces.capacity() * sizeof(std::uint32_t); }
 
     // The lowercased UTF-8 of a pool's text at the index, shared by all the
     // songs of that text; empty for index 0 and past the pool's end.
@@ -63,39 +82,49 @@ public:
     // Whether the word occurs in the bytes.
     static bool contains(const char* bytes, std::size_t length, QByteArrayView word);
 
-    static void* operator new(std::size_t size, std::size_t bytes);
-    static void operator delete(void* block, std::size_t bytes);
-    static void operator delete(void* block);
+    SearchFieldTexts(const SearchFieldTexts&) = delete;
+    SearchFieldTexts& operator=(const SearchFieldTexts&) = delete;
 
 private:
-    explicit SearchFieldTexts(const Song& song);
-    const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
-    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+    SearchFieldTexts() { places.emplace_back(); }
 
+    // A song's texts: where they start, their length, the length of the
+    // title with its end byte, and the pools' generation they were made
+    // under (`outOfDate` once changed).
+    struct Place {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+        std::uint32_t titleEnd = 0;
+        std::uint32_t generation = outOfDate;
+    };
+    static constexpr std::uint32_t outOfDate = std::numeric_limits<std::uint32_t>::max();
+    static std::uint32_t generation() { return std::uint32_t(dcst::generation() % outOfDate); }
+
+    // Room for bytes more at the end, the memory grown to twice its size
+    // when they do not fit.
+    char* room(std::size_t bytes);
+    // Moves every place's texts together, in the order of the places: done
+    // once more than half of the bytes held are left behind.
+    void pack();
     // Whether the word occurs in fields first to last, other than all of
     // them or the title alone: their bounds are found by the fields' end
     // bytes.
-    bool occursAmong(std::int64_t first, std::int64_t last, QByteArrayView word) const;
+    bool occursAmong(const Place& place, std::int64_t first, std::int64_t last, QByteArrayView word) const;
 
-    std::uint64_t pools = 0;
-    // The bytes of the title with its end byte, and of all the fields: the
-    // searches look in all of them or in the title alone, so no other
-    // bounds are kept.
-    std::uint32_t titleEnd = 0;
-    std::uint32_t size = 0;
-    // The indices of fields 1 to 24.
-    std::array<std::uint32_t, FieldCount - 1> indices{};
-    QString title;
+    // Place 0 stands for none.
+    std::vector<Place> places;
+    std::vector<std::uint32_t> freePlaces;
+    char* data = nullptr;
+    std::size_t used = 0;
+    std::size_t capacity = 0;
+    std::size_t unused = 0;
 };
 
 // Called for every song of a list at every search: kept inline and short,
 // so that one song's work overlaps the next one's memory reads.
 inline bool SearchFieldTexts::current(const Song& song) const
 {
-    const QString& now = song.titlevalue;
-    return pools == dcst::generation() &&
-           std::memcmp(indices.data(), song.dictn.data() + 1, sizeof(indices)) == 0 && title.size() == now.size() &&
-           (title.constData() == now.constData() || title == now);
+    return song.searchPlace != 0 && places[song.searchPlace].generation == generation();
 }
 
 namespace searchtexts {
@@ -155,15 +184,17 @@ inline QByteArrayView SearchFieldTexts::poolText(int pool, std::uint32_t index)
     return index == 0 ? QByteArrayView() : cache.refill(pool, index);
 }
 
-inline bool SearchFieldTexts::occurs(std::int64_t first, std::int64_t last, QByteArrayView word) const
+inline bool SearchFieldTexts::occurs(std::uint32_t place, std::int64_t first, std::int64_t last,
+                                     QByteArrayView word) const
 {
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, FieldCount - 1);
     if (first > last)
         return false;
+    const Place& at = places[place];
     if (first == 0 && last == FieldCount - 1)
-        return contains(bytes(), size, word);
+        return contains(data + at.offset, at.size, word);
     if (first == 0 && last == 0)
-        return contains(bytes(), titleEnd, word);
-    return occursAmong(first, last, word);
+        return contains(data + at.offset, at.titleEnd, word);
+    return occursAmong(at, first, last, word);
 }

@@ -42,7 +42,12 @@ Song::Song() : loopp(newLoops()), pstarttime(newCuePoints()), starttime(newStart
 
 Song::Song(bool titleOnly) : Song() { TitleOnly = titleOnly; }
 
-Song::~Song() { songs().erase(this); }
+Song::~Song()
+{
+    songs().erase(this);
+    if (searchPlace != 0)
+        SearchFieldTexts::all().release(searchPlace);
+}
 
 const std::unordered_set<Song*>& Song::living() { return songs(); }
 
@@ -60,21 +65,21 @@ SongRareValues& Song::rareMade()
 }
 
 QString Song::artist() const { return dcst::get(1, *this); }
-void Song::artist(const QString& text) { dictn[1] = dcst::set(1, text); }
+void Song::artist(const QString& text) { dictn[1] = dcst::set(1, text); FieldTextsChanged(); }
 QString Song::album() const { return dcst::get(2, *this); }
-void Song::album(const QString& text) { dictn[2] = dcst::set(2, text); }
+void Song::album(const QString& text) { dictn[2] = dcst::set(2, text); FieldTextsChanged(); }
 QString Song::genre() const { return dcst::get(3, *this); }
-void Song::genre(const QString& text) { dictn[3] = dcst::set(3, text); }
+void Song::genre(const QString& text) { dictn[3] = dcst::set(3, text); FieldTextsChanged(); }
 QString Song::grouping() const { return dcst::get(4, *this); }
-void Song::grouping(const QString& text) { dictn[4] = dcst::set(4, text); }
+void Song::grouping(const QString& text) { dictn[4] = dcst::set(4, text); FieldTextsChanged(); }
 QString Song::Composer() const { return dcst::get(5, *this); }
-void Song::Composer(const QString& text) { dictn[5] = dcst::set(5, text); }
+void Song::Composer(const QString& text) { dictn[5] = dcst::set(5, text); FieldTextsChanged(); }
 QString Song::bitrate() const { return dcst::get(6, *this); }
-void Song::bitrate(const QString& text) { dictn[6] = dcst::set(6, text); }
+void Song::bitrate(const QString& text) { dictn[6] = dcst::set(6, text); FieldTextsChanged(); }
 QString Song::Disc() const { return dcst::get(7, *this); }
-void Song::Disc(const QString& text) { dictn[7] = dcst::set(7, text); }
+void Song::Disc(const QString& text) { dictn[7] = dcst::set(7, text); FieldTextsChanged(); }
 QString Song::Comment() const { return dcst::get(8, *this); }
-void Song::Comment(const QString& text) { dictn[8] = dcst::set(8, text); }
+void Song::Comment(const QString& text) { dictn[8] = dcst::set(8, text); FieldTextsChanged(); }
 
 QString Song::Custom(std::int64_t index) const
 {
@@ -84,14 +89,18 @@ QString Song::Custom(std::int64_t index) const
 }
 
 QString Song::ext() const { return dcst::get(19, *this); }
-void Song::ext(const QString& text) { dictn[19] = dcst::set(19, text.toUpper()); }
+void Song::ext(const QString& text) { dictn[19] = dcst::set(19, text.toUpper()); FieldTextsChanged(); }
 
 QString Song::DurGroup() const { return dcst::get(20, *this); }
 
-void Song::DurGroup(double seconds) { dictn[20] = dcst::set(20, prefmo::duration2Group(seconds)); }
+void Song::DurGroup(double seconds)
+{
+    dictn[20] = dcst::set(20, prefmo::duration2Group(seconds));
+    FieldTextsChanged();
+}
 
 QString Song::years() const { return dcst::get(22, *this); }
-void Song::years(const QString& text) { dictn[22] = dcst::set(22, text); }
+void Song::years(const QString& text) { dictn[22] = dcst::set(22, text); FieldTextsChanged(); }
 
 void Song::years(std::int64_t value)
 {
@@ -101,9 +110,9 @@ void Song::years(std::int64_t value)
 }
 
 QString Song::gtype() const { return dcst::get(23, *this); }
-void Song::gtype(const QString& text) { dictn[23] = dcst::set(23, text); }
+void Song::gtype(const QString& text) { dictn[23] = dcst::set(23, text); FieldTextsChanged(); }
 QString Song::gtypeB() const { return dcst::get(24, *this); }
-void Song::gtypeB(const QString& text) { dictn[24] = dcst::set(24, text); }
+void Song::gtypeB(const QString& text) { dictn[24] = dcst::set(24, text); FieldTextsChanged(); }
 
 QString Song::Title(std::int64_t withArtist) const
 {
@@ -176,7 +185,7 @@ void Song::Update(const Ref<Song>& other, bool force)
     if (force || (start != 0 && start != -1))
         starttime = other->starttime;
     timev = other->timev;
-    titlevalue = other->titlevalue;
+    SetTitle(other->titlevalue);
     track = other->track;
     year = other->year;
     IsCompilation = other->IsCompilation;

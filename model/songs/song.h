@@ -27,7 +27,6 @@ class bookmarkpl;
 class fileListMBSV;
 class notesCont;
 class plitlivie;
-class SearchFieldTexts;
 class songListsc;
 
 namespace platform {
@@ -114,7 +113,11 @@ public:
     // and the artist when withArtist is not 0 and there is an artist.
     QString Title(std::int64_t withArtist) const;
     // Stores the title as it is.
-    void SetTitle(const QString& text) { titlevalue = text; }
+    void SetTitle(const QString& text)
+    {
+        titlevalue = text;
+        FieldTextsChanged();
+    }
     // The duration; with find not 0 and no duration known yet, measured first.
     double time(std::int64_t find);
     // The notes, made on first use.
@@ -178,9 +181,11 @@ public:
     void ClearSearchTerms() { SearchDict.reset(); }
     bool Search(const plitlivie& view);
     // Makes the lowercased texts the field scan looks in anew. Made when the
-    // song is read and when its tags change; a search that finds them out of
-    // date makes them itself.
+    // song is read; a search that finds them out of date makes them itself.
     void MakeFieldTexts();
+    // The title or a pool field changed: the texts are made anew at the next
+    // search. Called by every setter of a searched field.
+    void FieldTextsChanged();
 
     // Stored loops and duration (songloops.cpp).
     void CopyLoopto(const platform::Ref<Song>& target) const;
@@ -199,9 +204,9 @@ public:
     std::int64_t autoStartTimeGap = 0;
     double bpm = 0;
     std::int64_t channels = 0;
-    // The field texts beside the pool indices and the title that tell
-    // whether they are still current: a search reads all three.
-    std::unique_ptr<SearchFieldTexts> fieldTexts;
+    // Where the song's field texts lie among all songs' (0: nowhere yet),
+    // beside the pool indices that a search of one pool field reads.
+    std::uint32_t searchPlace = 0;
     std::array<std::uint32_t, 29> dictn{};
     QString titlevalue;
     double endtime = 0;

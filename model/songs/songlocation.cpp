@@ -47,6 +47,7 @@ void Song::pathOLD(const QString& text)
     dictn[10] = dcst::set(10, above);
     dictn[11] = dcst::set(11, holding);
     filename = name;
+    FieldTextsChanged();
 }
 
 void Song::pathsetfrom_older()
@@ -55,6 +56,7 @@ void Song::pathsetfrom_older()
         return;
     path1 = dcst::get(9, *this) + dcst::get(10, *this) + dcst::get(11, *this) + filename;
     dictn[9] = dictn[10] = dictn[11] = 0;
+    FieldTextsChanged();
 }
 
 namespace {
@@ -79,6 +81,7 @@ void Song::par(std::int64_t level, const QString& text)
 {
     const int pool = parPool(level);
     dictn[pool] = dcst::set(pool, text);
+    FieldTextsChanged();
 }
 
 QString Song::getFold(std::int64_t kind) const

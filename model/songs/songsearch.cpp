@@ -1,6 +1,7 @@
 // Whether a song or an entry matches the parsed search of a playlist view,
 // and the song's own search data. The field scan looks in the song's
-// lowercased field texts, kept ready (searchfieldtexts.h).
+// lowercased field texts, kept ready with every other song's
+// (searchfieldtexts.h).
 #include "model/songs/song.h"
 
 #include "base/settings/prefmo.h"
@@ -120,16 +121,23 @@ bool Song::Search(const plitlivie& view)
                 return SearchFieldTexts::contains(text.data(), std::size_t(text.size()), word);
             });
         }
-        if (!fieldTexts || !fieldTexts->current(*this))
-            MakeFieldTexts();
+        SearchFieldTexts& texts = SearchFieldTexts::all();
+        if (!texts.current(*this))
+            texts.make(*this);
         return fieldScan(view, [&](const QByteArray& word) {
-            return fieldTexts->occurs(view.vkind, view.vkindc[0], word);
+            return texts.occurs(searchPlace, view.vkind, view.vkindc[0], word);
         });
     }
     return wordDictionary(*SearchDict, view);
 }
 
-void Song::MakeFieldTexts() { fieldTexts = SearchFieldTexts::make(*this); }
+void Song::MakeFieldTexts() { SearchFieldTexts::all().make(*this); }
+
+void Song::FieldTextsChanged()
+{
+    if (searchPlace != 0)
+        SearchFieldTexts::all().changed(searchPlace);
+}
 
 namespace {
 
@@ -138,19 +146,12 @@ namespace {
 constexpr qsizetype entryAhead = 16;
 constexpr qsizetype songAhead = 8;
 constexpr qsizetype textsAhead = 4;
-// The first lines of a song's texts: all of them for a search of every
-// field (the texts of the songs read after it follow them, so the lines
-// past its own are rarely wasted), the head with the title for a search of
-// the title alone.
-constexpr int textsLines = 6;
-constexpr int titleLines = 4;
-
-void prefetchRange(const void* first, const void* end)
-{
-    for (const char* at = static_cast<const char*>(first); at < end; at += 64)
-        __builtin_prefetch(at);
-    __builtin_prefetch(static_cast<const char*>(end) - 1);
-}
+// The first lines of a song's texts: those of a search of every field (the
+// texts of the songs read after it follow them, so the lines past its own
+// are rarely wasted), the head with the title for a search of the title
+// alone.
+constexpr int textsLines = 4;
+constexpr int titleLines = 1;
 
 // Which of a song's data the view's search reads.
 enum class Reads { Nothing, OnePool, Texts, TitleTexts };
@@ -189,7 +190,7 @@ void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at, const p
             if (reads == Reads::OnePool)
                 __builtin_prefetch(&song->dictn[std::size_t(view->vkind)]);
             else
-                prefetchRange(&song->fieldTexts, &song->titlevalue + 1);
+                __builtin_prefetch(&song->searchPlace);
         }
     }
     if (reads == Reads::OnePool)
@@ -197,8 +198,10 @@ void plit::PrefetchSearch(const QList<Ref<plit>>& entries, qsizetype at, const p
     if (at + textsAhead < count) {
         const plit* entry = entries[at + textsAhead].get();
         const ::Song* song = entry ? entry->oso.get() : nullptr;
-        if (const SearchFieldTexts* texts = song ? song->fieldTexts.get() : nullptr) {
-            const char* const first = reinterpret_cast<const char*>(texts);
+        if (const std::uint32_t place = song ? song->searchPlace : 0) {
+            const SearchFieldTexts& texts = SearchFieldTexts::all();
+            __builtin_prefetch(texts.entry(place));
+            const char* const first = texts.head(place);
             const int lines = reads == Reads::TitleTexts ? titleLines : textsLines;
             for (int line = 0; line < lines; ++line)
                 __builtin_prefetch(first + 64 * line);

@@ -1,13 +1,6 @@
-// The master multiband limiter with its panel: building the panel.
+// The master multiband limiter with its panel. The limiter's Constructor,
+// which builds the panel, is defined with the panel (mbandlim.cpp).
 #pragma once
 
 #include "model/effects/mbandlimobj.h"
 #include "ui/effects/mbandlimsc.h"
-
-inline void mbandlimobj::Constructor(void* first, void* second)
-{
-    setptr(0, first);
-    setptr(1, second);
-    view = platform::New<mbandlimsc>();
-    view->Constructor();
-}

@@ -11,6 +11,8 @@
 #include "base/system/screens.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace prefmo {
@@ -74,6 +76,22 @@ platform::Ref<platform::FolderItem> GetSettingsFolder(int kind)
     if (!root || kind != 0)
         return root;
     return Globals::madeFolder(root->Child(versionString()));
+}
+
+bool isDeletableSettingsRoot(const QString& path)
+{
+    const QFileInfo root(path);
+    if (path.isEmpty() || root.isSymLink() || !root.isDir())
+        return false;
+    const QString real = root.canonicalFilePath();
+    if (real.isEmpty() || real == QStringLiteral("/") || real == QFileInfo(QDir::homePath()).canonicalFilePath())
+        return false;
+    for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
+        const QString home = QFileInfo(QStandardPaths::writableLocation(location)).canonicalFilePath();
+        if (!home.isEmpty() && home != QStringLiteral("/") && real.startsWith(home + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 platform::Ref<platform::FolderItem> specialfolderprefs() { return mbsrep::preferencesFolderMBSv(userDomain); }

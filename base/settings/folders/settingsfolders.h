@@ -45,6 +45,10 @@ std::int64_t versionStringtoN(const QString& name);
 platform::Ref<platform::FolderItem> GetSettingsFolder(int kind);
 // The user's preferences folder.
 platform::Ref<platform::FolderItem> specialfolderprefs();
+// Whether the folder may be deleted as a settings root, with what it holds:
+// a real folder (not a link) strictly below the user's configuration or
+// data home, and neither the home folder nor "/".
+bool isDeletableSettingsRoot(const QString& path);
 // "Zembrio Assistance" in the user's Documents folder, not made.
 platform::Ref<platform::FolderItem> assistanceFolder();
 // The default folder of microphone recordings: in the Music folder's

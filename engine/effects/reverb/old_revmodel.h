@@ -35,7 +35,17 @@ public:
     old_revmodel& operator=(const old_revmodel&) = delete;
 
     // ---- Set-up ----
+    // Rebuilds the model for its preset and economy settings, and clears it.
     void setModel(int n);
+    // A model rebuilt on another thread (from copyControls of the live one,
+    // then setModel) takes the live one's place: it takes over what the
+    // processing set and what a rebuild keeps, and applies the controls
+    // handed on to the live one since. Allocates nothing.
+    void takeOver(const old_revmodel& live);
+    // The controls a rebuild applies again: the numbered parameters, room,
+    // dry, wet, width, damping, the size knob and the silence mute.
+    void copyControls(const old_revmodel& from);
+    bool sameControls(const old_revmodel& other) const;
     void setQuality(int selector, int value);
     void setDetuneMode(int selector, int value);
     void setQualityOption(int selector, int value);
@@ -192,6 +202,9 @@ public:
 
 private:
     void makeNetworkObjects();
+    // The end of a rebuild: the controls (the numbered parameters only when
+    // `numbered`), then the model is cleared.
+    void applyControls(bool numbered);
     void applyPreset(const old_revpreset& p);
     void buildTaps(float shapeV, const float* headFactor);
     bool isMonoTap(int band, int tap) const;

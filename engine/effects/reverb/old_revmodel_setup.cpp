@@ -270,13 +270,59 @@ void old_revmodel::setModel(int n)
         ap.setfeedback(allpassFeedback);
     });
 
-    sizeKnob = -1;
-    for (int i = 0; i < 30; ++i)
-        setParam(i, params[i]);
+    applyControls(true);
+}
+
+void old_revmodel::applyControls(bool numbered)
+{
+    if (numbered) {
+        sizeKnob = -1;
+        for (int i = 0; i < 30; ++i)
+            setParam(i, params[i]);
+    }
     setwett(wetKnob);
     setroomsizen(roomKnob);
     mute(1);
     update();
+}
+
+bool old_revmodel::sameControls(const old_revmodel& o) const
+{
+    return std::equal(std::begin(params), std::end(params), std::begin(o.params)) && roomKnob == o.roomKnob &&
+           dry == o.dry && wet == o.wet && width == o.width && damp == o.damp &&
+           sizeKnobApplied == o.sizeKnobApplied && muteOnSilence == o.muteOnSilence;
+}
+
+void old_revmodel::copyControls(const old_revmodel& o)
+{
+    std::copy(std::begin(o.params), std::end(o.params), params);
+    roomKnob = o.roomKnob;
+    dry = o.dry;
+    wet = o.wet;
+    width = o.width;
+    damp = o.damp;
+    sizeKnobApplied = o.sizeKnobApplied;
+    muteOnSilence = o.muteOnSilence;
+}
+
+void old_revmodel::takeOver(const old_revmodel& live)
+{
+    // What the processing sets as it runs.
+    mode = live.mode;
+    channelState = live.channelState;
+    combsBypassed = live.combsBypassed;
+    wetKnob = live.wetKnob;
+    lastWetCurve = live.lastWetCurve;
+    // Muting silences a comb's line but leaves its damping memory, so the
+    // rebuilt combs start from the live ones' memories.
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < maxCombs; ++i)
+            combs[row][i].filterStore = live.combs[row][i].filterStore;
+    // Controls handed on since this model was built are applied again.
+    const bool moved = !sameControls(live);
+    if (moved)
+        copyControls(live);
+    applyControls(moved);
 }
 
 bool old_revmodel::isMonoTap(int band, int tap) const

@@ -7,8 +7,11 @@
 #include "base/settings/prefs.h"
 #include "base/system/desktop.h"
 #include "platform/gui/menubar.h"
+#include "ui/dialogs/helpwin.h"
+#include "ui/dialogs/lagwin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/windowmod.h"
 #include "ui/kit/windows/macmenu.h"
 #include "ui/main/maw.h"
 
@@ -116,6 +119,10 @@ TEST_F(HelpMenu, AChoiceInThePlatformMenuDoesWhatTheSameChoiceInTheDrawnMenuDoes
             seen << QStringLiteral("text window ") + w->title;
         for (const Ref<MessageWindow>& m : windows.messages)
             seen << QStringLiteral("message ") + m->text;
+        if (lagwin::exists()) {
+            seen << QStringLiteral("licence, mode ") + QString::number(lagwin::instance()->mode1);
+            lagwin::instance()->Closer();
+        }
         opened.clear();
         windows.textWindows.clear();
         windows.messages.clear();
@@ -151,14 +158,13 @@ TEST_F(HelpMenu, AChoiceInThePlatformMenuDoesWhatTheSameChoiceInTheDrawnMenuDoes
 
 TEST_F(HelpMenu, TheHandlersThatActThemselves)
 {
-    // The licence agreement, shown for reading: its acceptance stays as it
-    // was.
+    // The licence agreement goes to the main window, which shows it for
+    // reading: its acceptance stays as it was.
     Globals::LicenseAgreementShownv2 = false;
-    EXPECT_FALSE(item(QStringLiteral("HelpLicenseAgreement"))->Action());
-    ASSERT_EQ(windows.textWindows.size(), 1);
-    EXPECT_EQ(windows.textWindows[0]->title, QStringLiteral("License Agreement"));
+    EXPECT_TRUE(item(QStringLiteral("HelpLicenseAgreement"))->Action());
+    EXPECT_EQ(dispatcher->actions, QStringList{QStringLiteral("License Agreement")});
     EXPECT_FALSE(Globals::LicenseAgreementShownv2);
-    EXPECT_TRUE(dispatcher->actions.isEmpty());
+    dispatcher->actions.clear();
 
     // The items other menus may carry: a menu of their names gets their
     // handlers.
@@ -190,11 +196,16 @@ TEST_F(HelpMenu, TheHandlersThatActThemselves)
     dispatcher->actions.clear();
     windows.textWindows.clear();
     opened.clear();
-    EXPECT_FALSE(extra->Child(QStringLiteral("HelpHelp"))->Action());
+    // The help command opens the help window itself.
+    EXPECT_TRUE(extra->Child(QStringLiteral("HelpHelp"))->Action());
     QTest::qWait(20);
+    EXPECT_TRUE(windowmod::helpwinVisible);
     EXPECT_TRUE(dispatcher->actions.isEmpty());
     EXPECT_TRUE(windows.textWindows.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
+    helpWin::instance()->close();
+    QTest::qWait(20);
+    EXPECT_FALSE(windowmod::helpwinVisible);
 }
 
 } // namespace

@@ -31,6 +31,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/assembly/applicationhooks.h"
+#include "ui/dialogs/lagwin.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/main/maw.h"
 
 #include <QAction>
@@ -148,6 +150,17 @@ protected:
         windows.questions.clear();
         return asked;
     }
+    // The licence agreement open in its reading mode, with its one button
+    // "Close"; closed again.
+    static void expectLicenceForReading()
+    {
+        ASSERT_TRUE(lagwin::exists());
+        const Ref<lagwin> licence = lagwin::instance();
+        EXPECT_TRUE(licence->IsVisible());
+        EXPECT_EQ(licence->mode1, 1);
+        EXPECT_EQ(licence->okcancb[0]->Labeli, QStringLiteral("Close"));
+        licence->Closer();
+    }
     std::size_t engineReloads() const { return VortaStandin::calls({"conv_module_init"}).size(); }
 
     std::filesystem::path bundle;
@@ -171,8 +184,7 @@ TEST_F(MenuActions, TheDrawnBarsItemsRunTheirCommands)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral("downloaddocumentation.html"))) << opened[0].toStdString();
     choose(QStringLiteral("Help"), QStringLiteral("License Agreement"));
-    ASSERT_EQ(windows.textWindows.size(), 1);
-    EXPECT_EQ(windows.textWindows[0]->title, QStringLiteral("License Agreement"));
+    expectLicenceForReading();
 
     // The three-band wave switches: switched off nothing is asked; switched
     // on the reload of the decks' songs is offered, and "Yes" reloads them
@@ -386,8 +398,7 @@ TEST_F(MenuActions, ThePlatformBarsQuitAndHelpItemsRunTheirCommands)
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral("downloaddocumentation.html"))) << opened[0].toStdString();
     ASSERT_TRUE(trigger(QStringLiteral("Help"), QStringLiteral("License Agreement")));
-    ASSERT_EQ(windows.textWindows.size(), 1);
-    EXPECT_EQ(windows.textWindows[0]->title, QStringLiteral("License Agreement"));
+    expectLicenceForReading();
     EXPECT_EQ(requests, 0);
     ASSERT_TRUE(trigger(QStringLiteral("Help"), QStringLiteral("Quit")));
     EXPECT_EQ(requests, 1);

@@ -3,7 +3,8 @@
 // the skin's window colour, the launch guard is gone once it is up, Quit in
 // the drawn menu bar or the window's close end it with status 0 and leave
 // the settings, the song database and the playlists, which a second start
-// reads back without asking for the audio set-up; a bundle without its
+// reads back without asking for the licence or the audio set-up (a first
+// start asks both, answered by clicks); a bundle without its
 // engine ends with status 1 before anything is written.
 #include "tests/app/lifecycle/xsession.h"
 #include "tests/support/guiapp.h"
@@ -141,6 +142,28 @@ protected:
     // grab saved under the name. The launch backdrop of a later start has the
     // same title and frame until the start closes it, so the main window is
     // the one window of that title that remains.
+    // A first start's questions answered as a user answers them: "Agree" in
+    // the licence window (its right button, 100 x 24, 10 pixels from the
+    // window's right and bottom edges), then "Continue" in "Audio Setup"
+    // (126 x 22 at 393, 404). False when either window does not come.
+    bool answerFirstStart()
+    {
+        const unsigned long licence = x.waitForWindow(QStringLiteral("Zembrio"), int(windowDeadline));
+        if (!licence)
+            return false;
+        QThread::msleep(500);
+        const QImage question = x.grab(licence);
+        guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-licence"), question);
+        x.click(licence, question.width() - 10 - 50, question.height() - 10 - 12);
+        const unsigned long setup = x.waitForWindow(QStringLiteral("Audio Setup"), int(windowDeadline));
+        if (!setup)
+            return false;
+        QThread::msleep(500);
+        guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-audio-setup"), x.grab(setup));
+        x.click(setup, 393 + 63, 404 + 11);
+        return true;
+    }
+
     unsigned long shownWindow(const QString& grabName)
     {
         QElapsedTimer elapsed;
@@ -279,6 +302,8 @@ TEST_F(StartupProgram, FirstStartShowsTheWindowAndQuitFromTheMenuSavesEverything
 {
     const QString program = makeBundle(true);
     start(program);
+    ASSERT_TRUE(answerFirstStart()) << "no licence question or audio set-up; output:\n"
+                                    << process.readAll().toStdString();
     const unsigned long window = shownWindow(QStringLiteral("program-first-start"));
     ASSERT_NE(window, 0u) << "no window within 10 s; output:\n" << process.readAll().toStdString();
     EXPECT_EQ(x.title(window), QStringLiteral("Zembrio"));
@@ -331,6 +356,8 @@ TEST_F(StartupProgram, ANameFileBesideTheBundleNamesTheUserData)
     const QString program = makeBundle(true);
     writeText(work->filePath(QStringLiteral("apps/user data folder name.txt")), "<name>My Copy!</name>");
     start(program);
+    ASSERT_TRUE(answerFirstStart()) << "no licence question or audio set-up; output:\n"
+                                    << process.readAll().toStdString();
     const unsigned long window = shownWindow(QStringLiteral("program-named-copy"));
     ASSERT_NE(window, 0u) << "no window within 10 s; output:\n" << process.readAll().toStdString();
     const QDir config(home + QStringLiteral("/.config"));

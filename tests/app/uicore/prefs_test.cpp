@@ -25,6 +25,11 @@
 #include "ui/dialogs/prefwin/prefwin.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/labels/labelsc.h"
+#include "ui/dialogs/prefwin/prefspanel.h"
+#include "ui/kit/skinmanager/initprefs.h"
+#include "model/transitions/mixsettings.h"
+#include "platform/text.h"
 #include "ui/kit/lists/plainlistsc.h"
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
@@ -344,7 +349,7 @@ TEST_F(Preferences, OpeningShowsEachSetting)
     ASSERT_TRUE(window()->window()->isVisible());
     for (std::int64_t page = 0; page < PrefWin::rowtext().size(); ++page) {
         pickPage(page);
-        ASSERT_EQ(pageShown(), page);
+        ASSERT_EQ(pageShown(), PrefWin::groupn(PrefWin::rowtext()[page])) << "the page's group shows";
         grab(QStringLiteral("prefwin-page%1").arg(page), *window()->window());
     }
     // Only the chosen page's controls draw: the "Misc" fields are not on the
@@ -394,6 +399,10 @@ TEST_F(Preferences, SavingClampsAndConvertsTheFields)
          [] { return LoggingModule::ClearPlaylogsDaysValue == 1; }},
         {"ticked tempo box keeps the tempo", [](PrefWin& w) { w.resettempobox->Value(true); },
          [] { return !Globals::resetdecktempoval; }},
+        {"the first font row is a font", [](PrefWin& w) { w.FontList->listn(0); },
+         [this] { return Globals::ListTextFont == fonts.first(); }},
+        {"Return stores the long buffer as Done does", [](PrefWin& w) { w.longbufferpop->listn(3); },
+         [] { return Globals::Prefs->Int(QStringLiteral("long buffer"), -1) == 3; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -414,6 +423,221 @@ TEST_F(Preferences, SavingClampsAndConvertsTheFields)
     EXPECT_EQ(window()->waveheightfield->Text(), QStringLiteral("1000"));
     confirmByKey();
     EXPECT_EQ(Globals::waveheight, 400);
+}
+
+// The numeric table: the row picked by its label, the text typed into the
+// field, Done; what each row stores after its conversion and limits.
+TEST_F(Preferences, TheNumericTableStoresEachRowWithItsLimits)
+{
+    using Stored = std::function<bool()>;
+    const auto intOf = [](const char* key) { return Globals::Prefs->Int(QLatin1String(key), -99); };
+    const auto realOf = [](const char* key) { return Globals::Prefs->Float(QLatin1String(key), -99); };
+    struct Case {
+        const char* label;
+        const char* typed;
+        Stored stored;
+    };
+    const Case cases[] = {
+        {"List wave height (pixels)", "12.9", [&] { return intOf("list wave height") == 12; }},
+        {"List wave height (pixels)", "-3.7", [&] { return intOf("list wave height") == -3; }},
+        {"Num sample players (1-10, after relaunch)", "25", [&] { return intOf("num samplers") == 10; }},
+        {"Num sample players (1-10, after relaunch)", "", [&] { return intOf("num samplers") == 0; }},
+        {"Gain knob amp (0.0-10.0, 2.0=default)", "12.5", [&] { return realOf("gain gain") == 10; }},
+        {"Gain knob amp (0.0-10.0, 2.0=default)", "-1", [&] { return realOf("gain gain") == 0; }},
+        {"Graphics Line Mode: 0-10,-150-150 (after relaunch)", "5,-300",
+         [] { return imageModul::rhlinestep == 5 && imageModul::rhlineam == -250; }},
+        {"Graphics Line Mode: 0-10,-150-150 (after relaunch)", "100",
+         [] { return imageModul::rhlinestep == 90 && imageModul::rhlineam == 0; }},
+        {"Maximum Default Playlist 'Remove Songs After Playing' Past", "12345",
+         [&] { return intOf("max default restore") == 9999; }},
+        {"Maximum Default Playlist 'Remove Songs After Playing' Past", "-5",
+         [&] { return intOf("max default restore") == 0; }},
+        {"UI Mouse: 0 or 1, X (pixels), Y, PX (pixels),PY,Magn", "2,10,20",
+         [&] {
+             return intOf("ui mouse") == 1 && intOf("ui mouse x") == 10 && intOf("ui mouse y") == 20 &&
+                    intOf("ui mouse px") == 0 && intOf("ui mouse py") == 0 && intOf("ui mouse magn") == 0;
+         }},
+        {"Pitch Bend Slowness, Amount (default is 0.0075 secs, 0.3 secs)", "5,5",
+         [&] { return realOf("pitch bend slowness") == 2 && realOf("pitch bend amount") == 3; }},
+        {"Pitch Bend Slowness, Amount (default is 0.0075 secs, 0.3 secs)", "0,0",
+         [&] { return realOf("pitch bend slowness") == 0.000001 && realOf("pitch bend amount") == 0.000001; }},
+        {"Disable UI Elements (Meters,Eff Meters,Milliseconds)", "5",
+         [&] { return intOf("no meters") == 1 && intOf("no eff meters") == 0 && intOf("no ms") == 0; }},
+        {"Interface position: left/right/width/height pixels (-1 is center)", "left of centre",
+         [] { return Globals::Prefs->Str(QStringLiteral("interface pos"), {}) == QStringLiteral("left of centre"); }},
+        {"Player buffer length, min 0.1sec, max 120sec, default 3sec", "500",
+         [&] { return realOf("player buffering") == 500; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " <- " + c.typed);
+        app().OpenPreferences(4);
+        const Ref<PrefWin> w = window();
+        const qsizetype row = PrefWin::valueSetterLabels().indexOf(QLatin1String(c.label));
+        ASSERT_GE(row, 0);
+        w->valuesetterpop->listn(row);
+        EXPECT_EQ(PrefWin::valueSettern(w->valuesetterpop->Text()), PrefWin::valueSettern(QLatin1String(c.label)))
+            << "the title-cased row finds its setting";
+        w->valuesetterfield->Text(QLatin1String(c.typed));
+        click(w->donebutton);
+        ASSERT_FALSE(PrefWin::exists());
+        EXPECT_TRUE(c.stored());
+    }
+
+    // A stored text that holds no numbers shows four zeros; what the field
+    // shows reads back as the value shown.
+    Globals::Prefs->SetStr(QStringLiteral("interface pos"), QStringLiteral("left of centre"));
+    Globals::Prefs->SetFloat(QStringLiteral("wave scroll zoom"), 0.07);
+    app().OpenPreferences(4);
+    const Ref<PrefWin> w = window();
+    w->valuesetterpop->listn(PrefWin::valueSetterLabels().indexOf(
+        QStringLiteral("Interface position: left/right/width/height pixels (-1 is center)")));
+    EXPECT_EQ(w->valuesetterfield->Text(), QStringLiteral("0,0,0,0"));
+    w->valuesetterpop->listn(PrefWin::valueSetterLabels().indexOf(QStringLiteral("Wave zoom scroll wheel (0-1.0)")));
+    EXPECT_DOUBLE_EQ(platform::CDbl(w->valuesetterfield->Text()), 0.1);
+    click(w->cancelbutton);
+    EXPECT_EQ(Globals::Prefs->Float(QStringLiteral("wave scroll zoom"), -1), 0.07) << "Cancel runs no table save";
+}
+
+// The choice and on/off tables: each title-cased label finds its row and
+// shows its choices with the stored (or default) one selected; Done stores
+// the position shown; the two global flags go to their globals.
+TEST_F(Preferences, TheChoiceTablesShowAndStorePositions)
+{
+    struct Case {
+        bool onOff;
+        const char* label;
+        const char* key; // empty for the global flag
+        const char* shownUnset;
+        std::int64_t choices;
+    };
+    const Case cases[] = {
+        {false, "Art browse arrows (if disabled, use mouse scroll wheel)", "artpagemode", "Page", 3},
+        {false, "Hide deck times", "hidedecktimes", "Show all", 7},
+        {false, "Default search type", "default search pre", "Every word (or type E. to search)", 10},
+        {false, "Decks AB Hi,Mid,Low Knobs Adjusts Both", "", "No", 2},
+        {true, "Less Common Confirms", "areyousures", "Main", 2},
+        {true, "Calculate Gap Fades To More Silent Offset", "gap fades behaviour",
+         "If No Transition Sample Or No Effects", 4},
+        {true, "Mixer display info", "Mixer display info", "Slider/Knob value", 2},
+        {true, "Send Track Info to Nicecast", "", "No", 2},
+    };
+    Globals::SetSyncEQs(true, false);
+    Globals::SendTrackInfoToNicecast = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        app().OpenPreferences(4);
+        const Ref<PrefWin> w = window();
+        const Ref<Popupsc> labels = c.onOff ? w->valuesetterpop3 : w->valuesetterpop2;
+        const Ref<Popupsc> choices = c.onOff ? w->valuesetterpop3set : w->valuesetterpop2set;
+        const QStringList& all = c.onOff ? PrefWin::valueSetter3Labels() : PrefWin::valueSetter2Labels();
+        labels->listn(all.indexOf(QLatin1String(c.label)));
+        for (const QString& word : labels->Text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_FALSE(word.front().isLower()) << "shown title-cased: " << labels->Text().toStdString();
+        EXPECT_EQ(choices->Count(), c.choices);
+        EXPECT_EQ(choices->Text(), QLatin1String(c.shownUnset));
+        choices->listn(1);
+        click(w->donebutton);
+        ASSERT_FALSE(PrefWin::exists());
+        if (c.key[0])
+            EXPECT_EQ(Globals::Prefs->Int(QLatin1String(c.key), -1), 1);
+        else if (c.onOff)
+            EXPECT_TRUE(Globals::SendTrackInfoToNicecast);
+        else
+            EXPECT_TRUE(Globals::SyncEQs());
+    }
+}
+
+// The advanced rows: each shows the loaded setting (limited into its
+// choices), Done writes every key back with its conversion, Cancel drops
+// everything but the uncompressed-formats box, written at its click.
+TEST_F(Preferences, TheAdvancedRowsLoadAndStoreOnlyOnDone)
+{
+    const auto intOf = [](const char* key) { return Globals::Prefs->Int(QLatin1String(key), -99); };
+    const auto realOf = [](const char* key) { return Globals::Prefs->Float(QLatin1String(key), -99); };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<bool(prefssc&)> shows;
+        std::function<void(prefssc&)> edit;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"a RAM size off the list", [] { Globals::Prefs->SetInt(QStringLiteral("rammode mbytes"), 2000); },
+         [](prefssc& p) { return p.ramusepop->Text() == QStringLiteral("1 GB"); }, [](prefssc&) {},
+         [&] { return intOf("rammode mbytes") == 1024; }},
+        {"the audio kept reaches the audio preprocessed",
+         [] {
+             Globals::Prefs->SetInt(QStringLiteral("convlist_keepupto_index"), 1);
+             Globals::Prefs->SetInt(QStringLiteral("convlist_processupto_index"), 4);
+         },
+         [](prefssc& p) { return p.bkprocessingkeeppop->listn() == 4; }, [](prefssc&) {},
+         [&] { return intOf("convlist_keepupto_index") == 4; }},
+        {"a device size above the range", [] { Globals::Prefs->SetFloat(QStringLiteral("resizedevicesf2"), 5.0); },
+         [](prefssc& p) { return p.resizedevicesp->Value() == 1000; }, [](prefssc&) {},
+         [&] { return realOf("resizedevicesf2") == 3.0; }},
+        {"a device size below the range", [] { Globals::Prefs->SetFloat(QStringLiteral("resizedevicesf2"), 0.1); },
+         [](prefssc& p) { return p.resizedevicesp->Value() == 0; }, [](prefssc&) {},
+         [&] { return realOf("resizedevicesf2") == 0.25; }},
+        {"a menu bar size with a fraction", [] {}, [](prefssc&) { return true; },
+         [](prefssc& p) { p.menubarsizef->Text(QStringLiteral("14.9")); },
+         [&] { return intOf("menubartextsize") == 14; }},
+        {"an inverted key", [] { Globals::Prefs->SetInt(QStringLiteral("caps lock allows"), 0); },
+         [](prefssc& p) { return p.capslockdisablesb->Value(); }, [](prefssc& p) { p.capslockdisablesb->Value(false); },
+         [&] { return intOf("caps lock allows") == 1; }},
+        {"a choice past the list", [] { Globals::Prefs->SetInt(QStringLiteral("tempopercentwithdecimals"), 7); },
+         [](prefssc& p) { return p.tempopercentdecimalpop->Text() == QStringLiteral("2"); },
+         [](prefssc& p) { p.tempopercentdecimalpop->listn(0); }, [&] { return intOf("tempopercentwithdecimals") == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        app().OpenPreferences(0);
+        prefssc& panel = *window()->prefsscp;
+        EXPECT_TRUE(c.shows(panel));
+        c.edit(panel);
+        click(window()->donebutton);
+        ASSERT_FALSE(PrefWin::exists());
+        EXPECT_TRUE(c.stored());
+    }
+
+    Globals::Prefs->SetInt(QStringLiteral("load uncompressed formats to memory"), 0);
+    Globals::Prefs->SetInt(QStringLiteral("search autocomp"), 2);
+    app().OpenPreferences(2);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("load uncompressed formats to memory"), -1), 0);
+    click(window()->prefsscp->uncompressedtomemorybox);
+    window()->prefsscp->searchautocompletepop->listn(0);
+    click(window()->cancelbutton);
+    ASSERT_FALSE(PrefWin::exists());
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("load uncompressed formats to memory"), -1), 1);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("search autocomp"), -1), 2) << "Cancel drops the working values";
+}
+
+// The buffer sliders' value texts: samples of 512 (output, initial delay)
+// or 256 (microphone buffer) per step above 1; 1 is the device's default
+// except for the initial delay.
+TEST_F(Preferences, BufferSlidersShowSamples)
+{
+    struct Case {
+        std::size_t slider;
+        std::int64_t position;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1, "Default"}, {0, 2, "512 samples"}, {0, 9, "4096 samples"}, {1, 1, "Default"},
+        {1, 17, "4096 samples"}, {2, 1, "0 samples"}, {2, 14, "6656 samples"},
+    };
+    Globals::BufferSize = {4, 9, 3};
+    app().OpenPreferences(1);
+    const Ref<PrefWin> w = window();
+    EXPECT_EQ(w->BufferSizeValueText[0]->TextValue, QStringLiteral("1536 samples"));
+    EXPECT_EQ(w->BufferSizeValueText[1]->TextValue, QStringLiteral("2048 samples"));
+    EXPECT_EQ(w->BufferSizeValueText[2]->TextValue, QStringLiteral("1024 samples"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        w->BufferSlider[c.slider]->Value(c.position);
+        EXPECT_EQ(w->BufferSizeValueText[c.slider]->TextValue, QLatin1String(c.text));
+    }
+    EXPECT_EQ(w->MicPopup->Text(), QStringLiteral("In A"));
 }
 
 // The output side restarts the sound system only when a value differs and

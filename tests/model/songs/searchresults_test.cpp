@@ -10,8 +10,10 @@
 #include "platform/memoryblock.h"
 #include "songgenerator.h"
 #include "model/lists/plitlivie.h"
+#include "model/songs/searchfieldtexts.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 using platform::New;
@@ -78,16 +80,16 @@ Tally tally(const QList<Ref<Song>>& songs, const plitlivie& view)
 
 // The generated songs as the song database gives them back: written as
 // records and read again.
-QList<Ref<Song>> readLibrary()
+QList<Ref<Song>> readLibrary(int count = librarySize)
 {
     auto out = New<bmStream>(New<platform::MemoryBlock>(0));
     out->Resizable = true;
-    for (int i = 0; i < librarySize; ++i)
-        writers::WSong(out, generatedSong(i, librarySize), 0);
+    for (int i = 0; i < count; ++i)
+        writers::WSong(out, generatedSong(i, count), 0);
     out->Finish();
     const auto in = New<bmStream>(New<platform::MemoryBlock>(out->data->Bytes()));
     QList<Ref<Song>> songs;
-    for (int i = 0; i < librarySize; ++i)
+    for (int i = 0; i < count; ++i)
         songs.append(writers::RSong(in, 0));
     return songs;
 }
@@ -237,4 +239,139 @@ TEST_F(SearchResults, SongsAreFoundByTheirTagsAfterAChange)
         change.apply(e);
         expectPlainResults(*e->oso, texts, change.what);
     }
+}
+
+namespace {
+
+constexpr int largeLibrarySize = 10000;
+
+// How many songs of the list the view finds, with the songs where its answer
+// differs from the plain scan's named by their indices (the first few).
+struct Comparison {
+    int found = 0;
+    int differing = 0;
+    std::string first;
+};
+
+Comparison compare(const QList<Ref<Song>>& songs, const QString& text)
+{
+    plitlivie view;
+    view.SearchString(text);
+    Comparison result;
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        const bool match = songs[i]->Search(view);
+        result.found += match ? 1 : 0;
+        if (match != matchesPlainly(*songs[i], view) && ++result.differing <= 3)
+            result.first += " " + std::to_string(i) + (match ? "+" : "-");
+    }
+    return result;
+}
+
+} // namespace
+
+// The library as the start-up reads it, ten thousand songs: every kind of
+// query finds song by song what the plain scan finds.
+TEST_F(SearchResults, ALargeLibraryFindsWhatAPlainScanFinds)
+{
+    struct Case {
+        const char* text;
+        bool some; // whether any song is found
+    };
+    const Case cases[] = {
+        // One word, several words of both kinds, a phrase, exclusions.
+        {"night", true},
+        {"rock", true},
+        {"love river", true},
+        {"E.summer vinyl flac", true},
+        {"A.ocean nakamura", true},
+        {"\"radio edit\"", true},
+        {"-remix -live -acoustic", true},
+        {"gold -part", true},
+        // Letter case and the letters outside ASCII the lowercasing folds.
+        {"MIDNIGHT", true},
+        {"ZOË", true},
+        {"A.zoë lucía", true},
+        {"ÉTÉ", true},
+        {"müller", true},
+        {"début", true},
+        // One field, and the fields' bounds: a word never spans two fields.
+        {"T.shadow", true},
+        {"TT.heart dream", true},
+        {"R.rossi", true},
+        {"L.anthology", true},
+        {"F.nakamura", true},
+        {"T.smith", false},
+        {"nakamuravol", false},
+        // No words, and words no song holds.
+        {"", true},
+        {"xylophone", false},
+        {"E.love xylophone", false},
+    };
+    const QList<Ref<Song>> songs = readLibrary(largeLibrarySize);
+    for (const Case& c : cases) {
+        const Comparison found = compare(songs, QString::fromUtf8(c.text));
+        EXPECT_EQ(found.differing, 0) << c.text << ", at songs" << found.first;
+        EXPECT_EQ(found.found > 0, c.some) << c.text << " found " << found.found;
+    }
+    EXPECT_EQ(compare(songs, QString()).found, largeLibrarySize);
+}
+
+// Changes across a large library after its texts were searched: texts that
+// grow move away, texts that shrink stay where they were, songs go and new
+// ones take their places, and enough texts move that the memory left behind
+// is taken back. After each, every song is found by its present texts only.
+TEST_F(SearchResults, ALargeLibraryIsFoundByItsTextsAfterChanges)
+{
+    const QStringList texts = {
+        QStringLiteral("night"),        QStringLiteral("xylophone"),     QStringLiteral("quartz"),
+        QStringLiteral("E.xylophone quartz"), QStringLiteral("R.renamed"), QStringLiteral("T.retitled"),
+        QStringLiteral("-xylophone"),   QStringLiteral("newcomer"),      QStringLiteral("F.nakamura"),
+        QStringLiteral("smith"),
+    };
+    QList<Ref<Song>> songs = readLibrary(largeLibrarySize);
+    const auto everyNth = [&](int n, const std::function<void(Song&, qsizetype)>& change) {
+        for (qsizetype i = 0; i < songs.size(); i += n)
+            change(*songs[i], i);
+    };
+    const QString longComment = QStringLiteral("a xylophone quartz solo ") + QString(200, QLatin1Char('z'));
+    struct Round {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Round rounds[] = {
+        {"longer comments", [&] { everyNth(3, [&](Song& s, qsizetype) { s.Comment(longComment); }); }},
+        {"shorter comments",
+         [&] { everyNth(6, [](Song& s, qsizetype) { s.Comment(QStringLiteral("xylo")); }); }},
+        {"new artists and titles",
+         [&] {
+             everyNth(5, [](Song& s, qsizetype i) { s.artist(QStringLiteral("Renamed %1").arg(i)); });
+             everyNth(7, [](Song& s, qsizetype) { s.SetTitle(QStringLiteral("Retitled")); });
+         }},
+        {"songs replaced",
+         [&] {
+             everyNth(4, [&](Song&, qsizetype i) {
+                 songs[i] = generatedSong(int(i), largeLibrarySize);
+                 songs[i]->SetTitle(QStringLiteral("Newcomer"));
+                 songs[i]->MakeFieldTexts();
+             });
+         }},
+        {"the pools read anew", [] { dcst::Init(); }},
+        {"every text longer",
+         [&] {
+             everyNth(1, [&](Song& s, qsizetype) { s.Comment(longComment + QStringLiteral(" quartz")); });
+         }},
+    };
+    for (const char* text : {"night", "smith"})
+        EXPECT_EQ(compare(songs, QString::fromUtf8(text)).differing, 0) << "before: " << text;
+    for (const Round& round : rounds) {
+        round.apply();
+        for (const QString& text : texts) {
+            const Comparison found = compare(songs, text);
+            EXPECT_EQ(found.differing, 0) << round.what << ": " << text.toStdString() << ", at songs" << found.first;
+        }
+    }
+    // Every text moved at least once: what they left behind was taken back
+    // rather than kept beside the texts in use.
+    const SearchFieldTexts& store = SearchFieldTexts::all();
+    EXPECT_LT(store.unusedBytes(), std::size_t(store.bytes().size()) / 2);
 }

@@ -6,7 +6,8 @@
 # engine over the JACK server's paced device.
 zembrio_add_test(ui_mainroad_deck_tests LABELS ui ui-main-road
   SOURCES deck/deckload_test.cpp deck/deckwaveevents_test.cpp
-  LIBS gui_test_main zapp)
+  LIBS gui_test_main zapp
+  EXTRA_LABEL fault-review FOR_TESTS "EveryEntryForADeckInTheAutomaticModes")
 target_include_directories(ui_mainroad_deck_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui/songlist)
 add_dependencies(ui_mainroad_deck_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_deck_jack_tests LABELS ui ui-main-road

@@ -5,6 +5,7 @@
 # tests inject). Grabs to build/screens/ui-main-road/.
 zembrio_add_test(ui_mainroad_handover_tests LABELS ui ui-main-road
   SOURCES handover/handover_test.cpp handover/mixmode_test.cpp handover/nowplaying_test.cpp
-  LIBS gui_test_main zapp)
+  LIBS gui_test_main zapp
+  EXTRA_LABEL fault-review FOR_TESTS "EveryCommandThatChoosesTheDeckByHand")
 zembrio_use_vorta_standin(ui_mainroad_handover_tests vorta_standin)
 add_dependencies(ui_mainroad_handover_tests zembrio_resources)

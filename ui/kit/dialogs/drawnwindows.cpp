@@ -1,6 +1,7 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
 #include "base/dialogs/scriptedwindows.h"
+#include "ui/kit/dialogs/audiosetupdialog.h"
 
 DrawnWindows::DrawnWindows(DialogWindows* fallback) : fallback_(fallback) {}
 
@@ -24,6 +25,8 @@ void DrawnWindows::ShowTwoFieldsWindow(const platform::Ref<TwoFieldsWindow>& win
     fallback().ShowTwoFieldsWindow(window);
 }
 
-void DrawnWindows::RunAudioSetup(AudioSetupWindow& window) { fallback().RunAudioSetup(window); }
 
 void DrawnWindows::ChooseFolder(FolderChoiceWindow& window) { fallback().ChooseFolder(window); }
+
+// The sound system's start failed: the drawn set-up window, modally.
+void DrawnWindows::RunAudioSetup(AudioSetupWindow& window) { AudioSetupDialog::RunAfterFailure(window); }

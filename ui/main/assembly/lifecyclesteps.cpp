@@ -10,6 +10,7 @@
 #include "base/settings/prefmo.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "model/bridge/audiosetupwin.h"
+#include "ui/kit/dialogs/audiosetupdialog.h"
 #include "ui/kit/dialogs/edittextwin.h"
 #include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/winfilesetupwin.h"
@@ -60,7 +61,10 @@ void installStartupSteps(lifecycle::InterfaceSteps& steps)
     steps.makemodifierkeys = [] { Globals::carb = platform::New<carbapp>(); };
     steps.showbackdrop = [] { LaunchBk::instance()->ShowAtStart(); };
     steps.asklicence = [](std::function<void()> agreed) { lagwin::ConstructForStartup(std::move(agreed)); };
-    steps.closelicence = [] { lagwin::Closer(); };
+    steps.closelicence = [] {
+        if (lagwin::exists())
+            lagwin::instance()->Closer();
+    };
     steps.loadskin = [] { imageModul::UpdateSkinAtStartup(); };
     steps.closesourcechoice = [] {
         if (!winfilesetupwin::exists())
@@ -106,7 +110,11 @@ void installStartupSteps(lifecycle::InterfaceSteps& steps)
               std::pair{&mawra::drawerlist, Globals::DrawerListTempView}})
             (*list)->LoadPlaylist(view, -1);
     };
-    steps.askaudiosetup = [] { AudioSetupWin::Construct(false); };
+    steps.askaudiosetup = [] {
+        AudioSetupWin::Construct(false);
+        if (!lifecycle::answerStartupWindows)
+            AudioSetupDialog::ShowForSetup();
+    };
     steps.scanartwork = [] { Globals::mainWindow->ScanArtwork(true, false); };
     steps.readymainwindow = [] { Globals::mainWindow->Ready(); };
     steps.updatemainwindow = [] {

@@ -99,6 +99,14 @@ public:
     {
         return list->AudioItemT(n, mode);
     }
+    std::int64_t audioRowT(const Ref<songListsc>& list, std::int64_t n) const override
+    {
+        return list->AUdioItemRoT(n);
+    }
+    void insertRow(const Ref<songListsc>& list, std::int64_t row, const Ref<plit>& entry) override
+    {
+        list->bInsertRow(row, entry, false, false, false);
+    }
     std::int64_t audioNavi(const Ref<songListsc>& list) const override { return list->audioNavi; }
     std::int64_t topRow(const Ref<songListsc>& list) const override { return list->rTopRow; }
     void setTopRow(const Ref<songListsc>& list, std::int64_t row) override { list->rTopRow = row; }

@@ -3,6 +3,7 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/globalobjects.h"
+#include "model/decks/nowplayingdeck.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plitli.h"
 #include "model/transitions/mixsettings.h"
@@ -39,13 +40,6 @@ void maw::UpdateNowPlaying()
 {
     if (Globals::mmoAS())
         return;
-    const bool first = mawra::deckPlayer(0)->IsPlaying();
-    const bool second = mawra::deckPlayer(1)->IsPlaying();
-    if (first && !second)
-        Globals::NowPlayingSet(0);
-    else if (second && !first)
-        Globals::NowPlayingSet(1);
-    else
-        Globals::NowPlayingSet(
-            platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider->value() > 0.5 ? 1 : 0);
+    Globals::NowPlayingSet(
+        mawra::NowPlayingFromDecks(platform::Cast<cfmixersc>(mawra::cfmixerp)->crossfaderslider->value()));
 }

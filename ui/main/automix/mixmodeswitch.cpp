@@ -6,6 +6,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "model/bridge/amo.h"
+#include "model/decks/nowplayingdeck.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effgrid.h"
@@ -49,16 +50,7 @@ void maw::MixModeSwitch()
     if (mode != old)
         PlaylistElapsed = platform::Microseconds();
 
-    // The now-playing deck is the one that plays; with both or neither, the
-    // crossfader's side (the middle counts as deck A).
-    const bool aPlays = deckA->IsPlaying();
-    const bool bPlays = deckB->IsPlaying();
-    if (aPlays && !bPlays)
-        Globals::NowPlayingSet(0);
-    else if (bPlays && !aPlays)
-        Globals::NowPlayingSet(1);
-    else
-        Globals::NowPlayingSet(crossfader->value() <= 0.5 ? 0 : 1);
+    Globals::NowPlayingSet(mawra::NowPlayingFromDecks(crossfader->value()));
     if (Globals::mmoAS() && mawra::deckPlayer(Globals::NowPlaying)->IsPlaying())
         crossfader->value(double(Globals::NowPlaying));
     if ((mode == 1 || mode == 2) && old == 0)

@@ -7,6 +7,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
+#include "model/decks/nowplayingdeck.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/amixmodule.h"
@@ -15,7 +16,6 @@
 #include "platform/exceptions.h"
 #include "platform/thread.h"
 #include "ui/decks/faders/crossfadersliderra.h"
-#include "ui/decks/faders/volumesliderra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/main/automix/automixparts.h"
@@ -55,23 +55,6 @@ void followSwappedDecks()
         list->rTopRow = topRow;
     }
     Globals::NowPlayingSet(Globals::otherdeck);
-}
-
-// Manual mode: the now-playing deck is the one that plays alone, else the
-// one the crossfader or the volume sliders favour, else deck 0.
-std::int64_t manualNowPlaying()
-{
-    if (deckPlays(0) != deckPlays(1))
-        return deckPlays(0) ? 0 : 1;
-    const Ref<cfmixersc> mixer = automix::mixer();
-    const double crossfader = mixer->crossfaderslider->value();
-    if (crossfader < 0.49)
-        return 0;
-    if (crossfader > 0.51)
-        return 1;
-    const double left = mixer->volumeslider[0]->value();
-    const double right = mixer->volumeslider[1]->value();
-    return right > left ? 1 : 0;
 }
 
 // The row a copy for later goes to: the end of the list; for the song
@@ -127,7 +110,7 @@ void maw::MoveToNextSong(std::int64_t mode, const Ref<fadtem>& templ)
     }
 
     if (Globals::mmoMan())
-        Globals::NowPlayingSet(manualNowPlaying());
+        Globals::NowPlayingSet(mawra::NowPlayingFromDecks(automix::mixer()->crossfaderslider->value()));
     if (deckPlays(Globals::otherdeck) || !deck(Globals::NowPlaying)->HasContent())
         return;
 

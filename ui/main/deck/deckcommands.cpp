@@ -4,14 +4,12 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/globalsettings.h"
-#include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
+#include "model/lists/deckplace.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/main/deck/maindeckstate.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;
@@ -40,23 +38,11 @@ bool maw::LoadTrackAsUserT(std::int64_t player, const Ref<plit>& entry)
 {
     if (!Globals::mmoAS())
         return LoadTrackAsUser(player, entry);
-    const Ref<songListsc>& list = mawra::sublist;
-    if (!list)
-        return false;
-    if (amo::IsCloseToTransition(nullptr) && list->audioNavi <= 0)
-        return true;
-    // The deck's place in the main playlist: the current entry or the next.
-    const std::int64_t v = player == Globals::NowPlaying ? 0 : 1;
-    if (!Globals::ProtectActiveDeck) {
-        if (v == 0 && maindeck::playing(Globals::NowPlaying))
-            ClearDeck(Globals::NowPlaying, false);
-        else if (v == 1 && maindeck::playing(Globals::otherdeck))
-            ClearDeck(Globals::otherdeck, false);
-    }
-    if (v == 0 && maindeck::playing(Globals::NowPlaying) && list->audioNavi == 0)
-        return false;
-    list->bInsertRow(list->rTopRow + list->audioNavi + v, entry, false, false, false);
-    return true;
+    // The chosen file takes the deck's turn: a playing deck there goes first.
+    using mainplaylist::DeckInsert;
+    const DeckInsert done =
+        mainplaylist::InsertAtDeck(player, entry, [this](std::int64_t deck) { ClearDeck(deck, false); });
+    return done == DeckInsert::Inserted || done == DeckInsert::NearTransition;
 }
 
 void maw::PitchAdjust(std::int64_t player, double steps)

@@ -5,8 +5,8 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/globalsettings.h"
-#include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
+#include "model/lists/deckplace.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
@@ -16,8 +16,6 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/controls/internaldragitem.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/main/deck/maindeckstate.h"
 #include "ui/registry/mawra.h"
 
 using platform::Ref;
@@ -28,25 +26,10 @@ void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& ite
         return;
     const Ref<plit> first = item->plit.front();
     if (Globals::mmoAS()) {
-        const Ref<songListsc>& list = mawra::sublist;
-        if (!list)
-            return;
-        if (amo::IsCloseToTransition(nullptr) && list->audioNavi <= 0)
-            return;
-        // The deck relative to the mix: 0 the now-playing deck, 1 the other.
-        std::int64_t r = slot;
-        if (Globals::ismanualdeckview)
-            r = slot == Globals::NowPlaying ? 0 : 1;
-        if (!Globals::ProtectActiveDeck) {
-            if (r == 0 && maindeck::playing(Globals::NowPlaying))
-                ClearDeck(Globals::NowPlaying, false);
-            else if (r == 1 && maindeck::playing(Globals::otherdeck))
-                ClearDeck(Globals::otherdeck, false);
-        }
-        // Never above the entry that plays on.
-        if (r == 0 && maindeck::playing(Globals::NowPlaying) && list->audioNavi == 0)
-            return;
-        list->bInsertRow(list->rTopRow + list->audioNavi + r, first, false, false, false);
+        // The dropped entry takes the deck's turn: a playing deck there goes
+        // first.
+        mainplaylist::InsertAtDeck(mawra::TrueIndex(slot), first,
+                                   [this](std::int64_t deck) { ClearDeck(deck, false); });
         return;
     }
     // A drag dropped back onto the control it came from does nothing.

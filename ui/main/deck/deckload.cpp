@@ -6,8 +6,8 @@
 
 #include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
-#include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
+#include "model/lists/deckplace.h"
 #include "model/lists/plit.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"
@@ -159,13 +159,7 @@ void maw::DeckSongLoad(std::int64_t deck, const Ref<plit>& entry)
         LoadTrackAsUser(mawra::TrueIndex(deck), entry->Duplicate(QString()));
         return;
     }
-    const Ref<songListsc>& list = mawra::sublist;
-    if (!list)
-        return;
-    if (amo::IsCloseToTransition(nullptr) && list->audioNavi <= 0)
-        return;
-    // Above the entry that plays now nothing goes.
-    if (deck == 0 && maindeck::playing(Globals::NowPlaying) && list->audioNavi == 0)
-        return;
-    list->bInsertRow(list->rTopRow + list->audioNavi + deck, entry, false, false, false);
+    // A list's load leaves the decks as they are: a playing deck keeps its
+    // turn.
+    mainplaylist::InsertAtDeck(mawra::TrueIndex(deck), entry, nullptr);
 }

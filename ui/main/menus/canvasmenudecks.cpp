@@ -7,6 +7,7 @@
 #include "ui/composition/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
+#include "model/lists/deckplace.h"
 #include "model/lists/plit.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/mixsettings.h"
@@ -41,15 +42,6 @@ Ref<ppla> deckOf(const MenuRef& menu)
     return platform::IsA<ppla>(held) ? platform::Cast<ppla>(held) : nullptr;
 }
 
-// The main playlist row the automatic mix fills for main deck i: the
-// current entry's for the now-playing deck, the next one's for the other;
-// past the playable entries the end of the list.
-std::int64_t autoLoadRow(const songListsc& list, std::int64_t i)
-{
-    const std::int64_t position = i == Globals::NowPlaying ? 0 : 1;
-    return position < list.ListCountAudioT() ? list.AUdioItemRoT(position) : list.ListCount();
-}
-
 // The entry chosen for main deck i: in semi-automatic or automatic mixing
 // it takes the place of the deck's entry in the main playlist, the row that
 // holds that very entry, whatever rows were played above it; when no row
@@ -74,7 +66,7 @@ bool playlistEntryOnMainDeck(std::int64_t i, const Ref<ppla>& deck, const Ref<pl
             list->bRemoveRow(held, true, true);
             list->bInsertRow(held, entry, false, false, false);
         } else {
-            list->bInsertRow(autoLoadRow(*list, i), entry, false, false, false);
+            list->bInsertRow(mainplaylist::PlaceRow(list, mainplaylist::DeckPlace(i)), entry, false, false, false);
         }
     }
     return true;

@@ -9,10 +9,6 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/main/maw.h"
 
-#include <QRegularExpression>
-
-#include <utility>
-
 namespace {
 
 // A one-entry drawn menu with the action text, its entry selected, handed to
@@ -29,18 +25,6 @@ bool forward(const QString& action)
     return true;
 }
 
-// The licence text's caption and body: the caption is the text before its
-// first line end (LF, CR or CR LF) and the body the rest; a text without a
-// line end is all body under "License Agreement".
-std::pair<QString, QString> captionAndBody(const QString& text)
-{
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (end < 0)
-        return {QStringLiteral("License Agreement"), text};
-    const qsizetype body = text.mid(end, 2) == QStringLiteral("\r\n") ? end + 2 : end + 1;
-    return {text.left(end), text.mid(body)};
-}
-
 } // namespace
 
 bool App::_HelpCheckForUpdate_Action() { return forward(QStringLiteral("Check for Update...")); }
@@ -49,14 +33,8 @@ bool App::_SupportAboutZembrio_Action() { return forward(QStringLiteral("About Z
 bool App::_SupportPreferences_Action() { return forward(QStringLiteral("Preferences...")); }
 bool App::_HelpDocumentation_Action() { return forward(QStringLiteral("Guides")); }
 
-bool App::_HelpLicenseAgreement_Action()
-{
-    // Viewing only: the agreement is shown and nothing about its acceptance
-    // changes.
-    const auto [caption, body] = captionAndBody(Module1::gettextfile_text(QStringLiteral("lag")));
-    platform::New<textareawin>()->Construct(body, caption);
-    return false;
-}
+// Viewing only: the main window opens the agreement in its reading mode.
+bool App::_HelpLicenseAgreement_Action() { return forward(QStringLiteral("License Agreement")); }
 
 bool App::_HelpWhatsNew_Action()
 {
@@ -77,7 +55,11 @@ bool App::_HelpHelpWWW_Action()
     return false;
 }
 
-bool App::_HelpHelp_Action() { return false; }
+bool App::_HelpHelp_Action()
+{
+    helperw();
+    return true;
+}
 
 void App::InstallHelpMenuHandlers(platform::MenuItem& menu)
 {

@@ -111,8 +111,9 @@ const mawmenus::MenuCommandEntry interfaceToolCommands[] = {
      }},
     {"Misc Functions...",
      [] {
-         commandwin::Construct();
-         commandwin::Show();
+         const platform::Ref<commandwin> window = commandwin::instance();
+         window->Construct();
+         window->Show();
      }},
     {"Backup Settings...", backupSettings},
     {"Erase App Data and Close...", eraseAppDataAndClose},

@@ -12,6 +12,7 @@
 #include "base/files/folders.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/mawpreferences.h"
+#include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/revisionwin.h"
 #include "ui/kit/dialogs/aboutwin.h"
 
@@ -39,7 +40,7 @@ const mawmenus::MenuCommandEntry helpCommands[] = {
          revisionwin::Construct();
          revisionwin::Show();
      }},
-    {"License Agreement", [] { app()._HelpLicenseAgreement_Action(); }},
+    {"License Agreement", [] { lagwin::ShowForReading(); }},
     {"Check for Update...", [] { app().CheckVersion(0); }},
     {"Version Status... (Online)", [] { app().CheckVersion(1); }},
     {"Save Settings (Before Closing)", saveSettings},

@@ -117,7 +117,7 @@ void App::OpenPreferencesSave()
     Globals::RememberSearches = w->RememberSearchesbox->Value();
     Globals::StopRecordingAutomatically = w->autostoprecbox->Value();
     const std::int64_t font = w->FontList->listn();
-    if (font > 0 && font < w->TempFonts.size())
+    if (font >= 0 && font < w->TempFonts.size())
         Globals::ListTextFont = w->TempFonts[font];
     Globals::ListTextSize = clamped(w->ListTextSizeField, 8, 32);
     Globals::SourceTextSize = clamped(w->SourceTextSizeField, 8, 32);

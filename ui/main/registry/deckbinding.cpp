@@ -7,6 +7,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
+#include "model/decks/nowplayingdeck.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/mixsettings.h"
@@ -222,24 +223,14 @@ void refreshWindow(maw& window)
         window.UpdateArt(player);
 }
 
-// Step 8: in manual mixing a state or player shown on both slots unloads one
-// main deck: the one not playing, else the one the crossfader turns away
-// from (deck B up to the middle).
+// Step 8: in manual mixing a state or player shown on both slots unloads the
+// main deck that the now-playing rule passes over.
 void resolveDoubleBinding(maw& window, cfmixersc& mixer)
 {
     const bool doubled = PlayerStateGUI[0] == PlayerStateGUI[1] || GuiPlayer(0) == GuiPlayer(1);
     if (!doubled || !Globals::mmoMan())
         return;
-    const bool playingA = platform::At(pla, 0)->IsPlaying();
-    const bool playingB = platform::At(pla, 1)->IsPlaying();
-    std::int64_t clear = 0;
-    if (playingA && !playingB)
-        clear = 1;
-    else if (playingB && !playingA)
-        clear = 0;
-    else
-        clear = mixer.crossfaderslider->value() <= 0.5 ? 1 : 0;
-    window.ClearDeck(clear, false);
+    window.ClearDeck(1 - NowPlayingFromDecks(mixer.crossfaderslider->value()), false);
 }
 
 } // namespace

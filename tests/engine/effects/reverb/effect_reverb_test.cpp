@@ -220,8 +220,9 @@ TEST(ReverbTypes, HoldKeepsRinging)
 }
 
 // Switching presets, economy levels, detune modes and the limiter, and
-// running the reverbs, allocates nothing: their networks are made when the
-// effect is built or its presets are loaded.
+// running the reverbs, allocates and frees nothing in the blocks: their
+// networks are made when the effect is built or its presets are loaded, and
+// the older reverbs' rebuilt models by the call that sets the integers.
 TEST(ReverbTypes, RunningAndRebuildingAllocateNothing)
 {
     for (int type : {5, 16, 14}) {
@@ -229,7 +230,7 @@ TEST(ReverbTypes, RunningAndRebuildingAllocateNothing)
         if (type == 14)
             loadTestPreset(eff_getptr(run.e, 0), 2);
         run.block(true);
-        AllocationProbe probe;
+        long allocations = 0, releases = 0;
         for (int preset = 0; preset < 3; ++preset) {
             UpdateEffectiParam(run.e, 0, 0, type == 14 ? 1 + preset % 2 : preset);
             if (type == 16)
@@ -237,10 +238,14 @@ TEST(ReverbTypes, RunningAndRebuildingAllocateNothing)
                     UpdateEffectiParam(run.e, 0, k, (preset + k) % 5);
             if (type == 14)
                 UpdateEffectiParam(run.e, 0, 1, preset % 2);
+            AllocationProbe probe;
             for (int k = 0; k < 1200; ++k)
                 run.block(k % 2 == 0);
+            allocations += probe.allocations();
+            releases += probe.releases();
         }
-        EXPECT_EQ(probe.allocations(), 0) << "type " << type;
+        EXPECT_EQ(allocations, 0) << "type " << type;
+        EXPECT_EQ(releases, 0) << "type " << type;
         EXPECT_TRUE(run.finite);
     }
 }

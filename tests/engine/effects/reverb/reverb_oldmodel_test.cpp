@@ -339,3 +339,103 @@ TEST(OldFverb, PreDelayCountersPastTwoToThe32)
     auto at = std::find(delayed.begin(), delayed.end(), 1.0f) - delayed.begin();
     EXPECT_EQ(at, 5 + d);
 }
+
+// A model rebuilt beside the live one (from its controls) and swapped in
+// with takeOver sounds as the live one rebuilt in place: sample for sample,
+// for every rebuild integer of both kinds, while the reverb rings (the
+// combs' damping memories run on through a rebuild), with a control handed
+// on to the live model after the new one was built, and while held.
+TEST(OldFverb, ModelTakingOverSoundsAsOneRebuiltInPlace)
+{
+    struct Rebuild {
+        int number, quality, detune, allpassFirst;
+    };
+    struct Case {
+        const char* what;
+        int kind;
+        Rebuild to;
+        bool controlMoves; // after the new model was built
+        bool held;
+    };
+    const Case cases[] = {
+        {"kind 1, preset", kKind1, {0, 0, 0, 0}, false, false},
+        {"kind 1, quality", kKind1, {2, 4, 0, 0}, false, false},
+        {"kind 1, half rate", kKind1, {2, 3, 0, 0}, false, false},
+        {"kind 1, detune", kKind1, {2, 0, 3, 0}, false, false},
+        {"kind 1, all-pass order", kKind1, {2, 0, 0, 1}, false, false},
+        {"kind 1, a control moved meanwhile", kKind1, {1, 1, 2, 0}, true, false},
+        {"kind 1, held", kKind1, {0, 0, 0, 0}, false, true},
+        {"kind 2, preset", kKind2, {0, 1, 0, 1}, false, false},
+        {"kind 2, a control moved meanwhile", kKind2, {2, 1, 0, 1}, true, false},
+    };
+    auto rebuild = [](old_revmodel& m, const Rebuild& r) {
+        m.modelNumber = r.number;
+        if (m.modelKind == 1) {
+            m.setQuality(0, r.quality);
+            m.setQuality(1, r.allpassFirst);
+            m.setDetuneMode(0, r.detune);
+        }
+        m.setModel(-1);
+    };
+    auto controls = [](old_fverb& f, float room) {
+        f.setParam(0, room);
+        for (int i : {9, 10, 11, 12, 13, 14, 15, 16, 18, 19})
+            f.setParam(i, 0.45f);
+        f.setParam(8, 0.8f);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        old_fverb inPlace(2, 44100, c.kind), swapped(2, 44100, c.kind);
+        const Rebuild from{2, c.kind == kKind1 ? 0 : 1, 0, c.kind == kKind1 ? 0 : 1};
+        for (old_fverb* f : {&inPlace, &swapped}) {
+            rebuild(*f->model, from);
+            controls(*f, 0.7f);
+        }
+        Block b(128), out(128);
+        unsigned seed = 7;
+        std::vector<float> heard[2];
+        auto play = [&](int blocks, bool quiet) {
+            for (int k = 0; k < blocks; ++k) {
+                if (quiet)
+                    std::fill(b.l.begin(), b.l.end(), 0.0f), std::fill(b.r.begin(), b.r.end(), 0.0f);
+                else
+                    fillBlock(b, seed);
+                int which = 0;
+                for (old_fverb* f : {&inPlace, &swapped}) {
+                    Block in = b;
+                    f->process(in.ptrs(), out.ptrs(), 128);
+                    heard[which].insert(heard[which].end(), out.l.begin(), out.l.end());
+                    heard[which].insert(heard[which].end(), out.r.begin(), out.r.end());
+                    ++which;
+                }
+            }
+        };
+        play(60, false);
+        if (c.held)
+            for (old_fverb* f : {&inPlace, &swapped})
+                old_fverb_SetHold(f, true);
+        auto* next = new old_revmodel(44100, 2, c.kind);
+        next->copyControls(*swapped.model);
+        rebuild(*next, c.to);
+        if (c.controlMoves)
+            for (old_fverb* f : {&inPlace, &swapped})
+                controls(*f, 0.3f);
+        rebuild(*inPlace.model, c.to);
+        next->takeOver(*swapped.model);
+        delete swapped.model;
+        swapped.model = next;
+        play(40, false);
+        play(200, true);
+        ASSERT_EQ(heard[0].size(), heard[1].size());
+        size_t differ = 0;
+        while (differ < heard[0].size() && heard[0][differ] == heard[1][differ])
+            ++differ;
+        EXPECT_EQ(differ, heard[0].size()) << "the samples part at " << differ;
+        if (c.held)
+            continue; // a held reverb takes no input and its rebuild cleared it
+        double level = 0;
+        for (size_t i = 60 * 256; i < heard[0].size(); ++i)
+            level = std::max(level, static_cast<double>(std::fabs(heard[0][i])));
+        EXPECT_GT(level, 1e-3) << "the reverb sounds after the rebuild";
+    }
+}

@@ -18,6 +18,8 @@
 #include "ui/decks/readouts/digitdisplaysc.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/main/menus/canvasmenurows.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +47,22 @@ protected:
         }
         freshMain();
     }
-    // A new main playlist of eight rows, all loaded.
-    void freshMain()
+    // A new main playlist of eight entries, all loaded; with textOnTop a
+    // text entry stands above them.
+    void freshMain(bool textOnTop = false)
     {
         entries.clear();
         for (int n = 0; n < 8; ++n)
             entries.push_back(missing(QStringLiteral("row %1").arg(n)));
         if (main)
             main->transiResetList = nullptr;
-        main = guitest::mainPlaylistOf(entries);
+        std::vector<Ref<::plit>> rows = entries;
+        if (textOnTop) {
+            const Ref<::plit> text = missing(QStringLiteral("a text"));
+            text->Song()->Action = 2;
+            rows.insert(rows.begin(), text);
+        }
+        main = guitest::mainPlaylistOf(rows);
         main->transiResetList = New<ttransiResetList>(main);
         mawra::sublist = main;
     }
@@ -337,6 +346,89 @@ TEST_F(DeckLoad, InTheAutomaticModesDropsAndLoadsGoToTheMainPlaylistAtTheDecksRo
         Globals::ProtectActiveDeck = false;
         main->audioNavi = 0;
     }
+}
+
+TEST_F(DeckLoad, EveryEntryForADeckInTheAutomaticModesGoesToTheDecksPlaceInTheMainPlaylist)
+{
+    // The list menus' load, the deck panel's open-file load, a drop on a
+    // deck and the deck's playlist-entries menu.
+    enum Caller { Menu, OpenFile, Drop, DeckMenu };
+    const char* const names[] = {"menu load", "open file", "drop", "deck's entries menu"};
+    struct Case {
+        Caller caller;
+        const char* situation;
+        std::int64_t target; // on-screen deck for Menu and Drop, else the player
+        std::int64_t nowPlaying;
+        bool manualView, textOnTop;
+        std::int64_t navi;
+        std::int64_t row; // where the entry lands
+    };
+    const Case cases[] = {
+        // A text entry above the current one keeps its row: the other deck's
+        // place is the row of the entry after the current one.
+        {Menu, "text on top, the other deck", 1, 0, false, true, 0, 2},
+        {OpenFile, "text on top, the other deck", 1, 0, false, true, 0, 2},
+        {Drop, "text on top, the other deck", 1, 0, false, true, 0, 2},
+        {DeckMenu, "text on top, the other deck", 1, 0, false, true, 0, 2},
+        {DeckMenu, "text on top, the now-playing deck", 0, 0, false, true, 0, 1},
+        {Menu, "text on top, the now-playing deck, navigator one on", 0, 0, false, true, 1, 2},
+        {OpenFile, "text on top, the now-playing deck, navigator one on", 0, 0, false, true, 1, 2},
+        {Drop, "text on top, the now-playing deck, navigator one on", 0, 0, false, true, 1, 2},
+        // Past the last entry: the end of the list.
+        {Menu, "text on top, navigator on the last entry, the other deck", 1, 0, false, true, 7, 9},
+        {OpenFile, "text on top, navigator on the last entry, the other deck", 1, 0, false, true, 7, 9},
+        {Drop, "text on top, navigator on the last entry, the other deck", 1, 0, false, true, 7, 9},
+        // Fixed deck view with deck B now playing: the right deck shows it,
+        // so its place is the current entry's.
+        {Menu, "fixed view, the right deck plays now", 1, 1, true, false, 0, 0},
+        {Drop, "fixed view, the right deck plays now", 1, 1, true, false, 0, 0},
+        {OpenFile, "fixed view, deck B plays now", 1, 1, true, false, 0, 0},
+        {DeckMenu, "fixed view, deck B plays now", 1, 1, true, false, 0, 0},
+        {Menu, "fixed view, the left deck does not play now", 0, 1, true, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << names[c.caller] << ": " << c.situation);
+        freshMain(c.textOnTop);
+        mode(2);
+        loadBoth(c.nowPlaying);
+        Globals::ismanualdeckview = c.manualView;
+        main->rTopRow = 0;
+        main->audioNavi = c.navi;
+        const std::int64_t rows = main->ListCount();
+        const Ref<::plit> e = missing(QStringLiteral("new"));
+
+        switch (c.caller) {
+        case Menu:
+            window->DeckSongLoad(c.target, e);
+            break;
+        case OpenFile:
+            EXPECT_TRUE(window->LoadTrackAsUserT(c.target, e));
+            break;
+        case Drop: {
+            auto item = New<InternalDragItem>(QStringLiteral("songlist"));
+            item->plit = {e};
+            window->LoadToDeckFromDrag(c.target, item, QStringLiteral("wave") + QString::number(c.target));
+            break;
+        }
+        case DeckMenu: {
+            // The deck holds an entry the list does not have: nothing leaves.
+            decks[std::size_t(c.target)]->TheItem = missing(QStringLiteral("elsewhere"));
+            auto menu = New<DMenu>();
+            menu->name = QStringLiteral("viewplaylistfiles");
+            menu->AddItem(QStringLiteral("new"), QString());
+            menu->Items[0]->Tag = e;
+            menu->SelectedItem(0);
+            menu->extra = Ref<ppla>(decks[std::size_t(c.target)]);
+            EXPECT_TRUE(canvasmenus::playlistFiles(menu, menu));
+            break;
+        }
+        }
+
+        ASSERT_EQ(main->ListCount(), rows + 1);
+        EXPECT_EQ(guitest::rowTitles(main).indexOf(QStringLiteral("new")), c.row);
+        main->audioNavi = 0;
+    }
+    Globals::ismanualdeckview = false;
 }
 
 TEST_F(DeckLoad, InManualMixingADropOnADeckWaveViewLoadsACopyOfTheFirstEntryUnlessItCameFromThere)

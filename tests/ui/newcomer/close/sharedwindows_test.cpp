@@ -8,6 +8,7 @@
 
 #include "platform/gui/window.h"
 #include "platform/variant.h"
+#include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/prefwin/prefwin.h"
 #include "ui/kit/dialogs/aboutviewer.h"
 #include "ui/kit/dialogs/aboutwin.h"
@@ -15,7 +16,6 @@
 #include "ui/kit/dialogs/askforname.h"
 #include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/dialogs/quitwin.h"
-#include "ui/kit/dialogs/textareawindow.h"
 #include "ui/kit/dialogs/updatewin.h"
 #include "ui/kit/dialogs/valuewin.h"
 #include "ui/kit/dialogs/waitwin.h"
@@ -79,8 +79,8 @@ const std::vector<SharedWindow>& sharedWindows()
 {
     static const std::vector<SharedWindow> windows{
         {"About Zembrio", [] { app()._SupportAboutZembrio_Action(); }, [] { return AboutWin::exists(); }},
-        {"License Agreement", [] { app()._HelpLicenseAgreement_Action(); },
-         [] { return TextAreaWindow::OpenCount() > 0; }},
+        // In its reading mode the licence takes no key.
+        {"License Agreement", [] { app()._HelpLicenseAgreement_Action(); }, [] { return lagwin::exists(); }, false},
         {"Preferences", [] { app()._SupportPreferences_Action(); }, [] { return PrefWin::exists(); }},
         {"File Browser", [] { menuCommand(QStringLiteral("Add to Library...")); },
          [] { return FileBrowserWin::exists(); }},
@@ -206,10 +206,10 @@ TEST_F(SharedWindows, AboutAndLicenceShowTheBundlesTexts)
 
     app()._HelpLicenseAgreement_Action();
     QPointer<windowm> licence = frontDialog();
-    ASSERT_TRUE(licence && TextAreaWindow::OpenCount() == 1);
+    ASSERT_TRUE(licence && lagwin::exists());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(licence.data()));
-    const Ref<labelsc> caption = controlOf<labelsc>(*licence);
-    const Ref<RevisionFieldsc> body = controlOf<RevisionFieldsc>(*licence);
+    const Ref<labelsc> caption = lagwin::instance()->RevisionCaption;
+    const Ref<RevisionFieldsc> body = lagwin::instance()->RevisionField;
     ASSERT_TRUE(caption && body);
     EXPECT_EQ(caption->TextValue, QStringLiteral("License Agreement"));
     EXPECT_GT(body->RowCount(), 10);
@@ -218,5 +218,5 @@ TEST_F(SharedWindows, AboutAndLicenceShowTheBundlesTexts)
     EXPECT_TRUE(guitest::saveScreen(grabs, QStringLiteral("licence"), licence->grab().toImage()));
     licence->windowHandle()->close();
     QTest::qWait(50);
-    EXPECT_EQ(TextAreaWindow::OpenCount(), 0);
+    EXPECT_FALSE(lagwin::exists());
 }
