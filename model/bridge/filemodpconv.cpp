@@ -94,7 +94,7 @@ convs* GetpconvN(const Ref<plit>& entry, const Ref<converterSettings>& settings)
 convs* Getpconv_(const Ref<plit>& entry, const Ref<converterSettings>& settings, bool copyFirst)
 {
     const Ref<Song>& song = entry->oso;
-    if (song->clRecFlag >= 0)
+    if (song->rare().clRecFlag >= 0)
         return nullptr;
     Ref<FolderItem> file;
     if (settings->af)

@@ -87,7 +87,7 @@ Walk collect(std::int64_t listMode, QList<Ref<pconv>>& instances)
         // over the entry where its row stays (rows on air are held): every
         // failure restarts the walk once. The entry of a recording in
         // progress stays where it is and is passed over too.
-        const bool recording = entry && entry->oso && entry->oso->clRecFlag >= 0;
+        const bool recording = entry && entry->oso && entry->oso->rare().clRecFlag >= 0;
         if (!instance && !Globals::mmoMan() && !recording)
             return Walk::StartOver;
         if (instance && instance->handle != nullptr)

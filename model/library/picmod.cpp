@@ -11,7 +11,7 @@ void fileSongApply(Song& song, const platform::Ref<platform::FolderItem>& file)
     changed = true;
     song.path(Globals::fpath(file));
     if (AudioFileTypes::IsSupportedMovie(file->Name()))
-        song.picinfo[0] = 1;
+        song.rareMade().picinfo[0] = 1;
     song.SetTitle(file->Name());
     song.filesizeSet(file->Length());
     song.setfold(file);

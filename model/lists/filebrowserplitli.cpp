@@ -281,10 +281,10 @@ void filebrowserplitli::makeEntries(bool volumes)
                 size = (*cached)->value;
         }
         song->filesizeSet(size);
-        song->FileBrowserFileList = listing;
-        song->FileBrowserFilelistn = FolderItemIndex[n];
-        song->FileBrowserFileListFolder = FolderitemDirectory[n];
-        song->FileBrowserFileListVolume = volumes;
+        song->rareMade().FileBrowserFileList = listing;
+        song->rareMade().FileBrowserFilelistn = FolderItemIndex[n];
+        song->rareMade().FileBrowserFileListFolder = FolderitemDirectory[n];
+        song->rareMade().FileBrowserFileListVolume = volumes;
         if (listing && listing->folder()) {
             song->par(0, listing->folder()->Name());
             if (const Ref<FolderItem> above = listing->folder()->Parent())

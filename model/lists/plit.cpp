@@ -12,15 +12,27 @@
 
 using platform::Ref;
 
-plit::plit() : Item(std::make_shared<QList<Ref<plit>>>())
-{
-    smpPlay[0][0] = -1;
-    smpPlay[1][0] = -1;
-}
+plit::plit() : Item(std::make_shared<QList<Ref<plit>>>()) {}
 
 plit::plit(Ref<::Song> song) : plit() { oso = std::move(song); }
 
 plit::plit(Ref<::Song> song, std::int64_t colour) : plit(std::move(song)) { ColorIndex = colour; }
+
+const Ref<effepres>& plit::Effp(std::size_t slot) const
+{
+    static const std::array<Ref<effepres>, EffpSlots> none;
+    return platform::At(effpv ? *effpv : none, qsizetype(slot));
+}
+
+void plit::Effp(std::size_t slot, const Ref<effepres>& preset)
+{
+    if (!effpv) {
+        if (!preset && slot < EffpSlots)
+            return;
+        effpv = std::make_unique<std::array<Ref<effepres>, EffpSlots>>();
+    }
+    platform::At(*effpv, qsizetype(slot)) = preset;
+}
 
 ::Song& plit::song() const { return *oso; }
 
@@ -125,7 +137,7 @@ void plit::AddItem(const Ref<plit>& child)
     ++Count;
 }
 
-bool plit::FileBrowserFolder() const { return song().IsFileBrowseritem() && song().FileBrowserFileListFolder; }
+bool plit::FileBrowserFolder() const { return song().IsFileBrowseritem() && song().rare().FileBrowserFileListFolder; }
 
 bool plit::GroupValueAvailable(const QString& value, std::int64_t kind) const
 {

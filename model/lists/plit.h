@@ -8,6 +8,7 @@
 // without one.
 #pragma once
 
+#include "model/lists/sampleplayvalues.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -202,10 +203,16 @@ public:
     void spPreSort();
     bool validsmp(std::int64_t slot) const;
 
+    // The entry's effect presets, slots 0 to 9 (OutOfRangeException
+    // outside): none until one is set. Few entries hold any, so the slots
+    // are made with the first preset set.
+    const platform::Ref<effepres>& Effp(std::size_t slot) const;
+    void Effp(std::size_t slot, const platform::Ref<effepres>& preset);
+    static constexpr std::size_t EffpSlots = 10;
+
     std::int64_t ColorIndex = 0;
     std::int64_t Count = 0;
     QString debuginfo;
-    std::array<platform::Ref<effepres>, 10> Effp;
     double EndThreshold = -1;
     std::int64_t FileBrowserFilelistn = 0;
     std::int64_t flag1 = 0;
@@ -229,7 +236,7 @@ public:
     std::int64_t pstarttimeAltMode = 0;
     std::int64_t searchLink = 0;
     std::array<platform::Ref<plit>, 2> smp;
-    std::array<std::array<double, 10>, 2> smpPlay{};
+    SamplePlayValues smpPlay;
     std::int64_t spCount = 0;
     double spEnd = 0;
     std::int64_t spID = 0;
@@ -241,6 +248,7 @@ public:
     std::int64_t pindl_lastset = 0;
 
 private:
+    std::unique_ptr<std::array<platform::Ref<effepres>, EffpSlots>> effpv;
     // The song, MissingObjectException without one.
     ::Song& song() const;
 };

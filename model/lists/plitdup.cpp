@@ -35,9 +35,9 @@ Ref<plit> plit::Duplicate(const QString& text) const
     copy->spID = spID;
     copy->pstarttime = pstarttime;
     copy->pstarttimeAlt = pstarttimeAlt;
-    for (std::size_t k = 0; k < Effp.size(); ++k) {
-        if (Effp[k])
-            copy->Effp[k] = Effp[k]->Duplicate();
+    for (std::size_t k = 0; k < EffpSlots; ++k) {
+        if (const Ref<effepres>& preset = Effp(k))
+            copy->Effp(k, preset->Duplicate());
     }
     copy->spPre = spPre;
     copy->searchLink = searchLink;

@@ -96,11 +96,11 @@ void plit::loopMemSet(const Ref<pplaloop>& loop)
     memory.val[0] = loop->val[0];
 }
 
-double plit::StoredLoopIn(std::int64_t index) const { return platform::At(song().StoredLoopIn, index); }
-void plit::StoredLoopIn(std::int64_t index, double value) { platform::At(song().StoredLoopIn, index) = value; }
-double plit::StoredLoopLength(std::int64_t index) const { return platform::At(song().StoredLoopLength, index); }
+double plit::StoredLoopIn(std::int64_t index) const { return platform::At(song().rare().StoredLoopIn, index); }
+void plit::StoredLoopIn(std::int64_t index, double value) { platform::At(song().rareMade().StoredLoopIn, index) = value; }
+double plit::StoredLoopLength(std::int64_t index) const { return platform::At(song().rare().StoredLoopLength, index); }
 
 void plit::StoredLoopLength(std::int64_t index, double value)
 {
-    platform::At(song().StoredLoopLength, index) = value;
+    platform::At(song().rareMade().StoredLoopLength, index) = value;
 }

@@ -40,7 +40,7 @@ QString plit::ValueByKey(std::int64_t column) const
     case 18:
     case 37: {
         const QString title = song().Title(column == 18 ? 0 : 1);
-        if (PlaylistLink || song().FileBrowserFileListFolder)
+        if (PlaylistLink || song().rare().FileBrowserFileListFolder)
             return QStringLiteral("• ") + title;
         if (spIndex != -1 && spID != 0) {
             const std::int64_t part = spPreCount() > 0 ? 1 : spIndex + 1;

@@ -150,16 +150,17 @@ Ref<Song> readPicture(const Ref<bmStream>& stream, std::int64_t version, Ref<img
     song->par(0, st.ReadString());
     song->par(1, st.ReadString());
     edits = rImgData(stream);
-    song->thumbname = st.ReadString();
-    song->picinfo[0] = st.readint32();
-    song->picinfo[1] = st.readint32();
+    SongRareValues& picture = song->rareMade();
+    picture.thumbname = st.ReadString();
+    picture.picinfo[0] = st.readint32();
+    picture.picinfo[1] = st.readint32();
     if (version >= 674)
-        song->picinfo[2] = st.readint32();
+        picture.picinfo[2] = st.readint32();
     if (version >= 677)
         song->filesizei = st.Readint64();
     else if (version >= 673)
         song->filesizei = st.readint32();
-    song->thumbname_s = st.ReadString();
+    picture.thumbname_s = st.ReadString();
     return song;
 }
 
@@ -201,7 +202,7 @@ Ref<plit> Rplit(const Ref<bmStream>& stream, std::int64_t mode)
                 entry->smpPlay[slot][k] = st.ReadDouble();
         }
         for (int k = 0; k < presetSlots; ++k)
-            entry->Effp[k] = REffePreset(stream);
+            entry->Effp(std::size_t(k), REffePreset(stream));
     }
     entry->spEnd = st.ReadDouble();
     entry->spCount = st.readint32();
@@ -306,7 +307,7 @@ void Wplit(const Ref<bmStream>& stream, const Ref<plit>& given, std::int64_t mod
             st.WriteDouble(entry->smpPlay[slot][k]);
     }
     for (int k = 0; k < presetSlots; ++k)
-        WEffePreset(stream, entry->Effp[k]);
+        WEffePreset(stream, entry->Effp(std::size_t(k)));
     st.WriteDouble(entry->spEnd);
     st.writeint32(entry->spCount);
     st.writeint32(entry->spIndex);
@@ -335,11 +336,11 @@ void Wplit(const Ref<bmStream>& stream, const Ref<plit>& given, std::int64_t mod
         st.WriteString(song.par(0));
         st.WriteString(song.par(1));
         wImgData(stream, entry->imgDatap);
-        st.WriteString(song.thumbname);
-        for (const std::int64_t info : song.picinfo)
+        st.WriteString(song.rare().thumbname);
+        for (const std::int64_t info : song.rare().picinfo)
             st.writeint32(info);
         st.Writeint64(song.filesizei);
-        st.WriteString(song.thumbname_s);
+        st.WriteString(song.rare().thumbname_s);
         break;
     case 4:
         st.WriteString(song.path1);

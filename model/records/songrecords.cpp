@@ -51,7 +51,9 @@ void readTagBlock(bmStream& stream, Song& song, std::int64_t mode, std::int64_t 
                 song.dictn[pool] = dcst::set(pool, stream.ReadString());
         }
         song.path(stream.ReadString());
-        song.name2 = stream.ReadString();
+        // Kept only when there is one: most songs have none.
+        if (QString name = stream.ReadString(); !name.isEmpty())
+            song.rareMade().name2 = std::move(name);
     }
 }
 
@@ -66,7 +68,7 @@ void writeTagBlock(bmStream& stream, const Song& song, std::int64_t mode)
                 stream.WriteString(dcst::get(pool, song.dictn[pool]));
         }
         stream.WriteString(song.path());
-        stream.WriteString(song.name2);
+        stream.WriteString(song.rare().name2);
     }
 }
 
@@ -141,7 +143,9 @@ Ref<Song> RSong(const Ref<bmStream>& stream, std::int64_t mode)
     song->Rating = st.readint16();
     if (v >= 678)
         song->markedas = st.readint32();
-    song->starttime[0] = st.ReadSingle();
+    // Kept in the song below unless it means none: a song without a start
+    // goes on sharing the one-slot list of new songs.
+    const double start = st.ReadSingle();
     st.ReadSingle();
     song->endtime = st.ReadSingle();
     song->timev = st.ReadSingle();
@@ -174,8 +178,8 @@ Ref<Song> RSong(const Ref<bmStream>& stream, std::int64_t mode)
         song->par(1, st.ReadString());
     }
     // A stored start of 0 means that the song has none.
-    if (song->starttime[0] == 0)
-        song->starttime[0] = -1;
+    if (start != 0 && start != -1)
+        song->starttime[0] = start;
     if (v >= 668)
         readCuePoints(st, *song);
     if (v >= 669)

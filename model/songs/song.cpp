@@ -16,9 +16,29 @@ std::unordered_set<Song*>& songs()
     return all;
 }
 
+// A new song's one-slot lists, shared by every new song until a song changes
+// its own (a list copies itself on its first change).
+const QList<Ref<bookmarkpl>>& newLoops()
+{
+    static const QList<Ref<bookmarkpl>> oneEmpty{nullptr};
+    return oneEmpty;
+}
+
+const QList<Ref<bookmarkp>>& newCuePoints()
+{
+    static const QList<Ref<bookmarkp>> oneEmpty{nullptr};
+    return oneEmpty;
+}
+
+const QList<double>& newStartTimes()
+{
+    static const QList<double> times{-1};
+    return times;
+}
+
 } // namespace
 
-Song::Song() : loopp{nullptr}, pstarttime{nullptr}, starttime{-1} { songs().insert(this); }
+Song::Song() : loopp(newLoops()), pstarttime(newCuePoints()), starttime(newStartTimes()) { songs().insert(this); }
 
 Song::Song(bool titleOnly) : Song() { TitleOnly = titleOnly; }
 
@@ -30,6 +50,19 @@ Song::~Song()
 }
 
 const std::unordered_set<Song*>& Song::living() { return songs(); }
+
+const SongRareValues& Song::rare() const
+{
+    static const SongRareValues none;
+    return rarev ? *rarev : none;
+}
+
+SongRareValues& Song::rareMade()
+{
+    if (!rarev)
+        rarev = std::make_unique<SongRareValues>();
+    return *rarev;
+}
 
 QString Song::artist() const { return dcst::get(1, *this); }
 void Song::artist(const QString& text) { dictn[1] = dcst::set(1, text); FieldTextsChanged(); }

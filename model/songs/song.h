@@ -33,6 +33,33 @@ namespace platform {
 class Dictionary;
 }
 
+// The values of a song that few songs ever hold: the file browser's rows,
+// pictures, recordings, stored loops, and texts the song only keeps. The
+// songs of a big library hold none of them, so they are made on the first
+// write (Song::rareMade); until then they read as the values a new song has.
+struct SongRareValues {
+    std::int64_t clRecFlag = -1;
+    std::array<QString, 10> customEntry;
+    std::int64_t exportFILE = 0;
+    // The folder snapshot the file-browser row was read from.
+    platform::Ref<fileListMBSV> FileBrowserFileList;
+    bool FileBrowserFileListFolder = false;
+    std::int64_t FileBrowserFilelistn = 0;
+    bool FileBrowserFileListVolume = false;
+    platform::Ref<platform::FolderItem> FileBrowserSourceFile;
+    QStringList hdcontfolds;
+    std::optional<platform::Date> lastpla;
+    QString name2;
+    std::array<std::int64_t, 3> picinfo{};
+    platform::Ref<platform::Dictionary> sortvaluebykeydict;
+    std::int64_t splitIDCounter = 0;
+    std::array<double, 5> StoredLoopIn{};
+    std::array<double, 5> StoredLoopLength{};
+    QString thumbname;
+    QString thumbname_s;
+    QString filename1;
+};
+
 class Song : public platform::Object {
 public:
     Song();
@@ -166,37 +193,31 @@ public:
     // when the sample rate or channel count is not known.
     void FindTime(std::int64_t mode, const platform::Ref<bmStream>& stream);
 
+    // The rarely held values: read through rare(), written through
+    // rareMade(), which makes them on first use.
+    const SongRareValues& rare() const;
+    SongRareValues& rareMade();
+
     std::int64_t Action = 0;
     QString AddDate;
     double autostarttime = 0;
     std::int64_t autoStartTimeGap = 0;
     double bpm = 0;
     std::int64_t channels = 0;
-    std::int64_t clRecFlag = -1;
-    std::array<QString, 10> customEntry;
     // Where the song's field texts lie among all songs' (0: nowhere yet),
     // beside the pool indices that a search of one pool field reads.
     std::uint32_t searchPlace = 0;
     std::array<std::uint32_t, 29> dictn{};
     QString titlevalue;
     double endtime = 0;
-    std::int64_t exportFILE = 0;
-    // The folder snapshot the file-browser row was read from.
-    platform::Ref<fileListMBSV> FileBrowserFileList;
-    bool FileBrowserFileListFolder = false;
-    std::int64_t FileBrowserFilelistn = 0;
-    bool FileBrowserFileListVolume = false;
-    platform::Ref<platform::FolderItem> FileBrowserSourceFile;
     QString filename;
     std::int64_t filesizei = 0;
     bool flag1 = false;
     bool fromfilebrowser = false;
-    QStringList hdcontfolds;
     std::int64_t ipodid = 0;
     bool IsCompilation = false;
     std::int64_t itunesid = 0;
     bool iTunesLoaded = false;
-    std::optional<platform::Date> lastpla;
     std::optional<platform::Date> lastplaOLD;
     std::int64_t LibraryUniqueID = 0;
     double looplength = 0;
@@ -206,10 +227,8 @@ public:
     bool Missing = false;
     std::optional<platform::Date> ModificationDate;
     bool ModifiedInZembrio = false;
-    QString name2;
     QString path1;
     QString persistentID;
-    std::array<std::int64_t, 3> picinfo{};
     std::int64_t PlayCount = 0;
     QList<platform::Ref<bookmarkp>> pstarttime;
     std::int64_t Rating = 0;
@@ -219,22 +238,18 @@ public:
     // merged.
     std::shared_ptr<QSet<QByteArray>> SearchDict;
     bool Silentnew = false;
-    platform::Ref<platform::Dictionary> sortvaluebykeydict;
-    std::int64_t splitIDCounter = 0;
     QList<double> starttime;
     bool Stored = false;
-    std::array<double, 5> StoredLoopIn{};
-    std::array<double, 5> StoredLoopLength{};
-    QString thumbname;
-    QString thumbname_s;
     double timev = 0;
     bool TitleOnly = false;
     std::int64_t track = 0;
     std::int64_t trackco = 0;
     std::int64_t year = 0;
     platform::Ref<notesCont> notesv;
-    QString filename1;
     std::int64_t artworkID = 0;
+
+private:
+    std::unique_ptr<SongRareValues> rarev;
 };
 
 namespace Globals {

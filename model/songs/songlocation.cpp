@@ -120,19 +120,21 @@ void Song::flag2(std::int64_t value)
 
 bool Song::IsFileBrowseritem() const
 {
-    return FileBrowserFileList || FileBrowserFileListVolume || FileBrowserSourceFile;
+    const SongRareValues& values = rare();
+    return values.FileBrowserFileList || values.FileBrowserFileListVolume || values.FileBrowserSourceFile;
 }
 
 Ref<FolderItem> Song::FileBrowserItem() const
 {
+    const SongRareValues& values = rare();
     Ref<FolderItem> item;
-    if (FileBrowserFileList) {
-        if (FileBrowserFilelistn >= 0 && FileBrowserFilelistn < FileBrowserFileList->Count())
-            item = FileBrowserFileList->item(FileBrowserFilelistn);
-    } else if (FileBrowserFileListVolume) {
-        item = platform::Volume(int(FileBrowserFilelistn));
+    if (values.FileBrowserFileList) {
+        if (values.FileBrowserFilelistn >= 0 && values.FileBrowserFilelistn < values.FileBrowserFileList->Count())
+            item = values.FileBrowserFileList->item(values.FileBrowserFilelistn);
+    } else if (values.FileBrowserFileListVolume) {
+        item = platform::Volume(int(values.FileBrowserFilelistn));
     } else {
-        item = FileBrowserSourceFile;
+        item = values.FileBrowserSourceFile;
     }
     if (item)
         return item;
@@ -155,8 +157,10 @@ Ref<Song> Song::FileBrowserScan(const Ref<songListsc>& list)
 
 void Song::ClearFileBrowser()
 {
-    if (FileBrowserFileList)
-        FileBrowserFileList->Close();
-    FileBrowserFileList = nullptr;
-    FileBrowserSourceFile = nullptr;
+    if (!rarev)
+        return;
+    if (rarev->FileBrowserFileList)
+        rarev->FileBrowserFileList->Close();
+    rarev->FileBrowserFileList = nullptr;
+    rarev->FileBrowserSourceFile = nullptr;
 }

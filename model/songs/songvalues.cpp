@@ -98,7 +98,7 @@ QString Song::ValueByKey(std::int64_t column) const
     case 49:
         return gtypeB();
     case 50:
-        return customEntry[9];
+        return rare().customEntry[9];
     default:
         return {};
     }

@@ -23,7 +23,7 @@ bool dragItemAddtoLibrary(const Ref<InternalDragItem>& drag)
     bool result = false;
     for (const Ref<plit>& entry : drag->plit) {
         if (entry && entry->oso && entry->oso->IsFileBrowseritem()) {
-            if (entry->oso->FileBrowserFileListFolder) {
+            if (entry->oso->rare().FileBrowserFileListFolder) {
                 if (const Ref<platform::FolderItem> folder = entry->oso->FileBrowserItem())
                     folders.push_back(folder);
                 result = true;

@@ -55,7 +55,7 @@ void loadPlaying(const Ref<plit>& entry, std::size_t slot)
         deckaltviewsc& view = *playbackOptions::deckaltview.at(3 + k);
         if (view.pla->TheItem != sample && !view.Openfile(sample, 1, true))
             prefmo::openfailedignoreSet(sample);
-        const Ref<effepres>& preset = sample->Effp[9];
+        const Ref<effepres>& preset = sample->Effp(9);
         if (!preset)
             continue;
         effChain& chain = chainAt(kSampleRow + k, slot);
@@ -93,10 +93,9 @@ bool loadPreview()
             if (!sample) {
                 chain.FromPreset(nullptr, 0);
             } else {
-                Ref<effepres>& preset = sample->Effp[9];
-                if (!preset)
-                    preset = New<effepres>(effepres::kindChain);
-                chain.FromPreset(preset, 0);
+                if (!sample->Effp(9))
+                    sample->Effp(9, New<effepres>(effepres::kindChain));
+                chain.FromPreset(sample->Effp(9), 0);
             }
             if (chain.viewupdate_previouseff_test()) {
                 layout = true;
@@ -120,7 +119,7 @@ void deckChains(const Ref<plit>& entry)
     for (std::size_t k = 0; k < 2; ++k) {
         if (!usable(entry, k))
             continue;
-        const Ref<effepres>& own = entry->smp[k]->Effp[0];
+        const Ref<effepres>& own = entry->smp[k]->Effp(0);
         const Ref<effepres> plain = effm::plainpreset(std::int64_t(kSampleRow + k), std::int64_t(kDeckSlot));
         effChain& chain = chainAt(kSampleRow + k, kDeckSlot);
         if (own && chain.presetid != own->presetid) {

@@ -126,8 +126,8 @@ TEST_F(TrackFiles, AMovedITunesTrackIsFoundAgainThroughTheRelocationTable)
 TEST_F(TrackFiles, FileBrowserEntriesBecomeLibrarySongs)
 {
     auto browsed = New<Song>();
-    browsed->FileBrowserFileList = platform::New<fileListMBSV>(track->Parent(), QList<Ref<FolderItem>>{track});
-    browsed->FileBrowserFilelistn = 0;
+    browsed->rareMade().FileBrowserFileList = platform::New<fileListMBSV>(track->Parent(), QList<Ref<FolderItem>>{track});
+    browsed->rareMade().FileBrowserFilelistn = 0;
     browsed->filesizei = 3;
     const Ref<plit> entry = New<plit>(browsed);
 
@@ -142,7 +142,7 @@ TEST_F(TrackFiles, FileBrowserEntriesBecomeLibrarySongs)
     // A browsed file that is gone: the internal steps give the browser's item,
     // the checked lookup nothing.
     auto gone = New<Song>();
-    gone->FileBrowserSourceFile = folder->Child(QStringLiteral("deleted.txt"));
+    gone->rareMade().FileBrowserSourceFile = folder->Child(QStringLiteral("deleted.txt"));
     const Ref<plit> goneEntry = New<plit>(gone);
     EXPECT_EQ(nativeOf(FileLookupModule::ResolvePathInternal(goneEntry, QString(), false, 0)),
               folder->NativePath() + QStringLiteral("/deleted.txt"));

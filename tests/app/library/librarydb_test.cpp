@@ -7,9 +7,12 @@
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
 #include "model/library/libfunctions.h"
+#include "model/songs/bookmarks.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QMap>
 
 #include <csignal>
 
@@ -103,6 +106,17 @@ QStringList filesBelow(const QString& folder)
     return files;
 }
 
+// Every file below the folder with its bytes, by its path below it.
+QMap<QString, QByteArray> bytesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : filesBelow(folder)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
 class LibraryFiles : public ::testing::Test {
 protected:
     void SetUp() override
@@ -148,6 +162,41 @@ TEST_F(LibraryFiles, WhatOneProcessSavesAFreshOneLoadsInTheNamedFiles)
                            "playlists0/topfolders", "playlists1/0000Sets", "playlists1/0001FridayMix",
                            "playlists1/0002Warmup", "playlists1/topfolders", "song data0", "song data1",
                            "songs dict"}));
+}
+
+// What a fresh process loads, it saves again byte for byte: every file of
+// the settings folder, with songs that have and have not a start time, cue
+// points and loops, and entries that have and have not transition samples
+// and effect presets.
+TEST_F(LibraryFiles, ALoadedLibrarySavesAgainByteForByte)
+{
+    ASSERT_EQ(inChild([] {
+                  buildProgram();
+                  const Ref<plitLibrary>& library = tabmodule::libraries()[0];
+                  const QList<Ref<plit>>& entries = library->library->itemvalue;
+                  entries[0]->oso->starttime[0] = 12.5;
+                  entries[1]->oso->pstarttime.append(New<bookmarkp>(3.25, QStringLiteral("drop")));
+                  entries[2]->oso->loopp[0] = New<bookmarkpl>(8.0, QStringLiteral("break"));
+                  entries[2]->oso->loopp[0]->l = 4;
+                  const Ref<plit>& sampled = library->playlist[1]->itemvalue[0];
+                  sampled->smp[1] = New<plit>(entries[4]->oso);
+                  sampled->smpPlay[1] = {-2.5, 4, 0.5, 1, 0.95};
+                  sampled->Effp(2, New<effepres>(20));
+                  saveProgram();
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+    const QMap<QString, QByteArray> saved = bytesBelow(settingsFolder());
+    ASSERT_EQ(inChild([] {
+                  loadProgram();
+                  saveProgram();
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+    const QMap<QString, QByteArray> again = bytesBelow(settingsFolder());
+    ASSERT_EQ(again.keys(), saved.keys());
+    for (const QString& name : saved.keys())
+        EXPECT_TRUE(again[name] == saved[name]) << name.toStdString() << " differs";
 }
 
 TEST_F(LibraryFiles, ASaveRemovesTheFilesOfWhatIsGoneAndNothingElse)

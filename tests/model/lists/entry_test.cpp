@@ -70,8 +70,8 @@ TEST_F(Entries, ANewEntryHoldsItsDefaults)
     EXPECT_EQ(e.linkAdjust, 0.5);
     EXPECT_EQ(e.startThreshold, -1);
     EXPECT_EQ(e.EndThreshold, -1);
-    for (const Ref<effepres>& slot : e.Effp)
-        EXPECT_FALSE(slot);
+    for (std::size_t k = 0; k < plit::EffpSlots; ++k)
+        EXPECT_FALSE(e.Effp(k));
     EXPECT_FALSE(e.smp[0] || e.smp[1]);
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 10; ++column)
@@ -158,7 +158,7 @@ TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)
     source->lastplav = Date(2024, 1, 2);
     source->PlayerState = New<pplastate>(QStringLiteral("?"));
     source->transiv = New<ttransi>();
-    source->Effp[3] = New<effepres>(20);
+    source->Effp(3, New<effepres>(20));
     source->imgDatap = New<imgData>();
     source->smp[0] = entry(QStringLiteral("Sample"));
     source->smpPlay[0] = {0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -180,9 +180,9 @@ TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)
     EXPECT_EQ(copy->lastplav, source->lastplav);
     EXPECT_NE(copy->PlayerState, source->PlayerState);
     EXPECT_NE(copy->transiv, source->transiv);
-    ASSERT_TRUE(copy->Effp[3]);
-    EXPECT_NE(copy->Effp[3], source->Effp[3]);
-    EXPECT_EQ(copy->Effp[3]->ntype, 20);
+    ASSERT_TRUE(copy->Effp(3));
+    EXPECT_NE(copy->Effp(3), source->Effp(3));
+    EXPECT_EQ(copy->Effp(3)->ntype, 20);
     EXPECT_NE(copy->imgDatap, source->imgDatap);
     ASSERT_TRUE(copy->smp[0]);
     EXPECT_NE(copy->smp[0], source->smp[0]);
@@ -614,6 +614,32 @@ TEST_F(Entries, TransitionSamples)
         EXPECT_EQ(e.smpFilterType(0), type) << value;
     }
     EXPECT_THROW(e.smpFilterType(2), OutOfRangeException);
+}
+
+// An entry's transition-sample values are its own: what one entry changes
+// reaches no entry it was copied from or to, and an entry that never had
+// any reads a new entry's (-1, then zeros).
+TEST_F(Entries, EachEntryKeepsItsOwnSampleValues)
+{
+    const SamplePlayValues::Row none{-1};
+    plit source;
+    source.smpPlay[0] = {0.5, 1, 2};
+    source.smp[0] = entry(QStringLiteral("Sample"));
+    const Ref<plit> copy = source.Duplicate(QString());
+    plit assigned;
+    assigned.smpPlay = source.smpPlay;
+    copy->smpPlay[0][1] = 7;
+    assigned.smpPlay[0][2] = 8;
+    EXPECT_EQ(source.smpPlay[0], (SamplePlayValues::Row{0.5, 1, 2}));
+    EXPECT_EQ(copy->smpPlay[0], (SamplePlayValues::Row{0.5, 7, 2}));
+    EXPECT_EQ(assigned.smpPlay[0], (SamplePlayValues::Row{0.5, 1, 8}));
+    EXPECT_EQ(source.smpPlay[1], none);
+    source.smpPlay = {};
+    EXPECT_EQ(source.smpPlay[0], none);
+    EXPECT_EQ(copy->smpPlay[0][0], 0.5) << "the copy keeps its values";
+    const plit fresh;
+    EXPECT_EQ(fresh.smpPlay[0], none);
+    EXPECT_EQ(fresh.smpPlay[1], none);
 }
 
 TEST_F(Entries, StoredLoopsAreTheSongs)

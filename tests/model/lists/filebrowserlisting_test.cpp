@@ -328,8 +328,8 @@ TEST_F(FileBrowserListing, TheVolumesAreListedUnderComputer)
     EXPECT_EQ(computer->locationpath, QStringLiteral("computer"));
     EXPECT_EQ(titles(*computer), (QStringList{"Computer", "Vol1", "Vol2"}));
     for (const Ref<plit>& entry : computer->itemvalue) {
-        EXPECT_TRUE(entry->oso->FileBrowserFileListVolume);
-        EXPECT_TRUE(entry->oso->FileBrowserFileListFolder);
+        EXPECT_TRUE(entry->oso->rare().FileBrowserFileListVolume);
+        EXPECT_TRUE(entry->oso->rare().FileBrowserFileListFolder);
     }
     EXPECT_EQ(computer->FolderItemListRetrieve(1)->NativePath(), mounts[0]);
     EXPECT_TRUE(computer->GoBack() == computer) << "nothing above the volumes";
@@ -452,7 +452,7 @@ TEST_F(FileBrowserListing, IdleListingsAreFreedAfterTwoMinutes)
     EXPECT_TRUE(FileBrowserModule::prevLists == (QList<Ref<filebrowserplitli>>{current, cached, compared}));
     EXPECT_FALSE(idle->Folder) << "its snapshots are released";
     EXPECT_TRUE(idle->filelistv.isEmpty());
-    EXPECT_FALSE(idle->itemvalue.first()->oso->FileBrowserFileList);
+    EXPECT_FALSE(idle->itemvalue.first()->oso->rare().FileBrowserFileList);
     EXPECT_EQ(idle->FolderitemName.size(), 1) << "the entries stay";
 }
 

@@ -75,12 +75,12 @@ void expectSong(const Song& song, int v, int mode)
         EXPECT_EQ(song.filename, v < 672    ? QStringLiteral("song one.mp3")
                                  : v >= 675 ? QStringLiteral("stored-name.mp3")
                                             : QString());
-        EXPECT_EQ(song.name2, QString());
+        EXPECT_EQ(song.rare().name2, QString());
     } else {
         const QString inlinePath = QStringLiteral("/inline/path/x.flac");
         EXPECT_EQ(song.path1, v >= 671 ? inlinePath : location) << "the later location stands";
         EXPECT_EQ(song.filename, v >= 671 ? QStringLiteral("x.flac") : QStringLiteral("song one.mp3"));
-        EXPECT_EQ(song.name2, v >= 671 ? QStringLiteral("copy.flac") : QString());
+        EXPECT_EQ(song.rare().name2, v >= 671 ? QStringLiteral("copy.flac") : QString());
     }
     // The tag block: pool indices, or texts entered into the pools; pools 9
     // to 11 never travel inline, pools above the version's highest stay 0.
@@ -170,8 +170,8 @@ void expectEntry(const plit& entry, int v, int mode, bool sample = false)
     EXPECT_EQ(entry.pstarttimeAlt, v >= 670 ? 6.25 : 0.0);
     EXPECT_FALSE(entry.transiv);
     EXPECT_FALSE(entry.PlayerState);
-    for (const Ref<effepres>& preset : entry.Effp)
-        EXPECT_FALSE(preset);
+    for (std::size_t k = 0; k < plit::EffpSlots; ++k)
+        EXPECT_FALSE(entry.Effp(k));
     const plit fresh;
     if (v >= 675 && !sample) {
         ASSERT_TRUE(entry.smp[0]);
@@ -230,9 +230,9 @@ void expectEntry(const plit& entry, int v, int mode, bool sample = false)
         EXPECT_EQ(song.ModificationDate, platform::Date(3.5e9));
         EXPECT_EQ(song.par(0), QStringLiteral("pf"));
         EXPECT_EQ(song.par(1), QStringLiteral("pv"));
-        EXPECT_EQ(song.thumbname, QStringLiteral("t.jpg"));
-        EXPECT_EQ(song.thumbname_s, QStringLiteral("ts.jpg"));
-        EXPECT_EQ(song.picinfo, (std::array<std::int64_t, 3>{640, 480, v >= 674 ? 3 : 0}));
+        EXPECT_EQ(song.rare().thumbname, QStringLiteral("t.jpg"));
+        EXPECT_EQ(song.rare().thumbname_s, QStringLiteral("ts.jpg"));
+        EXPECT_EQ(song.rare().picinfo, (std::array<std::int64_t, 3>{640, 480, v >= 674 ? 3 : 0}));
         EXPECT_EQ(song.filesizei, v >= 677 ? 6000000000 : v >= 673 ? 1234567 : 0);
         EXPECT_EQ(entry.imgDatap->rotate, 1);
         break;

@@ -92,7 +92,7 @@ Ref<Song> randomSong(Values& r, std::int64_t mode)
         song->AddDate = r.text();
         song->lastplaOLD = r.date();
     } else {
-        song->name2 = r.text();
+        song->rareMade().name2 = r.text();
     }
     song->SetTitle(r.text());
     song->track = r.int16();
@@ -203,10 +203,10 @@ Ref<Song> randomEntrySong(Values& r, std::int64_t mode)
         song->ModificationDate = r.date();
         song->par(0, r.text());
         song->par(1, r.text());
-        song->thumbname = r.text();
-        song->picinfo = {r.int32(), r.int32(), r.int32()};
+        song->rareMade().thumbname = r.text();
+        song->rareMade().picinfo = {r.int32(), r.int32(), r.int32()};
         song->filesizei = r.between(0, 1LL << 40);
-        song->thumbname_s = r.text();
+        song->rareMade().thumbname_s = r.text();
         return song;
     }
     default: {
@@ -310,6 +310,24 @@ TEST_F(LibraryRoundTrip, EntriesOfEveryModeWriteReadWriteTheSameBytes)
             EXPECT_EQ(stream->Position(), first.size());
             EXPECT_EQ(entryBytes(read, mode), first);
         }
+    }
+}
+
+// A stored start of 0 or -1 reads as none; any other as it was stored; and
+// the song read leaves the start of new songs alone.
+TEST_F(LibraryRoundTrip, StoredStartTimesReadBack)
+{
+    const std::pair<double, double> starts[] = {{0, -1}, {-1, -1}, {2.5, 2.5}, {-3, -3}};
+    for (const auto& [stored, read] : starts) {
+        auto song = New<Song>();
+        song->path(QStringLiteral("/music/a.mp3"));
+        song->starttime[0] = stored;
+        const QByteArray bytes = bytesOf([&](const Ref<bmStream>& s) { writers::WSong(s, song, 0); });
+        const Ref<Song> back = writers::RSong(readableStream(bytes), 0);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->starttime, QList<double>{read}) << stored;
+        back->starttime.append(1);
+        EXPECT_EQ(Song().starttime, QList<double>{-1}) << stored;
     }
 }
 

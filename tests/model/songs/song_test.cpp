@@ -9,6 +9,11 @@
 #include "modeltest.h"
 #include "platform/volumes.h"
 
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
 using platform::New;
 using platform::Ref;
 
@@ -30,8 +35,55 @@ TEST_F(Songs, ANewSongHoldsNothing)
     EXPECT_EQ(s.pstartUb(), 0);
     EXPECT_EQ(s.loopp.size(), 1);
     EXPECT_EQ(s.loopstart, -1);
-    EXPECT_EQ(s.clRecFlag, -1);
+    EXPECT_EQ(s.rare().clRecFlag, -1);
     EXPECT_EQ(s.notes(), s.notes()) << "one notes container, made on first use";
+}
+
+namespace {
+
+// The lists a new song shares with the others and its rarely held values,
+// as one text.
+QString sharedAndRare(const Song& s)
+{
+    QStringList parts;
+    for (const double start : s.starttime)
+        parts << QString::number(start);
+    parts << QString::number(s.pstarttime.size()) << QString::number(bool(s.pstarttime.value(0)));
+    parts << QString::number(s.loopp.size()) << QString::number(bool(s.loopp.value(0)));
+    const SongRareValues& rare = s.rare();
+    parts << rare.customEntry[9] << QString::number(rare.clRecFlag) << QString::number(rare.StoredLoopIn[2])
+          << QString::number(s.IsFileBrowseritem()) << s.ValueByKey(50);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// New songs share their one-slot lists and their rarely held values until a
+// song changes its own: the song reads its change, and the change reaches no
+// song made before or after it.
+TEST_F(Songs, AChangeToANewSongsListsOrRareValuesStaysWithIt)
+{
+    const std::pair<const char*, std::function<void(Song&)>> changes[] = {
+        {"start time", [](Song& s) { s.starttime[0] = 4.5; }},
+        {"added start time", [](Song& s) { s.starttime.append(9); }},
+        {"cue point", [](Song& s) { s.pstarttime[0] = New<bookmarkp>(1.0); }},
+        {"loop", [](Song& s) { s.loopp[0] = New<bookmarkpl>(2.0); }},
+        {"custom entry", [](Song& s) { s.rareMade().customEntry[9] = QStringLiteral("ninth"); }},
+        {"recording flag", [](Song& s) { s.rareMade().clRecFlag = 0; }},
+        {"stored loop", [](Song& s) { s.rareMade().StoredLoopIn[2] = 3; }},
+        {"file-browser row", [](Song& s) { s.rareMade().FileBrowserFileListVolume = true; }},
+    };
+    const QString fresh = sharedAndRare(Song());
+    EXPECT_EQ(fresh, QStringLiteral("-1 1 0 1 0  -1 0 0 "));
+    for (const auto& [name, change] : changes) {
+        const Song before;
+        Song changed;
+        change(changed);
+        const Song after;
+        EXPECT_NE(sharedAndRare(changed), fresh) << name;
+        EXPECT_EQ(sharedAndRare(before), fresh) << name;
+        EXPECT_EQ(sharedAndRare(after), fresh) << name;
+    }
 }
 
 TEST_F(Songs, TagSettersStoreThePoolsIndices)
@@ -168,7 +220,7 @@ TEST_F(Songs, ValuesByColumn)
     s.bpm = 128;
     s.samplerate = 44100;
     s.filesizei = 3 * 1024 * 1024;
-    s.customEntry[9] = QStringLiteral("ninth");
+    s.rareMade().customEntry[9] = QStringLiteral("ninth");
     s.dictn[17] = dcst::set(17, QStringLiteral("four"));
     s.dictn[18] = dcst::set(18, QStringLiteral("five"));
     const std::pair<std::int64_t, const char*> values[] = {

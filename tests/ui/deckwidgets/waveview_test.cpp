@@ -135,7 +135,7 @@ TEST_F(WaveView, ThePositionIsHeldWhileTheMouseIsDownAndThrottledForAComposition
     EXPECT_EQ(v->positionval, 5);
     v->isDown = false;
 
-    d->TheItem->Song()->clRecFlag = 0;
+    d->TheItem->Song()->rareMade().clRecFlag = 0;
     clock.advanceTicks(200);
     v->Position(7);
     EXPECT_EQ(v->positionval, 7);

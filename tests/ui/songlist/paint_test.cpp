@@ -298,7 +298,7 @@ TEST_F(SongListPaint, IconsFollowTheTitleInTheirOrder)
     // Preview 10 pixels after the title, the movie mark 2 pixels after it,
     // the recently played mark third.
     list->previewed = entry;
-    entry->oso->picinfo[2] = 1;
+    entry->oso->rareMade().picinfo[2] = 1;
     Globals::MarkSongs = 2;
     entry->lastPla(platform::Date(platform::Date::Now().TotalSeconds() - 60));
     const QImage all = drawn();

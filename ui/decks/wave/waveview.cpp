@@ -63,7 +63,7 @@ void wavec::Position(double v)
     if (isDown)
         return;
     const Ref<plit> entry = pla ? pla->TheItem : nullptr;
-    if (entry && entry->Song() && entry->Song()->clRecFlag != -1) {
+    if (entry && entry->Song() && entry->Song()->rare().clRecFlag != -1) {
         // A composition recording moves the shown position at most once in
         // more than two seconds.
         const std::int64_t now = platform::Ticks();

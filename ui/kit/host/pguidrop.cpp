@@ -32,8 +32,8 @@ Ref<InternalDragItem> payload(const platform::DragItem& drag, std::int64_t image
         if (!taken)
             continue;
         auto song = platform::New<Song>();
-        song->FileBrowserSourceFile = file;
-        song->FileBrowserFileListFolder = folder;
+        song->rareMade().FileBrowserSourceFile = file;
+        song->rareMade().FileBrowserFileListFolder = folder;
         song->SetTitle(name);
         item->plit.push_back(platform::New<plit>(song));
     }

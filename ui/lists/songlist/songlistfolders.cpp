@@ -62,7 +62,7 @@ bool songListsc::folderopen()
     const Ref<plitli> shown = Current->playlist;
     if (auto* listing = dynamic_cast<filebrowserplitli*>(shown.get())) {
         // The first selected row decides, however many rows are selected.
-        if (entry->oso->FileBrowserFileListFolder) {
+        if (entry->oso->rare().FileBrowserFileListFolder) {
             const Ref<filebrowserplitli> sub = listing->OpenFolder(VisibleItem[std::size_t(row)]);
             LoadPlaylist(FileBrowserModule::GetViewStore(sub, true), -1);
             return true;

@@ -137,7 +137,7 @@ void drawTitleIcons(songListsc& list, const Ref<GrophicsCustom>& g, const Ref<pl
     };
     if (list.PreviewItem(entry) && Globals::PreviewActive)
         icon(ColorCodeModule::Colorize(fore, Globals::PreviewActive));
-    if (entry->oso->picinfo[2] == 1)
+    if (entry->oso->rare().picinfo[2] == 1)
         icon(imageModul::giffAsIcon(QStringLiteral("movmask"), fore));
     if (markedRecentlyPlayed(list, entry, row) && Globals::AlertActive)
         icon(ColorCodeModule::Colorize(fore, Globals::AlertActive));

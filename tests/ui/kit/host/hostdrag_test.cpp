@@ -156,7 +156,7 @@ TEST_F(Drags, FilesFromOutsideBecomeAPayloadOfTheTakenFiles)
         std::vector<bool> folders;
         for (const Ref<plit>& entry : item.plit) {
             titles << entry->Title(0);
-            folders.push_back(entry->Song()->FileBrowserFileListFolder);
+            folders.push_back(entry->Song()->rare().FileBrowserFileListFolder);
         }
         EXPECT_EQ(titles, c.titles);
         EXPECT_EQ(folders, (std::vector<bool>{true, false}));

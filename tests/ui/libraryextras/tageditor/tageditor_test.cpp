@@ -630,8 +630,8 @@ TEST_F(TagEditor, ARowOfABrowsedFolderShowsItsFileWithoutReadingItIntoTheLibrary
     writeWave16(path.toStdString(), 480, 48000, [](std::uint32_t) { return std::pair<std::int16_t, std::int16_t>{0, 0}; });
     const auto file = New<platform::FolderItem>(path);
     auto browsed = New<Song>();
-    browsed->FileBrowserFileList = New<fileListMBSV>(file->Parent(), QList<Ref<platform::FolderItem>>{file});
-    browsed->FileBrowserFilelistn = 0;
+    browsed->rareMade().FileBrowserFileList = New<fileListMBSV>(file->Parent(), QList<Ref<platform::FolderItem>>{file});
+    browsed->rareMade().FileBrowserFilelistn = 0;
     const Ref<plit> e = entry(1);
     e->oso = browsed;
     const std::int64_t tracks = tabmodule::trackdict()->Count();

@@ -17,8 +17,8 @@ namespace {
 Ref<plit> browserEntry(const QString& path, bool folder)
 {
     auto song = platform::New<Song>();
-    song->FileBrowserSourceFile = platform::New<platform::FolderItem>(path);
-    song->FileBrowserFileListFolder = folder;
+    song->rareMade().FileBrowserSourceFile = platform::New<platform::FolderItem>(path);
+    song->rareMade().FileBrowserFileListFolder = folder;
     return platform::New<plit>(song);
 }
 

@@ -212,7 +212,7 @@ TEST_F(DecodersOnTheEngine, AMissingFileLeavesTheMainPlaylistAndIsReported)
     // A song that stands for a recording in progress is neither opened nor
     // reported.
     const Ref<plit> recording = entryOf(22, waveFile("rec.wav", 1, 0, 0));
-    recording->oso->clRecFlag = 0;
+    recording->oso->rareMade().clRecFlag = 0;
     EXPECT_FALSE(filemod::Getpconv(recording, opening()));
     EXPECT_EQ(prefmo::openfailedwin.size(), 1);
     EXPECT_EQ(filemod::FailCount, 1);

@@ -609,7 +609,7 @@ TEST_F(TransitionSamples, TheLoadPassFillsThePlayersAndTheirChainsOnce)
     const Ref<plit> entry = a->TheItem;
     samples(entry, 0);
     auto chainPreset = New<effepres>(effepres::kindChain);
-    entry->smp[0]->Effp[9] = chainPreset;
+    entry->smp[0]->Effp(9, chainPreset);
     entry->smp[1] = entryWithFile(31);
     entry->smpPlay[1] = {-1, 4, 0, 0, 0}; // no start: not loaded
     // The preview entry: a first sample without a preset, no second one.
@@ -629,10 +629,10 @@ TEST_F(TransitionSamples, TheLoadPassFillsThePlayersAndTheirChainsOnce)
     const Ref<deckaltviewsc>& first = playbackOptions::deckaltview_transitionsampleprelisten[0];
     const Ref<deckaltviewsc>& second = playbackOptions::deckaltview_transitionsampleprelisten[1];
     EXPECT_EQ(first->pla->TheItem, previewed);
-    ASSERT_TRUE(previewed->Effp[9]) << "a preview sample without a preset gets an empty chain preset";
-    EXPECT_EQ(previewed->Effp[9]->ntype, effepres::kindChain);
-    EXPECT_EQ(previewed->Effp[9]->Count(), 0);
-    EXPECT_EQ(effm::Container[30][9]->presetid, previewed->Effp[9]->presetid);
+    ASSERT_TRUE(previewed->Effp(9)) << "a preview sample without a preset gets an empty chain preset";
+    EXPECT_EQ(previewed->Effp(9)->ntype, effepres::kindChain);
+    EXPECT_EQ(previewed->Effp(9)->Count(), 0);
+    EXPECT_EQ(effm::Container[30][9]->presetid, previewed->Effp(9)->presetid);
     EXPECT_FALSE(second->pla->HasContent()) << "no second preview sample: its prelisten view is emptied";
     EXPECT_EQ(secondPrelisten->presetid, -1);
 

@@ -40,8 +40,8 @@ protected:
     static Ref<plit> folderEntry(const QString& name)
     {
         auto song = New<Song>();
-        song->FileBrowserSourceFile = New<platform::FolderItem>(folderPath(name));
-        song->FileBrowserFileListFolder = true;
+        song->rareMade().FileBrowserSourceFile = New<platform::FolderItem>(folderPath(name));
+        song->rareMade().FileBrowserFileListFolder = true;
         return New<plit>(song);
     }
     // Titles of the entries, "<folder>" for a folder entry.
