@@ -178,3 +178,28 @@ TEST_F(ListSearch, AMissingEntryOrSongIsAnError)
     list->itemvalue[1] = nullptr;
     EXPECT_THROW(list->MatchingEntries(view), platform::MissingObjectException);
 }
+
+// The byte search under every search: a word planted at each place of texts
+// of every length up to 80 bytes (and one that is nowhere) is found just
+// where the plain find finds it, whichever of its bytes are the rare ones.
+TEST_F(ListSearch, AWordIsFoundAtEveryPlaceOfAText)
+{
+    const std::string words[] = {"q", "zq", "love", "night train", "müller", "eeee", "xylophone quartz"};
+    for (const std::string& word : words) {
+        for (std::size_t length = 0; length <= 80; ++length) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                // Filler of common letters that holds every byte of the word
+                // but the word itself.
+                std::string text(length, 'e');
+                for (std::size_t i = 0; i < length; ++i)
+                    text[i] = i % 3 == 0 ? word[i % word.size()] : "etaoin"[i % 6];
+                if (at + word.size() <= length)
+                    text.replace(at, word.size(), word);
+                const bool found = SearchFieldTexts::contains(text.data(), text.size(),
+                                                              QByteArrayView(word.data(), qsizetype(word.size())));
+                EXPECT_EQ(found, text.find(word) != std::string::npos)
+                    << word << " in " << length << " bytes, planted at " << at;
+            }
+        }
+    }
+}
