@@ -27,10 +27,6 @@
 #include <limits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 class plitlivie;
 
 namespace searchtexts {
@@ -162,10 +158,9 @@ inline constexpr std::array<std::uint8_t, 256> commonness = [] {
 
 } // namespace searchtexts
 
-// Looks for the word's two least common bytes and compares the whole word
-// only where both are found at their distance: most songs hold the rare
-// bytes few times or not at all. Sixteen places are tried at once where the
-// machine compares bytes so; the rest one rare byte at a time.
+// Looks for the word's least common byte and compares the whole word only
+// where that byte is found: most songs hold the rare byte few times or not
+// at all.
 inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QByteArrayView word)
 {
     const auto n = std::size_t(word.size());
@@ -174,40 +169,13 @@ inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QB
     if (n > length)
         return false;
     const char* const data = word.data();
-    const auto rarer = [&](std::size_t a, std::size_t b) {
-        return searchtexts::commonness[std::uint8_t(data[a])] < searchtexts::commonness[std::uint8_t(data[b])];
-    };
     std::size_t rare = 0;
     for (std::size_t k = 1; k < n; ++k) {
-        if (rarer(k, rare))
+        if (searchtexts::commonness[std::uint8_t(data[k])] < searchtexts::commonness[std::uint8_t(data[rare])])
             rare = k;
     }
-    // The last place the word may start at, plus one.
-    const std::size_t starts = length - n + 1;
-    std::size_t start = 0;
-#if defined(__SSE2__)
-    if (n >= 2) {
-        std::size_t second = rare == 0 ? 1 : 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (k != rare && rarer(k, second))
-                second = k;
-        }
-        const __m128i first = _mm_set1_epi8(data[rare]);
-        const __m128i other = _mm_set1_epi8(data[second]);
-        const std::size_t reach = std::max(rare, second) + 16;
-        for (; start + 16 <= starts && start + reach <= length; start += 16) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + start + rare));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + start + second));
-            auto mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, other))));
-            for (; mask != 0; mask &= mask - 1) {
-                if (std::memcmp(bytes + start + unsigned(__builtin_ctz(mask)), data, n) == 0)
-                    return true;
-            }
-        }
-    }
-#endif
-    const char* at = bytes + start + rare;
-    const char* const last = bytes + (starts - 1) + rare;
+    const char* at = bytes + rare;
+    const char* const last = bytes + (length - n) + rare;
     while (at <= last) {
         at = static_cast<const char*>(std::memchr(at, data[rare], std::size_t(last - at) + 1));
         if (at == nullptr)
