@@ -9,10 +9,10 @@
 //                  dictionary, also makes every song's search strings;
 //   SearchLibrary  one search text (the second argument picks it from the
 //                  table below) over every entry of the library playlist, as
-//                  the song list does while the user types, reading ahead
-//                  with plit::PrefetchSearch as a loop over many entries
-//                  should: the text is set anew for each pass, so nothing
-//                  is left over from the last;
+//                  the song list does while the user types: through the
+//                  list's search column (plitli::MatchingEntries). The text
+//                  is set anew for each pass, so nothing is left over from
+//                  the last;
 //   SearchFloor    the least a search can do: one plain memmem pass per
 //                  search word over the songs' search texts, the bytes the
 //                  field scan reads, as they lie together in memory;
@@ -47,6 +47,7 @@
 #include <sqlite3.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -224,19 +225,17 @@ void SearchLibrary(benchmark::State& state)
     if (!searchableLibrary(state))
         return;
     prefmo::searchMethod = 1;
-    const QList<platform::Ref<plit>>& entries = tabmodule::libraryPlaylist()->itemvalue;
+    const platform::Ref<plitli> library = tabmodule::libraryPlaylist();
     plitlivie view;
     std::int64_t found = 0;
     for (auto _ : state) {
         view.SearchString(text);
-        found = 0;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            plit::PrefetchSearch(entries, i, &view);
-            found += entries[i]->Search(view) ? 1 : 0;
-        }
+        found = std::int64_t(library->MatchingEntries(view).size());
     }
     state.SetLabel(text.toStdString());
     state.counters["found"] = double(found);
+    state.counters["column bytes per entry"] =
+        double(library->searchColumn.memory()) / double(std::max<qsizetype>(library->itemvalue.size(), 1));
 }
 
 // Every occurrence of each of the view's words in the texts of all songs,

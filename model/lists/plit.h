@@ -8,6 +8,7 @@
 // without one.
 #pragma once
 
+#include "model/lists/entrytarget.h"
 #include "model/lists/sampleplayvalues.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
@@ -226,11 +227,11 @@ public:
     double linkAdjust = 0.5;
     std::int64_t loopListModev = 0;
     std::int64_t OriginalIndex = 0;
-    platform::Ref<::Song> oso;
+    EntryTarget<::Song> oso;
     std::int64_t pind = 0;
     std::int64_t pindl = 0;
     platform::Ref<pplastate> PlayerState;
-    platform::Ref<plitlivie> PlaylistLink;
+    EntryTarget<plitlivie> PlaylistLink;
     double pstarttime = -1;
     double pstarttimeAlt = 0;
     std::int64_t pstarttimeAltMode = 0;

@@ -201,6 +201,11 @@ bool plitli::Search(const plitlivie& view)
     return false;
 }
 
+std::vector<qsizetype> plitli::MatchingEntries(const plitlivie& view)
+{
+    return searchColumn.matching(itemvalue, view);
+}
+
 void plitli::Sort(std::int64_t column)
 {
     if (!Group || Sorted)

@@ -10,6 +10,7 @@
 // the entry objects themselves. Paths of songs are compared exactly.
 #pragma once
 
+#include "model/lists/entrysearchcolumn.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class Song;
 class effepres;
@@ -87,6 +89,9 @@ public:
     // Removes the entries whose path the current library no longer holds.
     virtual void RemoveOld();
     virtual bool Search(const plitlivie& view);
+    // The indexes of the entries that match the view, in order: those
+    // plit::Search keeps, found through the search column.
+    std::vector<qsizetype> MatchingEntries(const plitlivie& view);
     // On a group playlist not yet sorted: by the column's texts.
     virtual void Sort(std::int64_t column);
     virtual std::int64_t Ubound();
@@ -105,6 +110,7 @@ public:
     virtual bool lastmodified_withinminutes(std::int64_t minutes);
 
     QList<platform::Ref<plit>> itemvalue;
+    EntrySearchColumn searchColumn;
     QString nameValue;
     std::int64_t UniqueID = 0;
     std::int64_t ParentFolderID = 0;

@@ -12,6 +12,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Never a byte of UTF-8.
@@ -153,18 +157,42 @@ void SearchFieldTexts::make(Song& song)
         pack();
 }
 
+namespace {
+
+// The offset just past the count-th end byte at or after `from` (there are
+// that many). Sixteen bytes at a time where the machine compares them so:
+// a song's fields are short, one call per field would cost more than the
+// bytes.
+std::uint32_t pastEnds(const char* all, std::uint32_t from, std::uint32_t size, std::int64_t count)
+{
+#if defined(__SSE2__)
+    const __m128i end = _mm_set1_epi8(fieldEnd);
+    while (count > 0 && from + 16 <= size) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all + from));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, end)));
+        const int ends = __builtin_popcount(mask);
+        if (ends >= count) {
+            for (; count > 1; --count)
+                mask &= mask - 1;
+            return from + std::uint32_t(__builtin_ctz(mask)) + 1;
+        }
+        count -= ends;
+        from += 16;
+    }
+#endif
+    for (; count > 0; --count)
+        from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, fieldEnd, size - from)) - all) + 1;
+    return from;
+}
+
+} // namespace
+
 bool SearchFieldTexts::occursAmong(const Place& place, std::int64_t first, std::int64_t last,
                                    QByteArrayView word) const
 {
     const char* const all = data + place.offset;
     const std::uint32_t size = place.size;
-    // The byte after the end byte of the field before `field`.
-    const auto startOf = [&](std::int64_t field, std::uint32_t from, std::int64_t fromField) {
-        for (; fromField < field; ++fromField)
-            from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, fieldEnd, size - from)) - all) + 1;
-        return from;
-    };
-    const std::uint32_t from = startOf(first, 0, 0);
-    const std::uint32_t to = startOf(last + 1, from, first);
+    const std::uint32_t from = first == 1 ? place.titleEnd : pastEnds(all, 0, size, first);
+    const std::uint32_t to = pastEnds(all, from, size, last + 1 - first);
     return contains(all + from, to - from, word);
 }

@@ -27,6 +27,8 @@
 #include <limits>
 #include <vector>
 
+class plitlivie;
+
 namespace searchtexts {
 
 // The lowercased UTF-8 of every pool text, made once per text and shared by
@@ -62,6 +64,15 @@ public:
     // Whether the song's texts were made, and not changed since, under the
     // present pools.
     bool current(const Song& song) const;
+    // Whether the texts at the place were made, and not changed since, under
+    // the present pools.
+    bool current(std::uint32_t place) const { return places[place].generation == generation(); }
+    // Whether the view's search words (a search the texts answer) match the
+    // up-to-date texts at the place.
+    bool matches(std::uint32_t place, const plitlivie& view) const;
+    // Whether a song's search under the view is answered by its up-to-date
+    // texts alone: the field scan, with words.
+    static bool answers(const plitlivie& view);
     // Whether the word occurs in one of the fields first to last of the
     // texts at the place; fields outside 0 to 24 hold nothing.
     bool occurs(std::uint32_t place, std::int64_t first, std::int64_t last, QByteArrayView word) const;
@@ -124,7 +135,7 @@ private:
 // so that one song's work overlaps the next one's memory reads.
 inline bool SearchFieldTexts::current(const Song& song) const
 {
-    return song.searchPlace != 0 && places[song.searchPlace].generation == generation();
+    return song.searchPlace != 0 && current(song.searchPlace);
 }
 
 namespace searchtexts {

@@ -124,11 +124,21 @@ bool Song::Search(const plitlivie& view)
         SearchFieldTexts& texts = SearchFieldTexts::all();
         if (!texts.current(*this))
             texts.make(*this);
-        return fieldScan(view, [&](const QByteArray& word) {
-            return texts.occurs(searchPlace, view.vkind, view.vkindc[0], word);
-        });
+        return texts.matches(searchPlace, view);
     }
     return wordDictionary(*SearchDict, view);
+}
+
+bool SearchFieldTexts::matches(std::uint32_t place, const plitlivie& view) const
+{
+    return fieldScan(view, [&](const QByteArray& word) { return occurs(place, view.vkind, view.vkindc[0], word); });
+}
+
+// A search of one pool field reads the pool's text; the song's texts, while
+// up to date, hold the same bytes for that field.
+bool SearchFieldTexts::answers(const plitlivie& view)
+{
+    return view.SearchStringWordUbound >= 0 && (prefmo::searchMethod == 1 || prefmo::searchMethod == 2);
 }
 
 void Song::MakeFieldTexts() { SearchFieldTexts::all().make(*this); }

@@ -168,6 +168,8 @@ public:
     // Adds the entry index to the current loading phase when it passes the
     // search and browser filters.
     void AddToPhase(const platform::Ref<::plit>& entry, std::int64_t index);
+    // Adds an entry that passed the search to the first phase.
+    void AddFoundToPhase(const platform::Ref<::plit>& entry, std::int64_t index);
     void AlbumFilter(const platform::Ref<zembrioartworkitem>& item);
     platform::Ref<zembrioartworkitem> AlbumFilter() const;
     // Mode 0: the playable entry at position n of audioro; mode 1: the

@@ -67,11 +67,26 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
         // Every entry is numbered in playlist order, matching or not.
         const QList<Ref<::plit>> entries = playlist->itemvalue;
         const bool searching = view->SearchStringWordUbound != -1;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            if (searching)
-                ::plit::PrefetchSearch(entries, i, view.get());
-            AddToPhase(entries[i], i);
-            entries[i]->OriginalIndex = ++originalindexcount;
+        if (searching && this == mawra::tlist.get()) {
+            // The library list reads no file's tags before the search: the
+            // playlist's search column finds its matches without reading
+            // the other entries' songs.
+            const std::vector<qsizetype> found = playlist->MatchingEntries(*view);
+            auto next = found.begin();
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                if (next != found.end() && *next == i) {
+                    AddFoundToPhase(entries[i], i);
+                    ++next;
+                }
+                entries[i]->OriginalIndex = ++originalindexcount;
+            }
+        } else {
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                if (searching)
+                    ::plit::PrefetchSearch(entries, i, view.get());
+                AddToPhase(entries[i], i);
+                entries[i]->OriginalIndex = ++originalindexcount;
+            }
         }
     }
 

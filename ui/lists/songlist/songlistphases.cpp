@@ -46,6 +46,11 @@ void songListsc::AddToPhase(const Ref<::plit>& entry, std::int64_t index)
         entry->oso = entry->oso->FileBrowserScan(platform::Self(this));
     if (Current->SearchStringWordUbound != -1 && !entry->Search(*Current))
         return;
+    AddFoundToPhase(entry, index);
+}
+
+void songListsc::AddFoundToPhase(const Ref<::plit>& entry, std::int64_t index)
+{
     PhaseItems[0]->Item.push_back(index);
     countValue(*BrowserDict[0], *Browsercounts[0], browserValue(*entry, browserkeyl[0]));
 }
