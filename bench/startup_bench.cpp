@@ -7,17 +7,14 @@
 // program's resident memory at that moment; the resident memory per song is
 // the difference of the two homes' medians over the song count.
 //
-// Each kind starts as the program starts today and with the huge-page
-// restart switched off (GLIBC_TUNABLES naming the tunable already, so the
-// program does not execute itself anew).
-//
 // Both homes begin as the home a first start leaves once its window is
-// closed (settings, factory playlists, the audio set-up done); the library's
+// closed (the licence agreed and the audio set-up done by clicks, as a user
+// does them; settings, factory playlists); the library's
 // files are written into a copy of it by the program's own writers in this
 // process. Every start gets a fresh copy, so no start sees what an earlier
 // one saved; the program is killed once measured. The window each kind
 // showed last is saved as build/screens/speed-review/startup-<kind>.png
-// (0 empty, 1 library, as today; 2 and 3 the same without the restart).
+// (0 empty, 1 library).
 //
 // Usage: startup_bench [starts per kind (5)] [songs (100000)]
 // ZEMBRIO_BENCH_BUNDLE, where set, names the bundle folder to run instead of
@@ -65,7 +62,7 @@ QString bundleFolder()
     return chosen.isEmpty() ? QStringLiteral(ZEMBRIO_BUNDLE_DIR) : QString::fromLocal8Bit(chosen);
 }
 
-QProcessEnvironment homeEnvironment(const QString& home, const QString& display, bool restartOff)
+QProcessEnvironment homeEnvironment(const QString& home, const QString& display)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -76,10 +73,7 @@ QProcessEnvironment homeEnvironment(const QString& home, const QString& display,
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("ALSA_CONFIG_PATH"), QStringLiteral(ZEMBRIO_SOURCE_DIR "/tests/env/alsa-null.conf"));
     env.insert(QStringLiteral("JACK_NO_START_SERVER"), QStringLiteral("1"));
-    if (restartOff)
-        env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.hugetlb=0"));
-    else
-        env.remove(QStringLiteral("GLIBC_TUNABLES"));
+    env.remove(QStringLiteral("GLIBC_TUNABLES"));
     return env;
 }
 
@@ -141,17 +135,43 @@ struct Start {
 // launch backdrop has the same title until the start closes it: the main
 // window is the one that remains). With quit set the window is closed and
 // the program left to save and end; else it is killed.
-bool startOnce(const xtest::Session& x, const QString& home, bool restartOff, bool quit, Start& result)
+// A first start's questions answered as a user answers them: "Agree" in the
+// licence window (its right button, 100 x 24, 10 pixels from the window's
+// right and bottom edges), then "Continue" in "Audio Setup" (126 x 22 at
+// 393, 404).
+bool answerFirstStart(const xtest::Session& x)
+{
+    const unsigned long licence = x.waitForWindow(QStringLiteral("Zembrio"), int(windowDeadline));
+    if (!licence)
+        return false;
+    QThread::msleep(500);
+    const QImage question = x.grab(licence);
+    x.click(licence, question.width() - 10 - 50, question.height() - 10 - 12);
+    const unsigned long setup = x.waitForWindow(QStringLiteral("Audio Setup"), int(windowDeadline));
+    if (!setup)
+        return false;
+    QThread::msleep(500);
+    x.click(setup, 393 + 63, 404 + 11);
+    return true;
+}
+
+bool startOnce(const xtest::Session& x, const QString& home, bool first, Start& result)
 {
     const QRgb colour = windowColour();
     QProcess process;
-    process.setProcessEnvironment(homeEnvironment(home, x.displayName(), restartOff));
+    process.setProcessEnvironment(homeEnvironment(home, x.displayName()));
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer elapsed;
     elapsed.start();
     process.start(bundleFolder() + QStringLiteral("/bin/Zembrio"), {});
     if (!process.waitForStarted(10000))
         return false;
+    if (first && !answerFirstStart(x)) {
+        std::fprintf(stderr, "no licence question or audio set-up\n");
+        process.kill();
+        process.waitForFinished(5000);
+        return false;
+    }
     unsigned long window = 0;
     bool shown = false;
     while (!shown && elapsed.elapsed() < windowDeadline && process.state() == QProcess::Running) {
@@ -170,7 +190,7 @@ bool startOnce(const xtest::Session& x, const QString& home, bool restartOff, bo
         process.waitForFinished(5000);
         return false;
     }
-    if (quit) {
+    if (first) {
         QThread::msleep(1000);
         x.requestClose(window);
         if (process.waitForFinished(60000))
@@ -229,7 +249,6 @@ double median(std::vector<double> values)
 
 struct Kind {
     const char* name;
-    bool restartOff;
     std::vector<double> seconds;
     std::vector<double> resident;
 };
@@ -257,7 +276,7 @@ int main(int argc, char** argv)
     QDir(seed).removeRecursively();
     QDir().mkpath(seed);
     Start first;
-    if (!startOnce(x, seed, true, true, first)) {
+    if (!startOnce(x, seed, true, first)) {
         std::fprintf(stderr, "the first start in a fresh home did not end well\n");
         return 1;
     }
@@ -268,19 +287,17 @@ int main(int argc, char** argv)
                 entriesPerPlaylist, starts);
 
     Kind kinds[] = {
-        {"empty, as today", false, {}, {}},
-        {"library, as today", false, {}, {}},
-        {"empty, no restart", true, {}, {}},
-        {"library, no restart", true, {}, {}},
+        {"empty", {}, {}},
+        {"library", {}, {}},
     };
     // The kinds take turns, so that a slower stretch of the machine falls on
     // all of them.
     for (int s = 0; s < starts; ++s) {
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 2; ++k) {
             Kind& kind = kinds[k];
-            copyFolder(k % 2 == 0 ? empty : full, run);
+            copyFolder(k == 0 ? empty : full, run);
             Start measured;
-            if (!startOnce(x, run, kind.restartOff, false, measured)) {
+            if (!startOnce(x, run, false, measured)) {
                 std::fprintf(stderr, "start %d of \"%s\" failed\n", s + 1, kind.name);
                 return 1;
             }
@@ -299,10 +316,8 @@ int main(int argc, char** argv)
         std::printf("%-22s %8.3f (%6.3f - %6.3f)     %8.1f (%6.1f - %6.1f)\n", kind.name, median(kind.seconds), *sMin,
                     *sMax, median(kind.resident), *rMin, *rMax);
     }
-    for (int k = 0; k < 4; k += 2) {
-        const double perSong = (median(kinds[k + 1].resident) - median(kinds[k].resident)) * 1024.0 / songCount;
-        std::printf("per song, %-12s %.2f KiB\n", kinds[k].restartOff ? "no restart:" : "as today:", perSong);
-    }
+    const double perSong = (median(kinds[1].resident) - median(kinds[0].resident)) * 1024.0 / songCount;
+    std::printf("per song: %.2f KiB\n", perSong);
     QDir(run).removeRecursively();
     return 0;
 }
