@@ -23,6 +23,7 @@
 // ("songs dict" and "song data0") and of the playlist folder, and the songs
 // each search finds.
 #include "app/appobject.h"
+#include "bench/generatedlibrary.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
@@ -56,8 +57,8 @@
 
 namespace {
 
-constexpr int playlistCount = 200;
-constexpr int entriesPerPlaylist = 500;
+using benchlibrary::entriesPerPlaylist;
+using benchlibrary::playlistCount;
 
 // Search texts: plain words, every-word and any-word kinds, the field
 // prefixes, a quoted phrase, exclusions, accented letters, a text found in
@@ -96,21 +97,7 @@ void freshState()
 void buildLibrary(int songCount)
 {
     freshState();
-    QList<platform::Ref<Song>> songs;
-    songs.reserve(songCount);
-    for (int i = 0; i < songCount; ++i) {
-        platform::Ref<Song> song = generatedSong(i, songCount);
-        LibFunctions::AddTrackToDB(song, false, true, 0);
-        songs.append(song);
-    }
-    const platform::Ref<plitLibrary>& library = tabmodule::curlibp();
-    for (int p = 0; p < playlistCount; ++p) {
-        const platform::Ref<plitli> playlist = Module2::NewEditPlaylist();
-        playlist->Name(QStringLiteral("Playlist %1").arg(p));
-        for (int e = 0; e < entriesPerPlaylist; ++e)
-            playlist->itemvalue.append(platform::New<plit>(songs[(p * 7919 + e * 104729) % songCount]));
-        library->playlist.append(playlist);
-    }
+    benchlibrary::addGeneratedLibrary(songCount);
 }
 
 void saveLibrary()

@@ -21,6 +21,7 @@
 // the build's; ZEMBRIO_BENCH_HOMES, where set, names a folder in which the
 // homes are made and left (seed, empty, full), for a profiler's own runs.
 #include "app/appobject.h"
+#include "bench/generatedlibrary.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "model/library/libfunctions.h"
@@ -52,8 +53,8 @@
 
 namespace {
 
-constexpr int playlistCount = 200;
-constexpr int entriesPerPlaylist = 500;
+using benchlibrary::entriesPerPlaylist;
+using benchlibrary::playlistCount;
 constexpr qint64 windowDeadline = 60000;
 
 QString bundleFolder()
@@ -222,21 +223,7 @@ void writeLibrary(const QString& home, int songCount)
     tabmodule::libraries().append(platform::New<plitLibrary>());
     tabmodule::curlib = 0;
     Globals::MasterPlaylist = Module2::NewLivePlaylist();
-    QList<platform::Ref<Song>> songs;
-    songs.reserve(songCount);
-    for (int i = 0; i < songCount; ++i) {
-        platform::Ref<Song> song = generatedSong(i, songCount);
-        LibFunctions::AddTrackToDB(song, false, true, 0);
-        songs.append(song);
-    }
-    const platform::Ref<plitLibrary>& library = tabmodule::curlibp();
-    for (int p = 0; p < playlistCount; ++p) {
-        const platform::Ref<plitli> playlist = Module2::NewEditPlaylist();
-        playlist->Name(QStringLiteral("Playlist %1").arg(p));
-        for (int e = 0; e < entriesPerPlaylist; ++e)
-            playlist->itemvalue.append(platform::New<plit>(songs[(p * 7919 + e * 104729) % songCount]));
-        library->playlist.append(playlist);
-    }
+    benchlibrary::addGeneratedLibrary(songCount);
     app().SaveDB(0);
     app().WritePlaylists(0);
 }

@@ -6,6 +6,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/gfx/texthyc.h"
+#include "ui/kit/scrollbars/fieldbesidebar.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -188,10 +189,7 @@ void aboutviewer::updatescrollbarm(std::int64_t visible, std::int64_t total, std
         return;
     }
     LockScrollPosition = true;
-    fieldscrollbar->MaximumTotal(total);
-    fieldscrollbar->Maximum(std::max<std::int64_t>(0, total - visible));
-    fieldscrollbar->MaximumVisible(double(visible));
-    fieldscrollbar->Value(double(position));
+    fieldbesidebar::setRange(*fieldscrollbar, visible, total, position);
     LockScrollPosition = false;
 }
 
@@ -199,10 +197,7 @@ void aboutviewer::updatescrollbarpositionxywh()
 {
     if (!fieldscrollbar)
         return;
-    fieldscrollbar->lef = lef + wid;
-    fieldscrollbar->topp = topp;
-    fieldscrollbar->hei = hei;
-    fieldscrollbar->wid = 18;
+    fieldbesidebar::placeBeside(*fieldscrollbar, lef, topp, wid, hei);
 }
 
 void aboutviewer::bd(const Ref<Pocture>& picture)

@@ -3,6 +3,7 @@
 #include "platform/gui/clipboard.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/scrollbars/fieldbesidebar.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/textdrawing.h"
@@ -195,10 +196,7 @@ void RevisionFieldsc::updatescrollbarm(std::int64_t visible, std::int64_t total,
         return;
     }
     LockScrollPosition = true;
-    fieldscrollbar->MaximumTotal(total);
-    fieldscrollbar->Maximum(std::max<std::int64_t>(0, total - visible));
-    fieldscrollbar->MaximumVisible(double(visible));
-    fieldscrollbar->Value(double(position));
+    fieldbesidebar::setRange(*fieldscrollbar, visible, total, position);
     LockScrollPosition = false;
 }
 
@@ -206,10 +204,7 @@ void RevisionFieldsc::updatescrollbarpositionxywh()
 {
     if (!fieldscrollbar)
         return;
-    fieldscrollbar->lef = lef + wid;
-    fieldscrollbar->topp = topp;
-    fieldscrollbar->hei = hei;
-    fieldscrollbar->wid = 18;
+    fieldbesidebar::placeBeside(*fieldscrollbar, lef, topp, wid, hei);
 }
 
 void RevisionFieldsc::Copy() { platform::clipboard::SetText(inputorig); }
