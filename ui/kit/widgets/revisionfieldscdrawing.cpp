@@ -20,6 +20,22 @@ namespace {
 
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return b > 0 ? (a + b - 1) / b : 0; }
 
+int brightness(platform::Color c) { return (c.red * 299 + c.green * 587 + c.blue * 114) / 1000; }
+
+// The text colour asked for, unless it nearly matches the background (the
+// bundled skin's window colour is white and its icon colour light grey,
+// which leaves the licence unreadable before the launch): then black or
+// white, whichever stands out.
+platform::Color readableOn(platform::Color background, platform::Color text)
+{
+    constexpr int leastDistance = 96;
+    const int red = text.red - background.red, green = text.green - background.green,
+              blue = text.blue - background.blue;
+    if (red * red + green * green + blue * blue >= leastDistance * leastDistance)
+        return text;
+    return brightness(background) >= 128 ? platform::Color{0, 0, 0, 0} : platform::Color{255, 255, 255, 0};
+}
+
 } // namespace
 
 std::int64_t notesTextSize()
@@ -64,7 +80,7 @@ void RevisionFieldsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64
     if (notesMode() || !app().Launched) {
         g->ForeColor(MoreGlobals::ListColors[17]);
         g->FillRect(0, 0, wid, hei);
-        g->ForeColor(imageModul::iconColor());
+        g->ForeColor(readableOn(MoreGlobals::ListColors[17], imageModul::iconColor()));
     } else {
         if (!nobkfill) {
             g->ForeColor(Colormods::getdisplaycolor);

@@ -205,6 +205,18 @@ TEST_F(TextView, DrawnRowsTakeTheirFaceColoursAndTheWidthTheyWereBuiltFor)
     app().Launched = false;
     drawnTexts(*v, &image);
     EXPECT_EQ(at(image, 1, 1), windowColour);
+    EXPECT_GT(countIn(image, iconColour, image.rect()), 0) << "the icon colour stands out on the window colour";
+
+    // The bundled skin's white window and light grey icon colour: the text
+    // takes black instead, so that it can be read.
+    MoreGlobals::ListColors[17] = platform::Color{255, 255, 255, 0};
+    MoreGlobals::ListColors[15] = platform::Color{230, 230, 230, 0};
+    drawnTexts(*v, &image);
+    EXPECT_EQ(at(image, 1, 1), (platform::Color{255, 255, 255, 0}));
+    EXPECT_EQ(countIn(image, platform::Color{230, 230, 230, 0}, image.rect()), 0);
+    EXPECT_GT(countIn(image, platform::Color{0, 0, 0, 0}, image.rect()), 0) << "no black text on the white window";
+    MoreGlobals::ListColors[17] = windowColour;
+    MoreGlobals::ListColors[15] = iconColour;
 
     // Another width rebuilds at the next drawing and scrolls to the top.
     v->SetRows(numbered(30));
