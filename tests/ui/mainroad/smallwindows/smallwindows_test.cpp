@@ -14,7 +14,9 @@
 #include "model/transitions/amixmodule.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/controls/genbutra.h"
+#include "ui/dialogs/commandwin.h"
 #include "ui/dialogs/hookedcontrols.h"
+#include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/playbackoptionswin.h"
 #include "ui/dialogs/revisionwin.h"
 #include "ui/dialogs/shortwinb.h"
@@ -189,6 +191,28 @@ TEST_F(SmallWindowsInTheProgram, ANewFolderIsNamedInTheNameWindow)
     for (const Ref<plitli>& playlist : tabmodule::curlibp()->playlist)
         made = made || (playlist->Name() == QStringLiteral("Crates") && playlist->IsFolder);
     EXPECT_TRUE(made) << "no folder \"Crates\"";
+}
+
+TEST_F(SmallWindowsInTheProgram, TheCommandSelectorAndTheLicenceOpenFromTheirMenus)
+{
+    choose(QStringLiteral("Edit"), QStringLiteral("Misc Functions..."));
+    ASSERT_TRUE(guitest::waitUntil([] { return commandwin::exists(); })) << "no command selector";
+    const Ref<commandwin> commands = commandwin::instance();
+    const QImage commandsImage = shown(*commands, QStringLiteral("commandselector"));
+    EXPECT_NE(commandsImage.pixel(10, 40), commandsImage.pixel(commandsImage.width() / 2, commandsImage.height() / 2))
+        << "a blank command selector";
+    QTest::keyClick(commands->Main->canvas(), Qt::Key_Escape);
+    ASSERT_TRUE(guitest::waitUntil([] { return !commandwin::exists(); })) << "Escape did not close it";
+
+    // The Help menu's "License Agreement" reads the licence: one "Close"
+    // button, no question.
+    choose(QStringLiteral("Help"), QStringLiteral("License Agreement"));
+    ASSERT_TRUE(guitest::waitUntil([] { return lagwin::exists(); })) << "no licence window";
+    const Ref<lagwin> licence = lagwin::instance();
+    EXPECT_EQ(licence->mode1, 1);
+    shown(*licence, QStringLiteral("licence-reading"));
+    licence->Closer();
+    EXPECT_TRUE(guitest::waitUntil([] { return !lagwin::exists(); }));
 }
 
 } // namespace
