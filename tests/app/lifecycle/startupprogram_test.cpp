@@ -145,23 +145,41 @@ protected:
     // A first start's questions answered as a user answers them: "Agree" in
     // the licence window (its right button, 100 x 24, 10 pixels from the
     // window's right and bottom edges), then "Continue" in "Audio Setup"
-    // (126 x 22 at 393, 404). False when either window does not come.
+    // (126 x 22 at 393, 404). A click that comes before a slow start (the
+    // sanitizer builds) takes input is clicked again, as a user would, until
+    // the window goes. False when either window does not come or stay gone.
     bool answerFirstStart()
     {
+        const auto gone = [this](const QString& title) { return x.countWindows(title) == 0; };
+        const auto untilGone = [&](const QString& title, qint64 milliseconds) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!gone(title) && waited.elapsed() < milliseconds)
+                QThread::msleep(50);
+            return gone(title);
+        };
+        QElapsedTimer elapsed;
+        elapsed.start();
         const unsigned long licence = x.waitForWindow(QStringLiteral("Zembrio"), int(windowDeadline));
         if (!licence)
             return false;
         QThread::msleep(500);
         const QImage question = x.grab(licence);
         guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-licence"), question);
-        x.click(licence, question.width() - 10 - 50, question.height() - 10 - 12);
-        const unsigned long setup = x.waitForWindow(QStringLiteral("Audio Setup"), int(windowDeadline));
+        unsigned long setup = 0;
+        while (!setup && elapsed.elapsed() < 2 * windowDeadline) {
+            x.click(licence, question.width() - 10 - 50, question.height() - 10 - 12);
+            setup = x.waitForWindow(QStringLiteral("Audio Setup"), 3000);
+        }
         if (!setup)
             return false;
         QThread::msleep(500);
         guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-audio-setup"), x.grab(setup));
-        x.click(setup, 393 + 63, 404 + 11);
-        return true;
+        while (!gone(QStringLiteral("Audio Setup")) && elapsed.elapsed() < 3 * windowDeadline) {
+            x.click(setup, 393 + 63, 404 + 11);
+            untilGone(QStringLiteral("Audio Setup"), 3000);
+        }
+        return gone(QStringLiteral("Audio Setup"));
     }
 
     unsigned long shownWindow(const QString& grabName)
