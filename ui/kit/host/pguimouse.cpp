@@ -117,6 +117,10 @@ void pgui::Event_DMouseUp(std::int64_t x, std::int64_t y, bool dropRelease)
     isdownb = false;
     if (!Constructed)
         return;
+    // A release may close the window that holds this host and the control
+    // (the licence's "Agree" ends the start-up's question): both live to the
+    // end of the release's handling.
+    const std::shared_ptr<platform::Object> keepHost = weak_from_this().lock();
     if (!dropRelease) {
         if (NoMouseControl) {
             MouseUp(x, y);
@@ -142,8 +146,8 @@ void pgui::Event_DMouseUp(std::int64_t x, std::int64_t y, bool dropRelease)
             DmouseUpReturn();
             return;
         }
-        if (dragcontrol)
-            dragcontrol->MouseUpAction(x - dragcontrol->lef, y - dragcontrol->topp);
+        if (const Ref<sc> control = dragcontrol)
+            control->MouseUpAction(x - control->lef, y - control->topp);
     }
     if (const Ref<InternalDragItem> item = CurrentDragItem) {
         OverStop(false);
