@@ -1,6 +1,7 @@
 #include "effects/eff.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "core/common76.h"
@@ -267,10 +268,12 @@ void effect::UpdateEffectParameters()
     for (bool& d : dirty)
         d = false;
 
-    auto copyInts = [this] {
+    // The setting thread stores the integer parameters while this runs.
+    auto storedInt = [this](int s, int i) { return std::atomic_ref<int>(iParam[s][i]).load(std::memory_order_acquire); };
+    auto copyInts = [&] {
         for (int s = 0; s < kIntSets; ++s)
             for (int i = 0; i < kParams; ++i)
-                iApplied[s][i] = iParam[s][i];
+                iApplied[s][i] = storedInt(s, i);
     };
 
     if (firstRun || resync) {
@@ -287,11 +290,12 @@ void effect::UpdateEffectParameters()
     bool immediateChanged = false;
     for (int s = 0; s < intSetCount; ++s) {
         for (int i = 0; i < intCount; ++i) {
-            if (!firstRun && iParam[s][i] == iApplied[s][i])
+            const int stored = storedInt(s, i);
+            if (!firstRun && stored == iApplied[s][i])
                 continue;
             intChanged = true;
             if (iImmediate[i]) {
-                iApplied[s][i] = iParam[s][i];
+                iApplied[s][i] = stored;
                 immediateChanged = true;
                 if (ops_->immediateInt)
                     ops_->immediateInt(*this, s, i);
@@ -471,7 +475,7 @@ VORTA_API void UpdateEffectiParam(VortaEffect* handle, int set, int index, int v
     effect* e = effectOf(handle);
     if (e->ops()->prepareInt)
         e->ops()->prepareInt(*e, set, index, value);
-    e->iParam[set][index] = value;
+    std::atomic_ref<int>(e->iParam[set][index]).store(value, std::memory_order_release);
 }
 
 VORTA_API void UpdateEffectEnabled(VortaEffect* handle, bool on)
