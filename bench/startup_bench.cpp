@@ -136,26 +136,6 @@ struct Start {
 // launch backdrop has the same title until the start closes it: the main
 // window is the one that remains). With quit set the window is closed and
 // the program left to save and end; else it is killed.
-// A first start's questions answered as a user answers them: "Agree" in the
-// licence window (its right button, 100 x 24, 10 pixels from the window's
-// right and bottom edges), then "Continue" in "Audio Setup" (126 x 22 at
-// 393, 404).
-bool answerFirstStart(const xtest::Session& x)
-{
-    const unsigned long licence = x.waitForWindow(QStringLiteral("Zembrio"), int(windowDeadline));
-    if (!licence)
-        return false;
-    QThread::msleep(500);
-    const QImage question = x.grab(licence);
-    x.click(licence, question.width() - 10 - 50, question.height() - 10 - 12);
-    const unsigned long setup = x.waitForWindow(QStringLiteral("Audio Setup"), int(windowDeadline));
-    if (!setup)
-        return false;
-    QThread::msleep(500);
-    x.click(setup, 393 + 63, 404 + 11);
-    return true;
-}
-
 bool startOnce(const xtest::Session& x, const QString& home, bool first, Start& result)
 {
     const QRgb colour = windowColour();
@@ -167,7 +147,7 @@ bool startOnce(const xtest::Session& x, const QString& home, bool first, Start& 
     process.start(bundleFolder() + QStringLiteral("/bin/Zembrio"), {});
     if (!process.waitForStarted(10000))
         return false;
-    if (first && !answerFirstStart(x)) {
+    if (first && !x.answerFirstStart(int(windowDeadline))) {
         std::fprintf(stderr, "no licence question or audio set-up\n");
         process.kill();
         process.waitForFinished(5000);

@@ -142,44 +142,16 @@ protected:
     // grab saved under the name. The launch backdrop of a later start has the
     // same title and frame until the start closes it, so the main window is
     // the one window of that title that remains.
-    // A first start's questions answered as a user answers them: "Agree" in
-    // the licence window (its right button, 100 x 24, 10 pixels from the
-    // window's right and bottom edges), then "Continue" in "Audio Setup"
-    // (126 x 22 at 393, 404). A click that comes before a slow start (the
-    // sanitizer builds) takes input is clicked again, as a user would, until
-    // the window goes. False when either window does not come or stay gone.
+    // A first start's questions answered by clicks, their windows saved.
     bool answerFirstStart()
     {
-        const auto gone = [this](const QString& title) { return x.countWindows(title) == 0; };
-        const auto untilGone = [&](const QString& title, qint64 milliseconds) {
-            QElapsedTimer waited;
-            waited.start();
-            while (!gone(title) && waited.elapsed() < milliseconds)
-                QThread::msleep(50);
-            return gone(title);
-        };
-        QElapsedTimer elapsed;
-        elapsed.start();
-        const unsigned long licence = x.waitForWindow(QStringLiteral("Zembrio"), int(windowDeadline));
-        if (!licence)
-            return false;
-        QThread::msleep(500);
-        const QImage question = x.grab(licence);
-        guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-licence"), question);
-        unsigned long setup = 0;
-        while (!setup && elapsed.elapsed() < 2 * windowDeadline) {
-            x.click(licence, question.width() - 10 - 50, question.height() - 10 - 12);
-            setup = x.waitForWindow(QStringLiteral("Audio Setup"), 3000);
-        }
-        if (!setup)
-            return false;
-        QThread::msleep(500);
-        guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-audio-setup"), x.grab(setup));
-        while (!gone(QStringLiteral("Audio Setup")) && elapsed.elapsed() < 3 * windowDeadline) {
-            x.click(setup, 393 + 63, 404 + 11);
-            untilGone(QStringLiteral("Audio Setup"), 3000);
-        }
-        return gone(QStringLiteral("Audio Setup"));
+        QImage licence, setup;
+        const bool answered = x.answerFirstStart(int(windowDeadline), &licence, &setup);
+        if (!licence.isNull())
+            guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-licence"), licence);
+        if (!setup.isNull())
+            guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("program-audio-setup"), setup);
+        return answered;
     }
 
     unsigned long shownWindow(const QString& grabName)

@@ -221,4 +221,36 @@ void Session::requestClose(unsigned long window) const
     XSync(display, False);
 }
 
+bool Session::answerFirstStart(int milliseconds, QImage* licence, QImage* setup) const
+{
+    const QString setupTitle = QStringLiteral("Audio Setup");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const unsigned long question = waitForWindow(QStringLiteral("Zembrio"), milliseconds);
+    if (!question)
+        return false;
+    pause(500);
+    const QImage asked = grab(question);
+    if (licence)
+        *licence = asked;
+    unsigned long setupWindow = 0;
+    while (!setupWindow && elapsed.elapsed() < 2 * qint64(milliseconds)) {
+        click(question, asked.width() - 10 - 50, asked.height() - 10 - 12);
+        setupWindow = waitForWindow(setupTitle, 3000);
+    }
+    if (!setupWindow)
+        return false;
+    pause(500);
+    if (setup)
+        *setup = grab(setupWindow);
+    while (countWindows(setupTitle) > 0 && elapsed.elapsed() < 3 * qint64(milliseconds)) {
+        click(setupWindow, 393 + 63, 404 + 11);
+        QElapsedTimer waited;
+        waited.start();
+        while (countWindows(setupTitle) > 0 && waited.elapsed() < 3000)
+            pause(50);
+    }
+    return countWindows(setupTitle) == 0;
+}
+
 } // namespace xtest

@@ -41,6 +41,14 @@ public:
     void click(unsigned long window, int x, int y) const;
     // The window manager's close request (WM_DELETE_WINDOW).
     void requestClose(unsigned long window) const;
+    // A first start's two questions answered as a user answers them:
+    // "Agree" in the licence window (its right button, 100 x 24, 10 pixels
+    // from the window's right and bottom edges), then "Continue" in "Audio
+    // Setup" (126 x 22 at 393, 404). A click that comes before a slow start
+    // takes input is clicked again until the window goes. False when either
+    // window does not come within the time, or stays; the windows as they
+    // were asked go to the images given.
+    bool answerFirstStart(int milliseconds, QImage* licence = nullptr, QImage* setup = nullptr) const;
 
 private:
     QProcess server_;
