@@ -48,6 +48,20 @@ void EntrySearchColumn::make(const QList<Ref<plit>>& entries)
     places_.shrink_to_fit();
 }
 
+void EntrySearchColumn::makeCurrent(const QList<Ref<plit>>& entries)
+{
+    const SearchFieldTexts& texts = SearchFieldTexts::all();
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        if (places_[i] != 0 && texts.current(places_[i]))
+            continue;
+        const plit* const entry = entries[qsizetype(i)].get();
+        if (!entry || entry->PlaylistLink || !entry->oso)
+            continue;
+        entry->oso->MakeFieldTexts();
+        places_[i] = placeOf(entry);
+    }
+}
+
 bool EntrySearchColumn::searchEntry(const Ref<plit>& entry, qsizetype index, const plitlivie& view)
 {
     const bool found = entry->Search(view);
@@ -71,8 +85,19 @@ std::vector<qsizetype> EntrySearchColumn::matching(const QList<Ref<plit>>& entri
     if (!inStep(entries))
         make(entries);
     SearchFieldTexts& texts = SearchFieldTexts::all();
+    // A list of a good part of all songs is searched at once: one pass over
+    // every song's texts per word, which costs less than the song by song
+    // search of each entry's texts. Hits are then read per entry, while no
+    // texts were made since the pass.
+    std::vector<std::uint32_t> words;
+    std::uint64_t makes = 0;
+    if (std::size_t(count) * 2 >= texts.placed() && SearchFieldTexts::findsWords(view)) {
+        makeCurrent(entries);
+        words = texts.findWords(view);
+        makes = texts.makes();
+    }
     for (qsizetype i = 0; i < count; ++i) {
-        if (i + columnAhead < count) {
+        if (words.empty() && i + columnAhead < count) {
             if (const std::uint32_t ahead = places_[std::size_t(i + columnAhead)]) {
                 __builtin_prefetch(texts.entry(ahead));
                 __builtin_prefetch(texts.head(ahead));
@@ -80,7 +105,10 @@ std::vector<qsizetype> EntrySearchColumn::matching(const QList<Ref<plit>>& entri
         }
         const std::uint32_t place = places_[std::size_t(i)];
         if (place != 0 && texts.current(place)) {
-            if (texts.matches(place, view))
+            const bool match = !words.empty() && texts.makes() == makes
+                                   ? SearchFieldTexts::matchesFound(words[place], view)
+                                   : texts.matches(place, view);
+            if (match)
                 found.push_back(i);
             continue;
         }

@@ -5,6 +5,10 @@
 // the column cannot answer for it: a playlist link, an entry without a song
 // or whose song has no texts yet, texts out of date. Scattered over memory,
 // the entries and songs cost far more to read than the texts themselves.
+// A list of a good part of all songs reads not even the places' texts one by
+// one: each word is looked for in one pass over all the texts
+// (SearchFieldTexts::findWords), and each entry's answer is read by its
+// place.
 //
 // The column is made anew at the search after the list changed: it keeps
 // the entries it was made from (compared by address, a read of the list's
@@ -42,6 +46,9 @@ private:
     // and links as they are now.
     bool inStep(const QList<platform::Ref<plit>>& entries) const;
     void make(const QList<platform::Ref<plit>>& entries);
+    // Makes the texts of the entries' songs that have none or whose texts
+    // are out of date, and takes their places.
+    void makeCurrent(const QList<platform::Ref<plit>>& entries);
     // The search of the entry through the entry itself; its place in the
     // column is brought up to date.
     bool searchEntry(const platform::Ref<plit>& entry, qsizetype index, const plitlivie& view);

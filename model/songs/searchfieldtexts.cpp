@@ -18,9 +18,6 @@
 
 namespace {
 
-// Never a byte of UTF-8.
-constexpr char fieldEnd = char(0xFF);
-
 // The first room taken: small libraries (and tests) stay small.
 constexpr std::size_t firstRoom = std::size_t(64) * 1024;
 // Below this much left behind, packing is not worth its copy.
@@ -82,6 +79,7 @@ void SearchFieldTexts::pack()
         place.offset = std::uint32_t(at);
         at += place.size;
     }
+    inOrder = false;
     std::free(data);
     data = packed;
     capacity = std::max(capacity, firstRoom);
@@ -96,6 +94,7 @@ void SearchFieldTexts::release(std::uint32_t place)
     unused += places[place].size;
     places[place] = Place{};
     freePlaces.push_back(place);
+    inOrder = false;
 }
 
 void SearchFieldTexts::make(Song& song)
@@ -134,6 +133,7 @@ void SearchFieldTexts::make(Song& song)
         unused += place.size;
         place.offset = std::uint32_t(used);
         used += size;
+        inOrder = false;
     }
 
     std::uint32_t at = 0;
@@ -147,26 +147,23 @@ void SearchFieldTexts::make(Song& song)
             std::memcpy(out + at, text.data(), std::size_t(text.size()));
             at += std::uint32_t(text.size());
         }
-        out[at++] = fieldEnd;
+        out[at++] = searchtexts::fieldEnd;
         if (f == 0)
             place.titleEnd = at;
     }
     place.size = at;
     place.generation = generation();
+    ++makes_;
     if (unused > packFrom && unused > used / 2)
         pack();
 }
 
-namespace {
-
-// The offset just past the count-th end byte at or after `from` (there are
-// that many). Sixteen bytes at a time where the machine compares them so:
-// a song's fields are short, one call per field would cost more than the
-// bytes.
-std::uint32_t pastEnds(const char* all, std::uint32_t from, std::uint32_t size, std::int64_t count)
+// Sixteen bytes at a time where the machine compares them so: a song's
+// fields are short, one call per field would cost more than the bytes.
+std::uint32_t searchtexts::pastEnds(const char* all, std::uint32_t from, std::uint32_t size, std::int64_t count)
 {
 #if defined(__SSE2__)
-    const __m128i end = _mm_set1_epi8(fieldEnd);
+    const __m128i end = _mm_set1_epi8(searchtexts::fieldEnd);
     while (count > 0 && from + 16 <= size) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(all + from));
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, end)));
@@ -181,18 +178,16 @@ std::uint32_t pastEnds(const char* all, std::uint32_t from, std::uint32_t size, 
     }
 #endif
     for (; count > 0; --count)
-        from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, fieldEnd, size - from)) - all) + 1;
+        from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, searchtexts::fieldEnd, size - from)) - all) + 1;
     return from;
 }
-
-} // namespace
 
 bool SearchFieldTexts::occursAmong(const Place& place, std::int64_t first, std::int64_t last,
                                    QByteArrayView word) const
 {
     const char* const all = data + place.offset;
     const std::uint32_t size = place.size;
-    const std::uint32_t from = first == 1 ? place.titleEnd : pastEnds(all, 0, size, first);
-    const std::uint32_t to = pastEnds(all, from, size, last + 1 - first);
+    const std::uint32_t from = first == 1 ? place.titleEnd : searchtexts::pastEnds(all, 0, size, first);
+    const std::uint32_t to = searchtexts::pastEnds(all, from, size, last + 1 - first);
     return contains(all + from, to - from, word);
 }

@@ -73,6 +73,22 @@ public:
     // Whether a song's search under the view is answered by its up-to-date
     // texts alone: the field scan, with words.
     static bool answers(const plitlivie& view);
+    // Whether findWords answers the view's search: the field scan, with no
+    // more words than the bits of a place's answer.
+    static bool findsWords(const plitlivie& view);
+    // For every place (the index), which of the view's words occur in the
+    // view's fields of its texts: bit i for word i. One pass over all the
+    // bytes per word, each hit taken back to its place and the rest of that
+    // place skipped. Holds for the places current now until texts are made
+    // again (makes()).
+    std::vector<std::uint32_t> findWords(const plitlivie& view);
+    // Whether the view's search matches texts in which the words of these
+    // bits occur.
+    static bool matchesFound(std::uint32_t words, const plitlivie& view);
+    // How many times texts were made so far.
+    std::uint64_t makes() const { return makes_; }
+    // How many songs have a place.
+    std::size_t placed() const { return places.size() - 1 - freePlaces.size(); }
     // Whether the word occurs in one of the fields first to last of the
     // texts at the place; fields outside 0 to 24 hold nothing.
     bool occurs(std::uint32_t place, std::int64_t first, std::int64_t last, QByteArrayView word) const;
@@ -85,13 +101,20 @@ public:
     QByteArrayView bytes() const { return {data, qsizetype(used)}; }
     std::size_t unusedBytes() const { return unused; }
     // The memory held, in bytes.
-    std::size_t memory() const { return capacity + places.capacity() * sizeof(Place) + freePlaces.capacity() * sizeof(std::uint32_t); }
+    std::size_t memory() const
+    {
+        return capacity + places.capacity() * sizeof(Place) +
+               (freePlaces.capacity() + ordered.capacity() + starts.capacity()) * sizeof(std::uint32_t);
+    }
 
     // The lowercased UTF-8 of a pool's text at the index, shared by all the
     // songs of that text; empty for index 0 and past the pool's end.
     static QByteArrayView poolText(int pool, std::uint32_t index);
     // Whether the word occurs in the bytes.
     static bool contains(const char* bytes, std::size_t length, QByteArrayView word);
+    // The first occurrence of the word in the bytes, or nullptr; rare is
+    // the index of the word's least common byte (searchtexts::rarest).
+    static const char* find(const char* bytes, std::size_t length, QByteArrayView word, std::size_t rare);
 
     SearchFieldTexts(const SearchFieldTexts&) = delete;
     SearchFieldTexts& operator=(const SearchFieldTexts&) = delete;
@@ -121,6 +144,13 @@ private:
     // them or the title alone: their bounds are found by the fields' end
     // bytes.
     bool occursAmong(const Place& place, std::int64_t first, std::int64_t last, QByteArrayView word) const;
+    // Lists the places that hold texts in the order of their bytes, when a
+    // place moved since the last time.
+    void order();
+    // Marks in found, with the bit, every place whose fields first to last
+    // hold the word.
+    void findWord(QByteArrayView word, std::int64_t first, std::int64_t last, std::uint32_t bit,
+                  std::vector<std::uint32_t>& found) const;
 
     // Place 0 stands for none.
     std::vector<Place> places;
@@ -129,6 +159,12 @@ private:
     std::size_t used = 0;
     std::size_t capacity = 0;
     std::size_t unused = 0;
+    std::uint64_t makes_ = 0;
+    // The places with texts by their offsets, and their offsets, in the
+    // order of the bytes; out of date once inOrder is false.
+    std::vector<std::uint32_t> ordered;
+    std::vector<std::uint32_t> starts;
+    bool inOrder = false;
 };
 
 // Called for every song of a list at every search: kept inline and short,
@@ -139,6 +175,13 @@ inline bool SearchFieldTexts::current(const Song& song) const
 }
 
 namespace searchtexts {
+
+// Never a byte of UTF-8: ends each field of a song's texts.
+inline constexpr char fieldEnd = char(0xFF);
+
+// The offset just past the count-th end byte at or after `from` in the
+// texts of that size (there are that many).
+std::uint32_t pastEnds(const char* all, std::uint32_t from, std::uint32_t size, std::int64_t count);
 
 // How common each byte is in tag texts, higher for more common ones: blanks,
 // then letters in the order of their use in English words, digits, other
@@ -156,35 +199,47 @@ inline constexpr std::array<std::uint8_t, 256> commonness = [] {
     return table;
 }();
 
+// The index of the word's least common byte (the first of them).
+inline std::size_t rarest(QByteArrayView word)
+{
+    std::size_t rare = 0;
+    for (std::size_t k = 1; k < std::size_t(word.size()); ++k) {
+        if (commonness[std::uint8_t(word[qsizetype(k)])] < commonness[std::uint8_t(word[qsizetype(rare)])])
+            rare = k;
+    }
+    return rare;
+}
+
 } // namespace searchtexts
 
 // Looks for the word's least common byte and compares the whole word only
 // where that byte is found: most songs hold the rare byte few times or not
 // at all.
-inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QByteArrayView word)
+inline const char* SearchFieldTexts::find(const char* bytes, std::size_t length, QByteArrayView word,
+                                          std::size_t rare)
 {
     const auto n = std::size_t(word.size());
     if (n == 0)
-        return true;
+        return bytes;
     if (n > length)
-        return false;
+        return nullptr;
     const char* const data = word.data();
-    std::size_t rare = 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if (searchtexts::commonness[std::uint8_t(data[k])] < searchtexts::commonness[std::uint8_t(data[rare])])
-            rare = k;
-    }
     const char* at = bytes + rare;
     const char* const last = bytes + (length - n) + rare;
     while (at <= last) {
         at = static_cast<const char*>(std::memchr(at, data[rare], std::size_t(last - at) + 1));
         if (at == nullptr)
-            return false;
+            return nullptr;
         if (std::memcmp(at - rare, data, n) == 0)
-            return true;
+            return at - rare;
         ++at;
     }
-    return false;
+    return nullptr;
+}
+
+inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QByteArrayView word)
+{
+    return find(bytes, length, word, searchtexts::rarest(word)) != nullptr;
 }
 
 inline QByteArrayView SearchFieldTexts::poolText(int pool, std::uint32_t index)

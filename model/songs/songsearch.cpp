@@ -53,8 +53,8 @@ void Song::AddSearchTerms(const QString& text)
 
 namespace {
 
-// The field scan, with occurs telling whether a word (in UTF-8) occurs in
-// one of the view's fields of the song.
+// The field scan, with occurs telling whether word i (given in UTF-8)
+// occurs in one of the view's fields of the song.
 template <class Occurs>
 bool fieldScan(const plitlivie& view, const Occurs& occurs)
 {
@@ -62,7 +62,7 @@ bool fieldScan(const plitlivie& view, const Occurs& occurs)
     const QList<QByteArray>& bytes = view.SearchStringWordBytes;
     const auto excludes = [&](qsizetype i) { return view.SearchHasMinus.at(i + 1); };
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
-        if (!words[i].isEmpty() && excludes(i) && occurs(bytes[i]))
+        if (!words[i].isEmpty() && excludes(i) && occurs(i, bytes[i]))
             return false;
     }
     if (view.SearchHasMinus.at(0))
@@ -71,7 +71,7 @@ bool fieldScan(const plitlivie& view, const Occurs& occurs)
     for (qsizetype i = 0; i <= view.SearchStringWordUbound; ++i) {
         if (words[i].isEmpty() || excludes(i))
             continue;
-        const bool found = occurs(bytes[i]);
+        const bool found = occurs(i, bytes[i]);
         if (found && !everyWord)
             return true;
         if (!found && everyWord)
@@ -117,7 +117,7 @@ bool Song::Search(const plitlivie& view)
             // the pool's, shared with other songs, at the song's present
             // index.
             const QByteArrayView text = SearchFieldTexts::poolText(int(field), dictn[std::size_t(field)]);
-            return fieldScan(view, [&](const QByteArray& word) {
+            return fieldScan(view, [&](qsizetype, const QByteArray& word) {
                 return SearchFieldTexts::contains(text.data(), std::size_t(text.size()), word);
             });
         }
@@ -131,7 +131,13 @@ bool Song::Search(const plitlivie& view)
 
 bool SearchFieldTexts::matches(std::uint32_t place, const plitlivie& view) const
 {
-    return fieldScan(view, [&](const QByteArray& word) { return occurs(place, view.vkind, view.vkindc[0], word); });
+    return fieldScan(view,
+                     [&](qsizetype, const QByteArray& word) { return occurs(place, view.vkind, view.vkindc[0], word); });
+}
+
+bool SearchFieldTexts::matchesFound(std::uint32_t words, const plitlivie& view)
+{
+    return fieldScan(view, [&](qsizetype i, const QByteArray&) { return (words >> i & 1) != 0; });
 }
 
 // A search of one pool field reads the pool's text; the song's texts, while
