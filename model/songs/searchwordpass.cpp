@@ -8,6 +8,75 @@
 #include "model/lists/plitlivie.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A word looked for over all the texts: two of its bytes, the least common
+// two, are compared at sixteen places at once, and the whole word only where
+// both are found.
+struct BlockWord {
+    explicit BlockWord(QByteArrayView text) : word(text), length(std::size_t(text.size()))
+    {
+        using searchtexts::commonness;
+        first = searchtexts::rarest(text);
+        second = first == 0 ? 1 : 0;
+        for (std::size_t k = 0; k < length; ++k) {
+            if (k != first && commonness[std::uint8_t(text[qsizetype(k)])] < commonness[std::uint8_t(text[qsizetype(second)])])
+                second = k;
+        }
+    }
+
+    // The first occurrence at or after `from` that ends by `end`, or
+    // nullptr.
+    const char* findIn(const char* from, const char* end) const
+    {
+        if (std::size_t(end - from) < length)
+            return nullptr;
+        if (length == 1)
+            return static_cast<const char*>(std::memchr(from, word[0], std::size_t(end - from)));
+        const char* const lastStart = end - length;
+        const char* at = from;
+        const char a = word[qsizetype(first)];
+        const char b = word[qsizetype(second)];
+#if defined(__SSE2__)
+        const __m128i as = _mm_set1_epi8(a);
+        const __m128i bs = _mm_set1_epi8(b);
+        // The starts of sixteen places where both bytes are found.
+        const auto candidates = [&](const char* starts) {
+            const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(starts + first));
+            const __m128i atSecond = _mm_loadu_si128(reinterpret_cast<const __m128i*>(starts + second));
+            return unsigned(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, as), _mm_cmpeq_epi8(atSecond, bs))));
+        };
+        // Thirty-two starts at a time while the last of them leaves room for
+        // the word.
+        for (; lastStart - at >= 31; at += 32) {
+            for (auto both = candidates(at) | candidates(at + 16) << 16; both != 0; both &= both - 1) {
+                const char* const start = at + __builtin_ctz(both);
+                if (std::memcmp(start, word.data(), length) == 0)
+                    return start;
+            }
+        }
+#endif
+        for (; at <= lastStart; ++at) {
+            if (at[first] == a && at[second] == b && std::memcmp(at, word.data(), length) == 0)
+                return at;
+        }
+        return nullptr;
+    }
+
+    QByteArrayView word;
+    std::size_t length;
+    std::size_t first = 0;
+    std::size_t second = 0;
+};
+
+} // namespace
 
 bool SearchFieldTexts::findsWords(const plitlivie& view)
 {
@@ -43,14 +112,14 @@ void SearchFieldTexts::findWord(QByteArrayView word, std::int64_t first, std::in
     const std::uint32_t* const offsets = starts.data();
     const char* const end = data + used;
     const char* at = data;
-    const std::size_t rare = searchtexts::rarest(word);
+    const BlockWord looked(word);
     // The place the last hit lay in, and the bounds of the searched fields
     // in it (from the place's start).
     std::size_t k = 0;
     std::size_t boundsOf = count;
     std::uint32_t from = 0;
     std::uint32_t to = 0;
-    while (const char* const hit = find(at, std::size_t(end - at), word, rare)) {
+    while (const char* const hit = looked.findIn(at, end)) {
         const auto offset = std::uint32_t(hit - data);
         if (offset < offsets[0]) {
             at = data + offsets[0];
