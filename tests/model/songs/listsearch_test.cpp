@@ -10,12 +10,16 @@
 #include "model/lists/plitlivie.h"
 #include "model/songs/searchfieldtexts.h"
 #include "model/songs/song.h"
+#include "platform/thread.h"
 #include "modeltest.h"
 #include "songgenerator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using platform::New;
@@ -165,6 +169,93 @@ TEST_F(ListSearch, FindsByTheListAsItIsAfterEachChange)
         view.SearchString(QStringLiteral("-xylophone"));
         EXPECT_EQ(list->MatchingEntries(view), keptOneByOne(list, view)) << change.what << ", excluded";
     }
+}
+
+// A list of all songs is searched in all their texts at once: the bytes that
+// texts left behind when they grew and moved, and those past texts that
+// shrank where they were, are found in no song, while the songs' texts lie
+// out of the order of their places.
+TEST_F(ListSearch, TextsLeftBehindAreNotFound)
+{
+    prefmo::searchMethod = 1;
+    const Ref<plitli> list = generatedList(listSongs);
+    const auto everyFifthSong = [&](const QString& comment) {
+        for (qsizetype i = 0; i < list->itemvalue.size(); i += 5) {
+            if (list->itemvalue[i]->oso)
+                list->itemvalue[i]->oso->Comment(comment);
+        }
+    };
+    struct Step {
+        QString comment; // of every fifth song
+        const char* word; // looked for
+        bool some; // whether any song holds it
+    };
+    const Step steps[] = {
+        {QStringLiteral("Xylophone"), "xylophone", true},
+        // Longer texts move to the end; the old ones stay behind.
+        {QStringLiteral("Quartz ") + QString(300, QLatin1Char('w')), "xylophone", false},
+        // Shorter texts stay in place, the end of the longer ones past them.
+        {QStringLiteral("Q"), "wwww", false},
+        {QString(), "quartz", false},
+    };
+    for (const Step& step : steps) {
+        everyFifthSong(step.comment);
+        for (const QString& text : {QString::fromUtf8(step.word), QLatin1String("-") + QString::fromUtf8(step.word),
+                                    QLatin1String("E.") + QString::fromUtf8(step.word) + QLatin1String(" e")}) {
+            plitlivie view;
+            view.SearchString(text);
+            const std::vector<qsizetype> kept = list->MatchingEntries(view);
+            const std::vector<qsizetype> plain = keptOneByOne(list, view);
+            EXPECT_EQ(kept, plain) << text.toStdString() << " after comments " << step.comment.left(9).toStdString()
+                                   << ", " << firstDifference(kept, plain);
+        }
+        // Only the linked playlist's song holds the word, besides the songs
+        // given it.
+        plitlivie view;
+        view.SearchString(QString::fromUtf8(step.word));
+        EXPECT_EQ(keptOneByOne(list, view).size() > 1, step.some) << step.word;
+    }
+}
+
+// A linked playlist's search gives other threads turns; one of them gives a
+// song further down the list a new title and makes its texts anew. The list
+// finds that song by its new title, though its words were looked for before.
+TEST_F(ListSearch, FindsASongWhoseTextsAnotherThreadMadeDuringTheSearch)
+{
+    prefmo::searchMethod = 1;
+    auto list = New<plitli>();
+    for (int i = 0; i < 2000; ++i)
+        list->itemvalue.append(New<plit>(generatedSong(i, 2000)));
+    auto linked = New<plitli>();
+    linked->itemvalue = {entry(QStringLiteral("Other")), entry(QStringLiteral("Another"))};
+    auto link = New<plit>();
+    link->PlaylistLink = New<plitlivie>(linked);
+    list->itemvalue.insert(10, link);
+    plitlivie view;
+    view.SearchString(QStringLiteral("xylophone"));
+    ASSERT_TRUE(list->MatchingEntries(view).empty());
+
+    class Retitler : public platform::Thread {
+    public:
+        explicit Retitler(Ref<::Song> song) : song_(std::move(song)) {}
+
+    protected:
+        void Event_Run() override
+        {
+            song_->SetTitle(QStringLiteral("Xylophone Late"));
+            song_->MakeFieldTexts();
+        }
+
+    private:
+        Ref<::Song> song_;
+    };
+    auto retitler = New<Retitler>(list->itemvalue[1500]->oso);
+    retitler->Run();
+    // The main thread's time slice runs out, so that the first yield point
+    // gives the other thread its turn.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(list->MatchingEntries(view), std::vector<qsizetype>{1500});
+    EXPECT_EQ(retitler->State(), platform::ThreadState::NotRunning);
 }
 
 TEST_F(ListSearch, AMissingEntryOrSongIsAnError)

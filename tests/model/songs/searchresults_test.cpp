@@ -1,7 +1,8 @@
 // The field scan over a generated library: every query of a table finds, song
 // by song, what a plain scan of the songs' lowercased field texts finds, and
 // as many songs as it found before the songs kept their texts ready; songs
-// whose tags change afterwards are found by their new texts only.
+// whose tags change afterwards are found by their new texts only. The library
+// playlist's search of the large library keeps what the plain scan finds.
 #include "model/songs/song.h"
 
 #include "base/records/bmstream.h"
@@ -11,10 +12,13 @@
 #include "songgenerator.h"
 #include "model/lists/plitlivie.h"
 #include "model/songs/searchfieldtexts.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using platform::New;
 using platform::Ref;
@@ -267,53 +271,105 @@ Comparison compare(const QList<Ref<Song>>& songs, const QString& text)
     return result;
 }
 
+// Every kind of query over the large library.
+struct LargeCase {
+    const char* text;
+    bool some; // whether any song is found
+};
+const LargeCase largeCases[] = {
+    // One word, several words of both kinds, a phrase, exclusions.
+    {"night", true},
+    {"rock", true},
+    {"love river", true},
+    {"E.summer vinyl flac", true},
+    {"A.ocean nakamura", true},
+    {"\"radio edit\"", true},
+    {"-remix -live -acoustic", true},
+    {"gold -part", true},
+    // Letter case and the letters outside ASCII the lowercasing folds.
+    {"MIDNIGHT", true},
+    {"ZOË", true},
+    {"A.zoë lucía", true},
+    {"ÉTÉ", true},
+    {"müller", true},
+    {"début", true},
+    // One field, and the fields' bounds: a word never spans two fields.
+    {"T.shadow", true},
+    {"TT.heart dream", true},
+    {"R.rossi", true},
+    {"L.anthology", true},
+    {"F.nakamura", true},
+    {"T.smith", false},
+    {"nakamuravol", false},
+    // No words, and words no song holds.
+    {"", true},
+    {"xylophone", false},
+    {"E.love xylophone", false},
+};
+
 } // namespace
 
 // The library as the start-up reads it, ten thousand songs: every kind of
 // query finds song by song what the plain scan finds.
 TEST_F(SearchResults, ALargeLibraryFindsWhatAPlainScanFinds)
 {
-    struct Case {
-        const char* text;
-        bool some; // whether any song is found
-    };
-    const Case cases[] = {
-        // One word, several words of both kinds, a phrase, exclusions.
-        {"night", true},
-        {"rock", true},
-        {"love river", true},
-        {"E.summer vinyl flac", true},
-        {"A.ocean nakamura", true},
-        {"\"radio edit\"", true},
-        {"-remix -live -acoustic", true},
-        {"gold -part", true},
-        // Letter case and the letters outside ASCII the lowercasing folds.
-        {"MIDNIGHT", true},
-        {"ZOË", true},
-        {"A.zoë lucía", true},
-        {"ÉTÉ", true},
-        {"müller", true},
-        {"début", true},
-        // One field, and the fields' bounds: a word never spans two fields.
-        {"T.shadow", true},
-        {"TT.heart dream", true},
-        {"R.rossi", true},
-        {"L.anthology", true},
-        {"F.nakamura", true},
-        {"T.smith", false},
-        {"nakamuravol", false},
-        // No words, and words no song holds.
-        {"", true},
-        {"xylophone", false},
-        {"E.love xylophone", false},
-    };
     const QList<Ref<Song>> songs = readLibrary(largeLibrarySize);
-    for (const Case& c : cases) {
+    for (const LargeCase& c : largeCases) {
         const Comparison found = compare(songs, QString::fromUtf8(c.text));
         EXPECT_EQ(found.differing, 0) << c.text << ", at songs" << found.first;
         EXPECT_EQ(found.found > 0, c.some) << c.text << " found " << found.found;
     }
     EXPECT_EQ(compare(songs, QString()).found, largeLibrarySize);
+}
+
+// The same library as the library playlist: the list's search, which looks
+// for each word in all songs' texts at once, keeps the entries the plain scan
+// finds, for each query of the table, for field ranges set on the view, and
+// for a query of more words than it takes at once.
+TEST_F(SearchResults, ALargeLibraryListFindsWhatAPlainScanFinds)
+{
+    const QList<Ref<Song>> songs = readLibrary(largeLibrarySize);
+    const Ref<plitli> list = tabmodule::libraryPlaylist();
+    for (const Ref<Song>& song : songs)
+        list->itemvalue.append(New<plit>(song));
+    const auto expectPlain = [&](const plitlivie& view, const std::string& what) {
+        std::vector<qsizetype> plain;
+        for (qsizetype i = 0; i < songs.size(); ++i) {
+            if (matchesPlainly(*songs[i], view))
+                plain.push_back(i);
+        }
+        const std::vector<qsizetype> kept = list->MatchingEntries(view);
+        EXPECT_EQ(kept.size(), plain.size()) << what;
+        EXPECT_TRUE(kept == plain) << what;
+        return plain.size();
+    };
+    for (const LargeCase& c : largeCases) {
+        plitlivie view;
+        view.SearchString(QString::fromUtf8(c.text));
+        EXPECT_EQ(expectPlain(view, c.text) > 0, c.some) << c.text;
+    }
+    struct Range {
+        std::int64_t first, last;
+    };
+    const Range ranges[] = {{0, 0}, {0, 1}, {1, 1}, {1, 3}, {2, 13}, {13, 13}, {12, 13},
+                            {5, 24}, {14, 20}, {24, 24}, {3, 0}};
+    for (const char* text : {"e", "love", "smith", "müller", "\"radio edit\"", "E.night e", "-live"}) {
+        for (const Range& range : ranges) {
+            plitlivie view;
+            view.SearchString(QString::fromUtf8(text));
+            view.vkind = range.first;
+            view.vkindc[0] = range.last;
+            expectPlain(view, std::string(text) + " in " + std::to_string(range.first) + " to " +
+                                  std::to_string(range.last));
+        }
+    }
+    QString manyWords = QStringLiteral("E.");
+    for (int i = 0; i < 40; ++i)
+        manyWords += QStringLiteral(" e");
+    plitlivie many;
+    many.SearchString(manyWords + QStringLiteral(" night"));
+    ASSERT_GT(many.SearchStringWordUbound, 32);
+    EXPECT_GT(expectPlain(many, "forty-one words"), 0u);
 }
 
 // Changes across a large library after its texts were searched: texts that
