@@ -178,16 +178,30 @@ std::uint32_t searchtexts::pastEnds(const char* all, std::uint32_t from, std::ui
     }
 #endif
     for (; count > 0; --count)
-        from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, searchtexts::fieldEnd, size - from)) - all) + 1;
+        from = std::uint32_t(static_cast<const char*>(std::memchr(all + from, searchtexts::fieldEnd, size - from)) -
+                             all) +
+               1;
     return from;
+}
+
+std::pair<std::uint32_t, std::uint32_t> SearchFieldTexts::fieldBounds(const Place& place, std::int64_t first,
+                                                                       std::int64_t last) const
+{
+    const char* const all = data + place.offset;
+    const std::uint32_t size = place.size;
+    const std::uint32_t from = first == 0   ? 0
+                               : first == 1 ? place.titleEnd
+                                            : searchtexts::pastEnds(all, 0, size, first);
+    if (last == FieldCount - 1)
+        return {from, size};
+    if (last == 0)
+        return {from, place.titleEnd};
+    return {from, searchtexts::pastEnds(all, from, size, last + 1 - first)};
 }
 
 bool SearchFieldTexts::occursAmong(const Place& place, std::int64_t first, std::int64_t last,
                                    QByteArrayView word) const
 {
-    const char* const all = data + place.offset;
-    const std::uint32_t size = place.size;
-    const std::uint32_t from = first == 1 ? place.titleEnd : searchtexts::pastEnds(all, 0, size, first);
-    const std::uint32_t to = searchtexts::pastEnds(all, from, size, last + 1 - first);
-    return contains(all + from, to - from, word);
+    const auto [from, to] = fieldBounds(place, first, last);
+    return contains(data + place.offset + from, to - from, word);
 }

@@ -10,6 +10,10 @@
 // (Song::FieldTextsChanged); its texts are made anew at its next search, in
 // their old place when they still fit, else at the end. Texts made before
 // the pools were replaced are made anew too.
+//
+// A search of a list of most songs looks for each word in all the bytes in
+// one pass and takes each hit back to its place (findWords,
+// searchwordpass.cpp); a shorter list's is searched place by place.
 #pragma once
 
 #include "model/songs/dcst.h"
@@ -25,6 +29,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 class plitlivie;
@@ -112,9 +117,6 @@ public:
     static QByteArrayView poolText(int pool, std::uint32_t index);
     // Whether the word occurs in the bytes.
     static bool contains(const char* bytes, std::size_t length, QByteArrayView word);
-    // The first occurrence of the word in the bytes, or nullptr; rare is
-    // the index of the word's least common byte (searchtexts::rarest).
-    static const char* find(const char* bytes, std::size_t length, QByteArrayView word, std::size_t rare);
 
     SearchFieldTexts(const SearchFieldTexts&) = delete;
     SearchFieldTexts& operator=(const SearchFieldTexts&) = delete;
@@ -144,6 +146,11 @@ private:
     // them or the title alone: their bounds are found by the fields' end
     // bytes.
     bool occursAmong(const Place& place, std::int64_t first, std::int64_t last, QByteArrayView word) const;
+    // Where fields first to last (within 0 to 24, first not after last)
+    // start and end in the place's texts, from the texts' start; the end
+    // is past the last field's end byte.
+    std::pair<std::uint32_t, std::uint32_t> fieldBounds(const Place& place, std::int64_t first,
+                                                        std::int64_t last) const;
     // Lists the places that hold texts in the order of their bytes, when a
     // place moved since the last time.
     void order();
@@ -215,31 +222,26 @@ inline std::size_t rarest(QByteArrayView word)
 // Looks for the word's least common byte and compares the whole word only
 // where that byte is found: most songs hold the rare byte few times or not
 // at all.
-inline const char* SearchFieldTexts::find(const char* bytes, std::size_t length, QByteArrayView word,
-                                          std::size_t rare)
+inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QByteArrayView word)
 {
     const auto n = std::size_t(word.size());
     if (n == 0)
-        return bytes;
+        return true;
     if (n > length)
-        return nullptr;
+        return false;
     const char* const data = word.data();
+    const std::size_t rare = searchtexts::rarest(word);
     const char* at = bytes + rare;
     const char* const last = bytes + (length - n) + rare;
     while (at <= last) {
         at = static_cast<const char*>(std::memchr(at, data[rare], std::size_t(last - at) + 1));
         if (at == nullptr)
-            return nullptr;
+            return false;
         if (std::memcmp(at - rare, data, n) == 0)
-            return at - rare;
+            return true;
         ++at;
     }
-    return nullptr;
-}
-
-inline bool SearchFieldTexts::contains(const char* bytes, std::size_t length, QByteArrayView word)
-{
-    return find(bytes, length, word, searchtexts::rarest(word)) != nullptr;
+    return false;
 }
 
 inline QByteArrayView SearchFieldTexts::poolText(int pool, std::uint32_t index)

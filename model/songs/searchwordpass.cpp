@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,17 +17,19 @@
 
 namespace {
 
-// A word looked for over all the texts: two of its bytes, the least common
-// two, are compared at sixteen places at once, and the whole word only where
-// both are found.
+// A word looked for over all the texts: its two least common bytes are
+// compared at thirty-two places at once, and the whole word only where both
+// are found.
 struct BlockWord {
     explicit BlockWord(QByteArrayView text) : word(text), length(std::size_t(text.size()))
     {
-        using searchtexts::commonness;
+        const auto commonness = [&](std::size_t k) {
+            return searchtexts::commonness[std::uint8_t(text[qsizetype(k)])];
+        };
         first = searchtexts::rarest(text);
         second = first == 0 ? 1 : 0;
         for (std::size_t k = 0; k < length; ++k) {
-            if (k != first && commonness[std::uint8_t(text[qsizetype(k)])] < commonness[std::uint8_t(text[qsizetype(second)])])
+            if (k != first && commonness(k) < commonness(second))
                 second = k;
         }
     }
@@ -145,10 +148,7 @@ void SearchFieldTexts::findWord(QByteArrayView word, std::int64_t first, std::in
         }
         if (boundsOf != k) {
             boundsOf = k;
-            from = first == 0 ? 0 : first == 1 ? texts.titleEnd : searchtexts::pastEnds(data + texts.offset, 0, texts.size, first);
-            to = last == FieldCount - 1 ? texts.size
-                 : last == 0            ? texts.titleEnd
-                                        : searchtexts::pastEnds(data + texts.offset, from, texts.size, last + 1 - first);
+            std::tie(from, to) = fieldBounds(texts, first, last);
         }
         if (within < from) {
             at = data + texts.offset + from;

@@ -131,8 +131,9 @@ bool Song::Search(const plitlivie& view)
 
 bool SearchFieldTexts::matches(std::uint32_t place, const plitlivie& view) const
 {
-    return fieldScan(view,
-                     [&](qsizetype, const QByteArray& word) { return occurs(place, view.vkind, view.vkindc[0], word); });
+    return fieldScan(view, [&](qsizetype, const QByteArray& word) {
+        return occurs(place, view.vkind, view.vkindc[0], word);
+    });
 }
 
 bool SearchFieldTexts::matchesFound(std::uint32_t words, const plitlivie& view)
