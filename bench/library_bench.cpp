@@ -10,12 +10,13 @@
 //   SearchLibrary  one search text (the second argument picks it from the
 //                  table below) over every entry of the library playlist, as
 //                  the song list does while the user types: through the
-//                  list's search column (plitli::MatchingEntries). The text
-//                  is set anew for each pass, so nothing is left over from
-//                  the last;
-//   SearchFloor    the least a search can do: one plain memmem pass per
-//                  search word over the songs' search texts, the bytes the
-//                  field scan reads, as they lie together in memory;
+//                  list's search column (plitli::MatchingEntries), which
+//                  looks for each word in one pass over all songs' texts.
+//                  The text is set anew for each pass, so nothing is left
+//                  over from the last;
+//   SearchFloor    one plain memmem pass per search word over the songs'
+//                  search texts, the bytes the field scan reads, as they lie
+//                  together in memory, counting every occurrence;
 //   SearchSqlite   the same search in an SQLite table in memory that holds
 //                  the same lowercased field texts, as the peer.
 //

@@ -253,7 +253,7 @@ TEST_F(ListSearch, FindsASongWhoseTextsAnotherThreadMadeDuringTheSearch)
     retitler->Run();
     // The main thread's time slice runs out, so that the first yield point
     // gives the other thread its turn.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(list->MatchingEntries(view), std::vector<qsizetype>{1500});
     EXPECT_EQ(retitler->State(), platform::ThreadState::NotRunning);
 }
