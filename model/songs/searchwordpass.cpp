@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <tuple>
 
 #if defined(__SSE2__)
@@ -83,7 +84,7 @@ struct BlockWord {
 
 bool SearchFieldTexts::findsWords(const plitlivie& view)
 {
-    return answers(view) && view.SearchStringWordUbound < 32;
+    return answers(view) && view.SearchStringWordUbound < std::numeric_limits<std::uint32_t>::digits;
 }
 
 void SearchFieldTexts::order()
