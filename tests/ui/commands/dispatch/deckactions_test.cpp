@@ -1,0 +1,209 @@
+// The deck key actions on the offscreen main window: the deck lookup of the
+// selected and the prelisten index, then tables of actions by kind (one row
+// per action: the deck, its state before and after) handed to the key-down
+// dispatch as the poller hands them, and the actions a deck lacks the
+// object for, which do nothing there and let the other decks act.
+#include "tests/ui/commands/dispatch/keystest.h"
+
+#include "input/keys/decknames.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplasettings.h"
+#include "model/decks/pplastate.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/kit/values/base/valuetempsetsc.h"
+#include "ui/kit/values/sliders/horizontalsliderra.h"
+#include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/kit/lists/plistertsyd.h"
+#include "ui/lists/songlistsc.h"
+#include "model/bridge/mainwindowrequests.h"
+
+#include <functional>
+
+using platform::Ref;
+
+namespace {
+
+class DeckActions : public keystest::Fixture {
+protected:
+    // The record of a key of that group, with fval(0) and ind(0..2).
+    static Ref<KeyShortcutContainer> record(std::int64_t group, double value = 0,
+                                            std::array<std::int64_t, 3> ind = {0, 0, 0})
+    {
+        auto shortcut = platform::New<KeyShortcutContainer>();
+        shortcut->grouping = group;
+        shortcut->fval[0] = value;
+        for (std::size_t i = 0; i < 3; ++i)
+            shortcut->ind[i] = ind[i];
+        return shortcut;
+    }
+    void press(const QString& name, const Ref<KeyShortcutContainer>& shortcut, bool held = false)
+    {
+        main->KeyInput_DeckKeyDown(main->KeyInput, name, held, shortcut);
+    }
+    static Ref<deckaltviewsc> view(std::size_t n) { return playbackOptions::deckaltview[n]; }
+    static Ref<valuetempsetsc> control(const platform::WeakRef<sc>& weak)
+    {
+        return platform::Cast<valuetempsetsc>(weak.Get());
+    }
+};
+
+TEST_F(DeckActions, TheSelectedIndexAndThePrelistenIndexResolveToTheirPlayers)
+{
+    std::int64_t resolved = -1;
+    mawra::SwitchDeckKeysv = 7;
+    ASSERT_TRUE(view(2) && view(2)->pla);
+    EXPECT_EQ(keybmod::deckbykeyindex(2, resolved), view(2)->pla) << "deck E";
+    EXPECT_EQ(resolved, 7);
+    EXPECT_FALSE(keybmod::deckbykeyindex(14, resolved));
+    EXPECT_EQ(resolved, 14);
+
+    // Index 13 follows the focused list.
+    ASSERT_TRUE(mawra::tlistview && mawra::sublistview);
+    const Ref<ppla> last = platform::New<ppla>();
+    mawra::pLastPreview = last;
+    mawra::tlistview->HasFocus = true;
+    EXPECT_EQ(keybmod::deckbykeyindex(13, resolved), mainwindow::PreviewPlayer) << "library list focused";
+    mawra::tlistview->HasFocus = false;
+    mawra::sublistview->HasFocus = true;
+    EXPECT_EQ(keybmod::deckbykeyindex(13, resolved), mawra::editorplayer) << "playlist list focused";
+    mawra::sublistview->HasFocus = false;
+    mawra::tlist->HasFocus = false;
+    mawra::sublist->HasFocus = false;
+    EXPECT_EQ(keybmod::deckbykeyindex(13, resolved), last) << "neither: the one used last";
+    mawra::pLastPreview = nullptr;
+}
+
+TEST_F(DeckActions, TheSelectedDeckActsOnceAndTheBendFollowsTheSelection)
+{
+    mawra::SwitchDeckKeysv = 1;
+    const Ref<ppla> left = mawra::GuiPlayer(0);
+    const Ref<ppla> right = mawra::GuiPlayer(1);
+    press(QStringLiteral("Deck Selected: Controller Scroll 1x/2.5x"), record(-1));
+    EXPECT_EQ(right->contscrollv, 25) << "once, not toggled back by a second pass";
+    EXPECT_EQ(left->contscrollv, 10);
+
+    right->BendAmountValue = 0.2;
+    press(QStringLiteral("Deck Selected: benddown"), record(-1));
+    EXPECT_EQ(right->BendDirection, 1);
+    EXPECT_EQ(right->BendAmountValue, 0.0);
+    EXPECT_EQ(left->BendDirection, -1) << "the right deck only";
+    up(QStringLiteral("Deck Selected: benddown"));
+    EXPECT_EQ(right->BendDirection, -1);
+    right->contscrollv = 10;
+}
+
+// Steps and values on deck C's view: volume and gain through the view's
+// controls, the controller scroll factor, the view crossfader and the
+// pitch records.
+TEST_F(DeckActions, StepsAndValuesActThroughTheDecksControls)
+{
+    const Ref<deckaltviewsc> deckC = view(0);
+    ASSERT_TRUE(deckC && deckC->pla);
+    const Ref<ppla> deck = deckC->pla;
+    const Ref<valuetempsetsc> volume = control(deck->cont_vol);
+    ASSERT_TRUE(volume) << "the view's volume slider";
+    struct Row {
+        const char* action;
+        double fval;
+        double before;
+        double after;
+    };
+    const Row rows[] = {
+        {"volume up", 10, 0.99, 1.0},
+        {"volume down", 10, 0.02, 0.0},
+        {"volume down", 100, 0.5, 0.29},
+        {"volume up", 0, 0.5, 0.51},
+        {"volume full", 0, 0.3, 1.0},
+        {"volume 0", 0, 0.3, 0.0},
+    };
+    for (const Row& row : rows) {
+        volume->value(row.before);
+        press(QStringLiteral("Deck C: ") + QLatin1String(row.action), record(-1, row.fval));
+        EXPECT_NEAR(volume->value(), row.after, 1e-9) << row.action << " from " << row.before;
+    }
+    if (const Ref<valuetempsetsc> gain = control(deck->cont_gain)) {
+        gain->value(0.5);
+        press(QStringLiteral("Deck C: gain up"), record(-1, 10));
+        EXPECT_NEAR(gain->value(), 0.53, 1e-9);
+    }
+
+    const char* scrolls[] = {"Controller Scroll 1x/2.5x", "Controller Scroll 1x/2.5x", "Controller Scroll 1x/2.5x",
+                             "Controller Scroll 1x/20x"};
+    const std::int64_t expected[] = {25, 10, 25, 200};
+    for (int i = 0; i < 4; ++i) {
+        press(QStringLiteral("Deck C: ") + QLatin1String(scrolls[i]), record(-1));
+        EXPECT_EQ(deck->contscrollv, expected[i]) << scrolls[i] << " press " << i;
+    }
+
+    // The crossfader keys of deck D's view; the pitch step multiplier.
+    const Ref<deckaltviewsc> deckD = view(1);
+    ASSERT_TRUE(deckD && deckD->bm && deckD->bm->slid[0]);
+    deckD->bm->slid[0]->value(0.5);
+    press(QStringLiteral("Deck D: Crossfader to Right"), record(26, 0, {6, 2, 0}));
+    EXPECT_EQ(deckD->bm->slid[0]->value(), 1.0);
+    const std::int64_t before = deck->trp10x;
+    press(QStringLiteral("Deck C: pitch"), record(9, 0, {5, 0, -13}));
+    EXPECT_EQ(deck->trp10x, before == 1 ? 10 : 1);
+    press(QStringLiteral("Deck C: pitch"), record(9, 0, {5, 0, -13}));
+    EXPECT_EQ(deck->trp10x, before);
+
+    // The fade toggle starts a change of the volume slider.
+    keybmod::destsc.clear();
+    volume->value(1.0);
+    press(QStringLiteral("Deck C: fade in/out med"), record(-1, 6));
+    EXPECT_EQ(keybmod::destsc.size(), 1u) << "a fade of the volume slider runs";
+    keybmod::destsc.clear();
+}
+
+TEST_F(DeckActions, LoopNamesActOnlyInTheirGroupAndTheDirectOnesEndTheCall)
+{
+    const Ref<ppla> deck = view(0)->pla;
+    ASSERT_TRUE(deck->Settingsp);
+    deck->Settingsp->loopviewtimer = 0;
+    press(QStringLiteral("Deck C: loop halve"), record(-1));
+    EXPECT_EQ(deck->Settingsp->loopviewtimer, 0) << "a loop name outside group 19 does nothing";
+    press(QStringLiteral("Deck C: loop halve"), record(19));
+    EXPECT_EQ(deck->Settingsp->loopviewtimer, platform::Ticks() + 40);
+    deck->Settingsp->loopviewtimer = 0;
+    press(QStringLiteral("Deck C: loop halve direct"), record(19));
+    EXPECT_EQ(deck->Settingsp->loopviewtimer, 0) << "the direct halve returns at once";
+    press(QStringLiteral("Deck C: no loop name"), record(19));
+    EXPECT_EQ(deck->Settingsp->loopviewtimer, platform::Ticks() + 40);
+}
+
+// The actions that need an object the deck lacks do nothing there; the
+// dispatch goes on with the other decks.
+TEST_F(DeckActions, AnActionADeckLacksTheObjectForDoesNothingThereAndTheOthersAct)
+{
+    const Ref<ppla> left = mawra::GuiPlayer(0);
+    const Ref<ppla> preview = mainwindow::PreviewPlayer;
+    ASSERT_TRUE(left && preview);
+    mawra::SwitchDeckKeysv = 3;
+    const Ref<pplastate> state = left->PlayerState();
+    const std::int64_t ignoreBefore = state ? state->rateIgnore : 0;
+    // The selected prelisten player is empty; the left deck acts in its pass.
+    for (const char* name : {"Deck Selected: Ignore File Samplerate", "Deck Left: Ignore File Samplerate",
+                             "Library prelisten: whole wave", "Library prelisten: volume up",
+                             "Library prelisten: add bookmark", "Library prelisten: add loop",
+                             "Deck Editor A: Clear"})
+        EXPECT_NO_THROW(press(QString::fromLatin1(name), record(-1))) << name;
+    if (state)
+        EXPECT_EQ(state->rateIgnore, 1 - ignoreBefore) << "the left deck flipped once";
+
+    // Clear under "Deck C" resets view 0: an empty view stays empty, no throw.
+    EXPECT_NO_THROW(press(QStringLiteral("Deck C: clear"), record(-1)));
+    EXPECT_FALSE(view(0)->pla->HasContent());
+
+    // The filter toggle: high pass, then low pass again.
+    const Ref<pplastate> cState = view(0)->pla->PlayerState();
+    ASSERT_TRUE(cState);
+    cState->Filtertype(0);
+    press(QStringLiteral("Deck C: filter lp/hp"), record(-1));
+    EXPECT_EQ(cState->filtertypeval, 1);
+    press(QStringLiteral("Deck C: filter lp/hp"), record(-1));
+    EXPECT_EQ(cState->filtertypeval, 0);
+}
+
+} // namespace
