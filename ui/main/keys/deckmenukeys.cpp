@@ -71,7 +71,7 @@ void comment(const Pass& pass)
         playbackOptions::songInfo(pass.deck->TheItem, 1);
 }
 
-void notesWindow(const Pass& pass) { notes(*pass.deck); }
+void notesWindow(const Pass& pass) { deckoptions::notes(*pass.deck); }
 
 void wholeWave(const Pass& pass)
 {
