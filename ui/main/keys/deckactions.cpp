@@ -108,7 +108,7 @@ constexpr std::array<deckkeys::NamedBranch, 67> deckChain{{
 }};
 
 // A list has the keyboard focus, itself or through the host that shows it.
-bool listFocused(const Ref<plistertsyd>& host, const Ref<songListsc>& list)
+bool prelistenListFocused(const Ref<plistertsyd>& host, const Ref<songListsc>& list)
 {
     return (host && host->HasFocus) || (list && list->HasFocus);
 }
@@ -146,9 +146,9 @@ Ref<ppla> deckbykeyindex(std::int64_t index, std::int64_t& resolved)
     resolved = index == 2 ? mawra::SwitchDeckKeysv : index;
     if (resolved != 13)
         return midiMod::deckByInd(index);
-    if (listFocused(mawra::tlistview, mawra::tlist))
+    if (prelistenListFocused(mawra::tlistview, mawra::tlist))
         return mainwindow::PreviewPlayer;
-    if (listFocused(mawra::sublistview, mawra::sublist))
+    if (prelistenListFocused(mawra::sublistview, mawra::sublist))
         return mawra::editorplayer;
     return mawra::pLastPreview;
 }

@@ -26,7 +26,7 @@ using platform::Ref;
 
 namespace {
 
-bool mainDeck(std::int64_t index) { return index == 0 || index == 1; }
+bool isMainDeckIndex(std::int64_t index) { return index == 0 || index == 1; }
 
 // Every filter selector that shows a filter type, whichever deck changed:
 // the mixer's two, then those of deck views 0 to 2.
@@ -92,7 +92,7 @@ void tempoSync(const Pass& pass)
 {
     if (pass.alt)
         pass.alt->Synctempo(nullptr);
-    else if (mainDeck(pass.resolved))
+    else if (isMainDeckIndex(pass.resolved))
         playbackOptions::SyncTempo(pass.resolved);
 }
 
@@ -100,7 +100,7 @@ void reversePlay(const Pass& pass)
 {
     if (pass.alt) {
         pass.alt->Reverse();
-    } else if (mainDeck(pass.resolved)) {
+    } else if (isMainDeckIndex(pass.resolved)) {
         if (const Ref<ppla> player = mawra::GuiPlayer(pass.resolved))
             player->reverse();
     }
@@ -128,7 +128,7 @@ void headphones(const Pass& pass)
 {
     if (pass.alt)
         pass.alt->Headphones();
-    else if (mainDeck(pass.resolved))
+    else if (isMainDeckIndex(pass.resolved))
         mawra::ToggleHeadphones(mawra::TrueIndex(pass.resolved));
 }
 
@@ -137,7 +137,7 @@ void loadSelected(const Pass& pass)
     const Ref<maw>& window = Globals::mainWindow;
     const Ref<songListsc> list = window && window->interf ? window->interf->songlist : nullptr;
     const std::int64_t index = pass.resolved;
-    if (mainDeck(index)) {
+    if (isMainDeckIndex(index)) {
         if (window)
             window->MenuLoadSong(index, nullptr);
     } else if (index == 3 || index == 4 || index == 13) {

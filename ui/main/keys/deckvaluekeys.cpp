@@ -15,13 +15,13 @@ using platform::Ref;
 namespace {
 
 // The control moved by the record's volume step, up or down.
-void valueStep(const platform::WeakRef<sc>& control, const deckkeys::Pass& pass, double direction)
+void deckValueStep(const platform::WeakRef<sc>& control, const deckkeys::Pass& pass, double direction)
 {
     if (const Ref<valuetempsetsc> value = deckkeys::valueControl(control))
         value->value(value->value() + direction * keybmod::volstep(*pass.record));
 }
 
-void valueSet(const platform::WeakRef<sc>& control, double to)
+void deckValueSet(const platform::WeakRef<sc>& control, double to)
 {
     if (const Ref<valuetempsetsc> value = deckkeys::valueControl(control))
         value->value(to);
@@ -47,12 +47,12 @@ Ref<valuetempsetsc> valueControl(const platform::WeakRef<sc>& control)
     return platform::IsA<valuetempsetsc>(held) ? platform::Cast<valuetempsetsc>(held) : nullptr;
 }
 
-void volumeUp(const Pass& pass) { valueStep(pass.deck->cont_vol, pass, 1); }
-void volumeDown(const Pass& pass) { valueStep(pass.deck->cont_vol, pass, -1); }
-void volumeFull(const Pass& pass) { valueSet(pass.deck->cont_vol, 1.0); }
-void volumeZero(const Pass& pass) { valueSet(pass.deck->cont_vol, 0.0); }
-void gainUp(const Pass& pass) { valueStep(pass.deck->cont_gain, pass, 1); }
-void gainDown(const Pass& pass) { valueStep(pass.deck->cont_gain, pass, -1); }
+void volumeUp(const Pass& pass) { deckValueStep(pass.deck->cont_vol, pass, 1); }
+void volumeDown(const Pass& pass) { deckValueStep(pass.deck->cont_vol, pass, -1); }
+void volumeFull(const Pass& pass) { deckValueSet(pass.deck->cont_vol, 1.0); }
+void volumeZero(const Pass& pass) { deckValueSet(pass.deck->cont_vol, 0.0); }
+void gainUp(const Pass& pass) { deckValueStep(pass.deck->cont_gain, pass, 1); }
+void gainDown(const Pass& pass) { deckValueStep(pass.deck->cont_gain, pass, -1); }
 
 void scroll25(const Pass& pass) { scrollToggle(*pass.deck, 25); }
 void scroll50(const Pass& pass) { scrollToggle(*pass.deck, 50); }
