@@ -18,6 +18,14 @@
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "model/bridge/mainwindowrequests.h"
+#include "base/settings/prefmo.h"
+#include "input/keys/keybmod.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "ui/kit/values/sliders/pitchslidersc.h"
+#include "ui/mixer/cfmixersc.h"
+#include "ui/decks/faders/filtermodeselectra.h"
+#include "tests/support/guiapp.h"
 
 #include <functional>
 
@@ -89,8 +97,21 @@ TEST_F(DeckActions, TheSelectedDeckActsOnceAndTheBendFollowsTheSelection)
     EXPECT_EQ(right->BendDirection, 1);
     EXPECT_EQ(right->BendAmountValue, 0.0);
     EXPECT_EQ(left->BendDirection, -1) << "the right deck only";
+    // Held, the fast pass moves the offset by the step down to the limit.
+    ASSERT_EQ(keybmod::plal[1], right) << "the right deck is one of the bending decks";
+    const auto savedBend = prefmo::pitchbendslowness;
+    prefmo::pitchbendslowness = {0.1, 0.25};
+    press(QStringLiteral("Deck Selected: benddown"), record(-1), true);
+    main->FastTimer_PitchBends();
+    EXPECT_NEAR(right->BendAmountValue, -0.1, 1e-12);
+    for (int pass = 0; pass < 5; ++pass)
+        main->FastTimer_PitchBends();
+    EXPECT_NEAR(right->BendAmountValue, -0.25, 1e-12) << "stopped at the limit";
+    EXPECT_EQ(left->BendAmountValue, 0.0);
+    prefmo::pitchbendslowness = savedBend;
     up(QStringLiteral("Deck Selected: benddown"));
     EXPECT_EQ(right->BendDirection, -1);
+    EXPECT_EQ(right->BendAmountValue, 0.0);
     right->contscrollv = 10;
 }
 
@@ -149,6 +170,19 @@ TEST_F(DeckActions, StepsAndValuesActThroughTheDecksControls)
     press(QStringLiteral("Deck C: pitch"), record(9, 0, {5, 0, -13}));
     EXPECT_EQ(deck->trp10x, before);
 
+    // A pitch record for view 2 (pitch) moves the pitch of a deck shown in
+    // the tempo view and leaves it in the tempo view.
+    const Ref<pplastate> cState = deck->PlayerState();
+    ASSERT_TRUE(cState && deck->cont_pitch);
+    cState->viewMode(0);
+    const std::int64_t pitch = cState->pitchv;
+    press(QStringLiteral("Deck C: pitch up"), record(9, 0.1, {5, 3, 1}));
+    EXPECT_NE(cState->pitchv, pitch) << "the pitch moved";
+    EXPECT_EQ(cState->viewmodev, 0) << "the tempo view stays";
+    const std::int64_t moved = cState->pitchv;
+    press(QStringLiteral("Deck C: pitch up"), record(9, 0.1, {6, 3, 1}));
+    EXPECT_EQ(cState->pitchv, moved) << "a record of deck D leaves deck C";
+
     // The fade toggle starts a change of the volume slider.
     keybmod::destsc.clear();
     volume->value(1.0);
@@ -204,6 +238,47 @@ TEST_F(DeckActions, AnActionADeckLacksTheObjectForDoesNothingThereAndTheOthersAc
     EXPECT_EQ(cState->filtertypeval, 1);
     press(QStringLiteral("Deck C: filter lp/hp"), record(-1));
     EXPECT_EQ(cState->filtertypeval, 0);
+}
+
+// "song info" shows the deck's information box and the next press removes
+// it; "filter lp/hp" redraws the mixer's selector of the deck.
+TEST_F(DeckActions, SongInfoTogglesTheBoxAndTheFilterKeyRedrawsTheMixerSelector)
+{
+    const Ref<ppla> left = mawra::GuiPlayer(0);
+    auto song = platform::New<Song>();
+    song->SetTitle(QStringLiteral("Key Tone"));
+    left->TheItem = platform::New<plit>(song);
+    ASSERT_FALSE(main->interf->OverPocture);
+    press(QStringLiteral("Deck Left: song info"), record(-1));
+    ASSERT_TRUE(main->interf->OverPocture) << "the box shows";
+    main->interf->RefreshAll();
+    QApplication::processEvents();
+    guitest::saveScreen(QStringLiteral("input-deck-keys"), QStringLiteral("songinfo"), canvasImage());
+    press(QStringLiteral("Deck Right: song info"), record(-1));
+    EXPECT_FALSE(main->interf->OverPocture) << "any deck's key removes the box";
+
+    const Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
+    ASSERT_TRUE(mixer && mixer->filtermodecontrol[0]);
+    const Ref<FilterModeSelectra> selector = mixer->filtermodecontrol[0];
+    const QRect at(int(selector->RealLeftout()), int(selector->RealTopout()), int(selector->widout()),
+                   int(selector->heiout()));
+    const Ref<pplastate> state = left->PlayerState();
+    ASSERT_TRUE(state);
+    state->Filtertype(0);
+    selector->Draw(nullptr, false, false);
+    QApplication::processEvents();
+    const QImage lowPass = canvasImage().copy(at);
+    press(QStringLiteral("Deck Left: filter lp/hp"), record(-1));
+    EXPECT_EQ(state->filtertypeval, 1);
+    QApplication::processEvents();
+    const QImage highPass = canvasImage().copy(at);
+    EXPECT_NE(lowPass, highPass) << "the selector shows high pass";
+    press(QStringLiteral("Deck Left: filter lp/hp"), record(-1));
+    EXPECT_EQ(state->filtertypeval, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(canvasImage().copy(at), lowPass) << "and low pass again";
+    guitest::saveScreen(QStringLiteral("ui-deck-keys"), QStringLiteral("filterkeys"), canvasImage());
+    left->TheItem = nullptr;
 }
 
 } // namespace
