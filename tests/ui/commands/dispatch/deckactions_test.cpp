@@ -211,20 +211,29 @@ TEST_F(DeckActions, LoopNamesActOnlyInTheirGroupAndTheDirectOnesEndTheCall)
 // dispatch goes on with the other decks.
 TEST_F(DeckActions, AnActionADeckLacksTheObjectForDoesNothingThereAndTheOthersAct)
 {
-    const Ref<ppla> left = mawra::GuiPlayer(0);
-    const Ref<ppla> preview = mainwindow::PreviewPlayer;
-    ASSERT_TRUE(left && preview);
-    mawra::SwitchDeckKeysv = 3;
-    const Ref<pplastate> state = left->PlayerState();
-    const std::int64_t ignoreBefore = state ? state->rateIgnore : 0;
-    // The selected prelisten player is empty; the left deck acts in its pass.
-    for (const char* name : {"Deck Selected: Ignore File Samplerate", "Deck Left: Ignore File Samplerate",
-                             "Library prelisten: whole wave", "Library prelisten: volume up",
-                             "Library prelisten: add bookmark", "Library prelisten: add loop",
-                             "Deck Editor A: Clear"})
-        EXPECT_NO_THROW(press(QString::fromLatin1(name), record(-1))) << name;
-    if (state)
-        EXPECT_EQ(state->rateIgnore, 1 - ignoreBefore) << "the left deck flipped once";
+    // A bare deck as the last prelisten player: no state, wave view,
+    // volume or gain control, and no strips.
+    const Ref<ppla> bare = platform::New<ppla>();
+    ASSERT_FALSE(bare->PlayerState());
+    mawra::pLastPreview = bare;
+    mawra::tlistview->HasFocus = mawra::sublistview->HasFocus = false;
+    mawra::tlist->HasFocus = mawra::sublist->HasFocus = false;
+    mawra::SwitchDeckKeysv = 13;
+    for (const char* action : {"Ignore File Samplerate", "whole wave", "volume up", "gain down", "add bookmark",
+                               "next bookmark", "add loop", "filter lp/hp", "zoomwavein", " tempo preset 1"}) {
+        for (const char* prefix : {"Prelisten: ", "Deck Selected: "})
+            EXPECT_NO_THROW(press(QLatin1String(prefix) + QLatin1String(action), record(-1))) << prefix << action;
+    }
+    EXPECT_EQ(bare->wholewave, 0);
+    // The dispatch goes on past it: the crossfader record of deck D, served
+    // in deck D's pass, still acts after the pass of the selected deck.
+    const Ref<deckaltviewsc> deckD = view(1);
+    ASSERT_TRUE(deckD && deckD->bm && deckD->bm->slid[0]);
+    deckD->bm->slid[0]->value(0.5);
+    EXPECT_NO_THROW(press(QStringLiteral("Deck Selected: Ignore File Samplerate"), record(26, 0, {6, 0, 0})));
+    EXPECT_EQ(deckD->bm->slid[0]->value(), 0.0);
+    mawra::pLastPreview = nullptr;
+    EXPECT_NO_THROW(press(QStringLiteral("Deck Editor A: Clear"), record(-1)));
 
     // Clear under "Deck C" resets view 0: an empty view stays empty, no throw.
     EXPECT_NO_THROW(press(QStringLiteral("Deck C: clear"), record(-1)));
