@@ -21,6 +21,7 @@
 #include "base/settings/prefmo.h"
 #include "input/keys/keybmod.h"
 #include "model/lists/plit.h"
+#include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/mixer/cfmixersc.h"
@@ -205,6 +206,23 @@ TEST_F(DeckActions, LoopNamesActOnlyInTheirGroupAndTheDirectOnesEndTheCall)
     EXPECT_EQ(deck->Settingsp->loopviewtimer, 0) << "the direct halve returns at once";
     press(QStringLiteral("Deck C: no loop name"), record(19));
     EXPECT_EQ(deck->Settingsp->loopviewtimer, platform::Ticks() + 40);
+
+    // The step keys on the loop panel change the stored loop by fval(0).
+    ASSERT_TRUE(deck->cont_loop) << "deck C's view has its loop panel";
+    deck->TheItem = platform::New<plit>(platform::New<Song>());
+    const Ref<bookmarkpl> memory = deck->TheItem->loopMemGet();
+    memory->p = 2.0;
+    memory->l = 1.0;
+    press(QStringLiteral("Deck C: loop + _"), record(19, 0.5));
+    EXPECT_DOUBLE_EQ(memory->l, 1.5);
+    EXPECT_EQ(deck->Settingsp->loopviewtimer, platform::Ticks() + 40) << "the key's time, not the panel's";
+    press(QStringLiteral("Deck C: loop -"), record(19, 0.1));
+    EXPECT_DOUBLE_EQ(memory->l, 1.4);
+    press(QStringLiteral("Deck C: loop right _"), record(19, 0.5));
+    EXPECT_DOUBLE_EQ(memory->p, 2.5);
+    press(QStringLiteral("Deck C: loop + _"), record(-1, 0.5));
+    EXPECT_DOUBLE_EQ(memory->l, 1.4) << "outside group 19 nothing";
+    deck->TheItem = nullptr;
 }
 
 // The actions that need an object the deck lacks do nothing there; the
