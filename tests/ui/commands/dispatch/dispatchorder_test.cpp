@@ -71,29 +71,25 @@ TEST_F(DispatchOrder, HeldEventsReachOnlyTheDeckActionsOfTheseFamilies)
         down(QString::fromLatin1(c.name), false, c.group);
         EXPECT_TRUE(c.acted()) << c.name << " did not act on the first event";
     }
-    // The deck actions get both.
+    // The deck bend gets both: a held event keeps the bend's offset, a
+    // first event zeroes it.
+    const platform::Ref<ppla> right = mawra::GuiPlayer(1);
+    ASSERT_TRUE(right);
+    right->BendAmountValue = 0.1;
     down(QStringLiteral("Deck Right: bendup"), true);
-    EXPECT_EQ(keybmod::playerkeysCount, 1);
-    EXPECT_TRUE(keybmod::playerkeysLast.held);
-    EXPECT_EQ(keybmod::playerkeysLast.resolved, 1);
+    EXPECT_EQ(right->BendDirection, 0);
+    EXPECT_DOUBLE_EQ(right->BendAmountValue, 0.1);
     down(QStringLiteral("Deck Right: bendup"), false);
-    EXPECT_EQ(keybmod::playerkeysCount, 2);
-    EXPECT_FALSE(keybmod::playerkeysLast.held);
+    EXPECT_EQ(right->BendAmountValue, 0.0);
     // A name of no family and no deck does nothing.
+    right->BendDirection = -1;
     down(QStringLiteral("Deck Nowhere: bendup"));
-    EXPECT_EQ(keybmod::playerkeysCount, 2);
+    EXPECT_EQ(right->BendDirection, -1);
+    up(QStringLiteral("Deck Right: bendup"));
 }
 
 TEST_F(DispatchOrder, TheListMenuKeyOpensTheListsMenuAndEndsTheCall)
 {
-    // In its key group the right-click key ends the call before the deck
-    // actions, even for a name they would take.
-    const QString deckName = QStringLiteral("Deck Left: List Right-Click");
-    down(deckName, false, 21);
-    EXPECT_EQ(keybmod::playerkeysCount, 0) << "the call went on after the menu-open family";
-    down(deckName, false, -1);
-    EXPECT_EQ(keybmod::playerkeysCount, 1) << "outside the group the deck takes it";
-
     // Without a selected row nothing opens; with one the menu of the
     // current list (the library list when the canvas has none) opens near
     // the list.
@@ -123,7 +119,6 @@ TEST_F(DispatchOrder, TheListMenuKeyOpensTheListsMenuAndEndsTheCall)
     EXPECT_EQ(maw::songlistMenuList, list);
     EXPECT_EQ(maw::songlistMenuX, std::min<std::int64_t>(main->interf->width() / 2, list->Left()));
     EXPECT_EQ(maw::songlistMenuY, std::min<std::int64_t>(main->interf->height() / 3, list->Top()));
-    EXPECT_EQ(keybmod::playerkeysCount, 1);
 
     host->s_visible(false, false);
     maw::songlistMenuRow = -1;

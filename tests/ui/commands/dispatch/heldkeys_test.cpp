@@ -65,9 +65,10 @@ TEST_F(HeldKeys, TheSelectedDeckKeysChooseTheDeckAndSayWhich)
     }
     // The selected deck's actions follow the choice.
     down(QStringLiteral("Selected Deck right"));
-    down(QStringLiteral("Deck Selected: play/pause"));
-    EXPECT_EQ(keybmod::playerkeysLast.resolved, 1);
-    EXPECT_EQ(keybmod::playerkeysLast.action, QStringLiteral("play/pause"));
+    down(QStringLiteral("Deck Selected: Controller Scroll 1x/5x"));
+    EXPECT_EQ(mawra::GuiPlayer(1)->contscrollv, 50);
+    EXPECT_EQ(mawra::GuiPlayer(0)->contscrollv, 10);
+    mawra::GuiPlayer(1)->contscrollv = 10;
 }
 
 TEST_F(HeldKeys, TheReleaseEndsTheBendOnTheDecksItNames)

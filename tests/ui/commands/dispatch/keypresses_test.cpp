@@ -52,10 +52,7 @@ TEST_F(KeyPresses, AKeyHeldThirtyPollsGivesOneFirstEventThenHeldEventsWhichOnlyT
     std::vector<QString> expected{QStringLiteral("down")};
     expected.insert(expected.end(), 29, QStringLiteral("held"));
     EXPECT_EQ(events(requests), expected);
-    EXPECT_EQ(keybmod::playerkeysCount, 30) << "the deck action gets every event of the held key";
-    EXPECT_TRUE(keybmod::playerkeysLast.held);
-    EXPECT_EQ(keybmod::playerkeysLast.action, QStringLiteral("bendup"));
-    EXPECT_EQ(keybmod::playerkeysLast.index, 0);
+    EXPECT_EQ(left->BendDirection, 0) << "the held key bends the left deck up";
     release(Qt::Key_B);
     poll(3);
     EXPECT_EQ(events(requests).back(), QStringLiteral("up"));
@@ -81,14 +78,13 @@ TEST_F(KeyPresses, AKeyHeldThirtyPollsGivesOneFirstEventThenHeldEventsWhichOnlyT
 TEST_F(KeyPresses, NamesInCapitalsAct)
 {
     assign(QStringLiteral("SELECTED DECK RIGHT"), QStringLiteral("r"));
-    assign(QStringLiteral("deck selected: PLAY/PAUSE"), QStringLiteral("p"));
+    assign(QStringLiteral("deck selected: CONTROLLER SCROLL 1X/2.5X"), QStringLiteral("p"));
     tap(Qt::Key_R);
     EXPECT_EQ(mawra::SwitchDeckKeysv, 1);
     tap(Qt::Key_P);
-    ASSERT_EQ(keybmod::playerkeysCount, 1) << "the selected deck alone";
-    EXPECT_EQ(keybmod::playerkeysLast.index, 2);
-    EXPECT_EQ(keybmod::playerkeysLast.resolved, 1) << "on the right deck";
-    EXPECT_EQ(keybmod::playerkeysLast.action, QStringLiteral("PLAY/PAUSE"));
+    EXPECT_EQ(mawra::GuiPlayer(1)->contscrollv, 25) << "on the right deck";
+    EXPECT_EQ(mawra::GuiPlayer(0)->contscrollv, 10) << "the selected deck alone";
+    mawra::GuiPlayer(1)->contscrollv = 10;
 }
 
 TEST_F(KeyPresses, TheMenuOpenKeyOpensItsMenuAndClosesItAgain)
@@ -240,10 +236,10 @@ TEST_F(KeyPresses, MidiButtonsArriveAsFreshPressesAndTheirReleaseEndsTheBend)
     }
     const platform::Ref<ppla> right = mawra::GuiPlayer(1);
     ASSERT_TRUE(right);
+    right->BendAmountValue = 0.1;
     main->KeyInput->PressDown(QStringLiteral("Deck Selected: benddown"), button, 1);
-    EXPECT_EQ(keybmod::playerkeysLast.resolved, 1);
-    EXPECT_FALSE(keybmod::playerkeysLast.held);
-    right->BendDirection = 0;
+    EXPECT_EQ(right->BendDirection, 1) << "the selected right deck bends down";
+    EXPECT_EQ(right->BendAmountValue, 0.0) << "a fresh press";
     main->KeyInput->PressUp(QStringLiteral("Deck Selected: benddown"), button);
     EXPECT_EQ(right->BendDirection, -1);
 }

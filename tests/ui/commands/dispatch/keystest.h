@@ -45,8 +45,6 @@ protected:
         Globals::KeyboardShortcutEditMode = false;
         savedSelected = mawra::SwitchDeckKeysv;
         mawra::SwitchDeckKeysv = 0;
-        keybmod::playerkeysCount = 0;
-        keybmod::playerkeysLast = {};
         keybmod::ksdi_user = {platform::New<platform::Dictionary>()};
         keybmod::curShGroup = 0;
         onScreen(1280, 800);
@@ -63,8 +61,6 @@ protected:
         platform::KeyState::Clear();
         inputtest::resetShortcutState();
         Globals::SimulateKeyDict = nullptr;
-        keybmod::playerkeysCount = 0;
-        keybmod::playerkeysLast = {};
         mawra::SwitchDeckKeysv = savedSelected;
         Globals::TextAreaHasFocus = savedTextFocus;
         Globals::KeyboardShortcutEditMode = false;
