@@ -190,6 +190,9 @@ void bindControls(std::size_t s, cfmixersc& mixer, mainadjust& adjust)
     mixer.volumeslider[s]->pla1 = p;
     mixer.volumeslider[s]->value(state.volumeval);
     p->cont_gain = mixer.gainknob[s];
+    // The volume, gain and fade keys of a main deck move the mixer's volume
+    // slider, as they move an alternative view's own.
+    p->cont_vol = mixer.volumeslider[s];
     mixer.filterslider[s]->value(p->pst()->filterfval);
     redraw(mixer.filterslider[s]);
     mixer.filterresknob[s]->value(state.filterqval);

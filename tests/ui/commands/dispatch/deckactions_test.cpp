@@ -26,6 +26,7 @@
 #include "ui/kit/values/sliders/pitchslidersc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/faders/filtermodeselectra.h"
+#include "ui/decks/faders/volumesliderra.h"
 #include "tests/support/guiapp.h"
 
 #include <functional>
@@ -190,6 +191,26 @@ TEST_F(DeckActions, StepsAndValuesActThroughTheDecksControls)
     press(QStringLiteral("Deck C: fade in/out med"), record(-1, 6));
     EXPECT_EQ(keybmod::destsc.size(), 1u) << "a fade of the volume slider runs";
     keybmod::destsc.clear();
+}
+
+// The main decks' volume keys move the mixer's volume sliders, which the
+// on-screen deck binding gives each main deck as its volume control.
+TEST_F(DeckActions, TheMainDecksVolumeKeysMoveTheMixersVolumeSliders)
+{
+    mawra::SetPlayerStateGUI(0);
+    const Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
+    ASSERT_TRUE(mixer);
+    const char* sides[] = {"Deck Left: ", "Deck Right: "};
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Ref<valuetempsetsc> slider = mixer->volumeslider[s];
+        ASSERT_TRUE(slider);
+        EXPECT_EQ(mawra::GuiPlayer(std::int64_t(s))->cont_vol.Get(), Ref<sc>(slider)) << sides[s];
+        slider->value(0.5);
+        press(QLatin1String(sides[s]) + QStringLiteral("volume down"), record(-1, 10));
+        EXPECT_NEAR(slider->value(), 0.47, 1e-9) << sides[s];
+        press(QLatin1String(sides[s]) + QStringLiteral("volume full"), record(-1));
+        EXPECT_NEAR(slider->value(), 1.0, 1e-9) << sides[s];
+    }
 }
 
 TEST_F(DeckActions, LoopNamesActOnlyInTheirGroupAndTheDirectOnesEndTheCall)
