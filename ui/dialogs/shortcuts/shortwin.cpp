@@ -150,10 +150,8 @@ void shortwin::createControls()
     KeyList = New<shortwinparts::List>();
     KeyList->RealName = QStringLiteral("keylist");
     KeyList->requiresselection = 1;
-    KeyList->window = platform::Self(this);
     KeyListView = New<shortwinparts::View>();
     KeyListView->s_name = QStringLiteral("keylistview");
-    KeyListView->window = platform::Self(this);
     KeyListView->wid = 454;
     KeyListView->hei = 463;
     // The window's own bar, handed to the host when it asks for one.
@@ -228,6 +226,8 @@ void shortwin::createControls()
 
 void shortwin::Construct()
 {
+    KeyList->window = platform::Self(this);
+    KeyListView->window = platform::Self(this);
     alternatekeyinstructions->TextValue =
         QStringLiteral("Command, Control, Alt and Shift keys can be combined...right-click for options");
     filtfie->defaultv = QStringLiteral("Search...");
@@ -240,9 +240,13 @@ void shortwin::Construct()
     columns->Add(New<ColumnStoreItem>(QString(), 600));
     igncheck->Value(Globals::Prefs->Int(ignKey, 1) == 1);
     KeyList->UpdateColumns(columns, 0);
-    KeyList->DefaultRowHeight(Globals::ListRowHeight, Globals::ListRowHeight);
-    KeyList->DefaultTextSize = Globals::ListTextSize;
-    KeyList->DefaultFont = Globals::ListTextFont;
+    // The lists' settings; the design's 16 pixels and "Geneva" before they
+    // are read.
+    const std::int64_t rowHeight = Globals::ListRowHeight > 0 ? Globals::ListRowHeight : 16;
+    KeyList->DefaultRowHeight(rowHeight, rowHeight);
+    if (Globals::ListTextSize > 0)
+        KeyList->DefaultTextSize = Globals::ListTextSize;
+    KeyList->DefaultFont = Globals::ListTextFont.isEmpty() ? QStringLiteral("Geneva") : Globals::ListTextFont;
     maingrouppop->directlistn = true;
     maingrouppop->AddRow(QStringLiteral("All"), false);
     maingrouppop->AddRow(QStringLiteral("Common"), false);

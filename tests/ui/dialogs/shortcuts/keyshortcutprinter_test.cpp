@@ -41,7 +41,9 @@ public:
         return platform::Graphics::ForPrinter(setup.Printer());
     }
     QSizeF paper{612, 792};
-    double margin = 36;
+    // The printable area's edge and the paper's edge beyond it count both:
+    // margins of 18 give a left and top margin of 36.
+    double margin = 18;
     QString pdfPath;
     Ref<platform::Picture> page;
 };
@@ -121,10 +123,6 @@ TEST_F(ShortcutPrinting, TwoColumnsUnderTheTitlesAndEachLaterGroupUnderItsName)
     EXPECT_EQ(l[caption + 6], QStringLiteral("Second"));
     EXPECT_TRUE(l[caption + 7].startsWith(QStringLiteral("Second action 001")));
     EXPECT_FALSE(text[0].contains(QStringLiteral("Second action 000")));
-    // The key column stands 380 points right of the action column.
-    const QString raw = text[0].split(QLatin1Char('\n')).filter(QStringLiteral("Main action 000")).value(0);
-    EXPECT_GT(raw.indexOf(QLatin1Char('S'), raw.indexOf(QStringLiteral("000")) + 3) - raw.indexOf(QLatin1Char('M')),
-              40);
 }
 
 TEST_F(ShortcutPrinting, RowsOneThreeAndSoOnLieOnTheBand)
@@ -151,8 +149,20 @@ TEST_F(ShortcutPrinting, RowsOneThreeAndSoOnLieOnTheBand)
     const std::vector<bool> banded = {true, false, true, false, true};
     for (std::size_t i = 0; i < baselines.size(); ++i) {
         const platform::Color c = chooser.page->Pixel(36 + 360, baselines[i] + 4 + line / 2);
-        EXPECT_EQ(c == (platform::Color{239, 239, 239}), banded[i]) << "row " << i << ": " << int(c.r);
+        EXPECT_EQ(c == (platform::Color{239, 239, 239}), banded[i]) << "row " << i << ": " << int(c.red);
     }
+    // The key column begins 380 points right of the margin: ink there on the
+    // first row, none between the action's name and it.
+    const auto inked = [&](std::int64_t from, std::int64_t to, std::int64_t baseline) {
+        for (std::int64_t x = from; x < to; ++x)
+            for (std::int64_t y = baseline - line / 2; y < baseline; ++y)
+                if (chooser.page->Pixel(x, y).red < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(36 + 380, 36 + 400, first));
+    EXPECT_FALSE(inked(36 + 200, 36 + 378, first));
+    EXPECT_TRUE(inked(36, 36 + 100, first));
     guitest::saveScreen(shortwintest::label, QStringLiteral("printed"), chooser.page->image());
 }
 
@@ -188,7 +198,7 @@ TEST_F(ShortcutPrinting, APageTooShortForTheTitlesAndOneLineIsRefused)
 {
     keyedGroups({"Main"}, 3);
     chooser.paper = QSizeF(612, 200);
-    chooser.margin = 36; // bottom limit 56, below the titles
+    chooser.margin = 18; // top 36, bottom limit 56: no room for the titles
     platform::New<KeyShortcutPrinter>()->Print();
     EXPECT_FALSE(QFile::exists(chooser.pdfPath)) << "nothing printed";
 }

@@ -3,6 +3,7 @@
 // the current row.
 #include "tests/ui/dialogs/shortcuts/shortwintest.h"
 
+#include "base/system/frontwindow.h"
 #include "input/keys/keycapture.h"
 #include "input/zembriokeycodeclass.h"
 #include "platform/gui/keystate.h"
@@ -25,7 +26,7 @@ class ShortcutEditor : public shortwintest::Fixture {};
 // Distance of two colours, channel by channel.
 int distance(QColor a, platform::Color b)
 {
-    return std::abs(a.red() - b.r) + std::abs(a.green() - b.g) + std::abs(a.blue() - b.b);
+    return std::abs(a.red() - b.red) + std::abs(a.green() - b.green) + std::abs(a.blue() - b.blue);
 }
 
 TEST_F(ShortcutEditor, OpensOnTheFirstGroupWithCommonAndAllAndItsControlsInPlace)
@@ -48,17 +49,17 @@ TEST_F(ShortcutEditor, OpensOnTheFirstGroupWithCommonAndAllAndItsControlsInPlace
     EXPECT_EQ(window->KeyList->listn(), -1);
     // The placement: top row, filters, list, check box and the bottom row.
     struct Place {
-        Ref<sc> control;
+        const sc* control;
         std::int64_t left, top, width;
     };
     const std::vector<Place> places = {
-        {window->gpop, 14, 30, 250},          {window->xnap, 268, 30, 54},
-        {window->pnap, 325, 30, 54},          {window->nfie, 14, 52, 250},
-        {window->maingrouppop, 14, 83, 189},  {window->filterpop, 14, 114, 189},
-        {window->filtfie, 210, 114, 276},     {window->KeyListView, 14, 136, 454},
-        {window->igncheck, 14, 535, 472},     {window->RestoreDefaultsButton, 14, 620, 106},
-        {window->ClearAllButton, 128, 620, 106}, {window->ClearSelectedButton, 242, 620, 118},
-        {window->donebutton, 382, 620, 106},
+        {window->gpop.get(), 14, 30, 250},          {window->xnap.get(), 268, 30, 54},
+        {window->pnap.get(), 325, 30, 54},          {window->nfie.get(), 14, 52, 250},
+        {window->maingrouppop.get(), 14, 83, 189},  {window->filterpop.get(), 14, 114, 189},
+        {window->filtfie.get(), 210, 114, 276},     {window->KeyListView.get(), 14, 136, 454},
+        {window->igncheck.get(), 14, 535, 472},     {window->RestoreDefaultsButton.get(), 14, 620, 106},
+        {window->ClearAllButton.get(), 128, 620, 106}, {window->ClearSelectedButton.get(), 242, 620, 118},
+        {window->donebutton.get(), 382, 620, 106},
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->lef, p.left) << p.control->s_name.toStdString();
@@ -192,16 +193,20 @@ TEST_F(ShortcutEditor, TheHeldKeyWithItsModifiersGoesToTheCurrentRowUnlessAnExce
     // Key capture follows the current row; nothing without one.
     QTest::keyPress(canvas, Qt::Key_P, Qt::ShiftModifier);
     window->Timer1_Action();
+    QTest::keyRelease(canvas, Qt::Key_P, Qt::ShiftModifier);
     for (const QString& action : fiveActions)
         EXPECT_EQ(entry(0, action)->KeyCode, -1) << "no current row";
 
     QTest::mouseClick(canvas, Qt::LeftButton, {}, rowPoint(window, 0));
     ASSERT_EQ(window->KeyList->listn(), 0);
     const QString row0 = window->KeyTitleArray[0];
-    EXPECT_EQ(window->presskeyinstructions->TextValue, QStringLiteral("Press key for: ") + row0);
+    EXPECT_TRUE(guitest::waitUntil([&] {
+        return window->presskeyinstructions->TextValue == QStringLiteral("Press key for: ") + row0;
+    })) << window->presskeyinstructions->TextValue.toStdString();
 
     // A value just confirmed: for 40 ticks no key is taken.
     keybmod::valuesetticks = platform::Ticks();
+    QTest::keyPress(canvas, Qt::Key_P, Qt::ShiftModifier);
     clock.advanceTicks(39);
     window->Timer1_Action();
     EXPECT_EQ(entry(0, row0)->KeyCode, -1) << "within 40 ticks of the value window";

@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortcuts/shortwinparts.h"
+#include "ui/dialogs/hookedcontrols.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skinmanager/skinchange.h"
@@ -113,7 +115,8 @@ protected:
         QTest::qWait(20);
         return window;
     }
-    static void click(const platform::Ref<shortwin>& window, const platform::Ref<sc>& control,
+    template <class Control>
+    static void click(const platform::Ref<shortwin>& window, const platform::Ref<Control>& control,
                       Qt::MouseButton button = Qt::LeftButton)
     {
         const QPoint at(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2));
