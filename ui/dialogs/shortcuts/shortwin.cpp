@@ -77,7 +77,7 @@ Ref<shortwinparts::Field> field(const QString& name)
     made->s_name = name;
     made->wid = 288;
     made->hei = 18;
-    made->TextColor = platform::Color(255, 255, 255);
+    made->TextColor = platform::Color{255, 255, 255};
     made->TextFont = QStringLiteral("kSystemFont");
     made->TextSize = 10;
     made->s_AcceptFocus = true;
