@@ -132,23 +132,34 @@ TEST_F(EditSettings, TheShortcutEditorAndTheMidiLearnWindowCloseEachOther)
     const platform::Ref<shortwin> editor = shortwin::current();
     ASSERT_TRUE(editor);
     const qsizetype categories = editor->filterpop->Count();
+    // The user goes back to the main window's menu bar a while later: its
+    // window in front.
+    const auto backToMain = [this] {
+        clock->advanceTicks(60);
+        main->window->activateWindow();
+        QTest::qWait(50);
+    };
     // Open already: only brought to the front, not built again.
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
     EXPECT_EQ(shortwin::current(), editor);
     EXPECT_EQ(editor->filterpop->Count(), categories);
 
     // The MIDI learn window finishes the editor (Done) and opens on a MIDI
     // layer opened afresh.
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
     EXPECT_FALSE(keybmod::shortwinopen);
     EXPECT_TRUE(editor->IsClosed());
     EXPECT_TRUE(keybmod::midiwinopen);
     EXPECT_EQ(learn.constructs, learnBuilt + 1);
     EXPECT_TRUE(pMidiModule::inited);
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
     EXPECT_EQ(learn.constructs, learnBuilt + 1) << "open already";
 
     const std::int64_t learnClosed = learn.closes;
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
     EXPECT_FALSE(keybmod::midiwinopen);
     EXPECT_EQ(learn.closes, learnClosed + 1);
