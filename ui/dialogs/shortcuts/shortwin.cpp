@@ -6,7 +6,6 @@
 #include "base/settings/prefs.h"
 #include "base/values/columnstore.h"
 #include "input/keys/keybmod.h"
-#include "input/keytests.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
 #include "ui/dialogs/hookedcontrols.h"
@@ -341,15 +340,6 @@ void shortwin::Event_deactivate()
     }
     keybmod::removeUnsetshortcutsUser();
     Globals::KeyboardShortcutEditMode = false;
-}
-
-bool shortwin::Event_keyDown(const QString& key)
-{
-    if (Globals::IsEsc(key))
-        Main->OverlayModeStop();
-    else if (Globals::IsReturn(key))
-        Doneb();
-    return false;
 }
 
 void shortwin::Doneb()

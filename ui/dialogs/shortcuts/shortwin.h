@@ -65,8 +65,6 @@ public:
     // The window base's activation and loss of focus.
     void Event_activate();
     void Event_deactivate();
-    // Return runs Done, Escape closes an open confirmation or report.
-    bool Event_keyDown(const QString& key);
 
     // ---- The list (shortwinlist.cpp) --------------------------------------
     // Rebuilds the rows from the current group under the filters; keep 1
@@ -101,6 +99,8 @@ public:
     // One firing of the 25 ms key capture.
     void Timer1_Action();
     void KeyInterface_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu);
+    // Every key on the canvas, which keeps the focus: Escape closes an open
+    // confirmation or report, Return and Enter run Done.
     void KeyInterface_keydown(const QString& key);
     // The right click on a list row: the row menu; false for other presses.
     bool KeyList_CellClick();
