@@ -1,9 +1,9 @@
 // The settings and editor windows that the main menu opens before the
 // program builds their content: each keeps what it was asked to do (how
 // often its content was built, with which argument, how often it was
-// shown), so that the commands that open them can be followed. The
-// shortcut editor and the MIDI learn window also keep the open flags the
-// key poller and the note window read.
+// shown), so that the commands that open them can be followed. The MIDI
+// learn window also keeps the open flag the key poller and the note window
+// read.
 #pragma once
 
 #include "input/keys/keybmod.h"
@@ -65,9 +65,7 @@ inline RecordedWindow ColorCodeWin;
 inline RecordedWindow colorwin;
 // The window that shows what a key or a controller control just fired.
 inline RecordedWindow forgotwin;
-// The shortcut editor (its Doneb finishes and closes it) and the MIDI learn
-// window (closewindow closes it).
-inline FlaggedWindow shortwin{keybmod::shortwinopen};
+// The MIDI learn window (closewindow closes it).
 inline FlaggedWindow MidiWin{keybmod::midiwinopen};
 
 // "Invert" on the colour editor: built without showing, its choice moved on

@@ -14,6 +14,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/windows/dwindowbar.h"
+#include "ui/kit/windows/windowm.h"
 
 using platform::New;
 using platform::Ref;

@@ -89,6 +89,20 @@ public:
         closing = false;
         return !keep->closed_;
     }
+    void activate() override
+    {
+        if (!owner || owner->closed_)
+            return;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        keep->activated();
+    }
+    void deactivate() override
+    {
+        if (!owner || owner->closed_)
+            return;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        keep->deactivated();
+    }
     DrawnDialog* owner = nullptr;
     bool closing = false;
 

@@ -92,6 +92,9 @@ public:
     // A close of the window by the platform (not through CloseWindow); the
     // default closes the dialog.
     virtual void closeRequested() { CloseWindow(); }
+    // The window became the active window, or stopped being it.
+    virtual void activated() {}
+    virtual void deactivated() {}
 
 protected:
     // The layout step's start: the window in its frame at that size, title

@@ -5,8 +5,6 @@
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 
-#include <QStringList>
-
 namespace keybmod {
 
 void listkeyb(const QString& name, const platform::Ref<KeyShortcutContainer>& record)
@@ -39,20 +37,6 @@ void functions_loadtrackprelisten(std::int64_t target, const platform::Ref<songL
     default:
         break;
     }
-}
-
-QString wordtitlecase(const QString& text)
-{
-    QStringList words = text.split(QLatin1Char(' '));
-    for (QString& word : words) {
-        if (word.size() <= 1)
-            continue;
-        const QString first = word.left(1);
-        if (first == first.toUpper())
-            continue;
-        word = first.toUpper() + word.mid(1).toLower();
-    }
-    return words.join(QLatin1Char(' '));
 }
 
 } // namespace keybmod

@@ -1,8 +1,9 @@
-// List actions from keys, handed to the main window, the loading of a
-// song list's selected entry into a prelisten player, and the title case
-// in which action names are shown.
+// List actions from keys, handed to the main window, and the loading of a
+// song list's selected entry into a prelisten player. The title case in
+// which action names are shown is in input/keys/actiontitles.h.
 #pragma once
 
+#include "input/keys/actiontitles.h"
 #include "platform/ref.h"
 
 #include <QString>
@@ -23,10 +24,5 @@ void listkeyb(const QString& name, const platform::Ref<KeyShortcutContainer>& re
 // is the main playlist panel's (mawra::sublist), else the library's. Any
 // other target, or nothing selected: nothing.
 void functions_loadtrackprelisten(std::int64_t target, const platform::Ref<songListsc>& list);
-
-// Each word (split at single blanks) longer than one character that does
-// not already begin with its upper-case form is put in title case (first
-// letter upper case, the rest lower case); the blanks stay as they were.
-QString wordtitlecase(const QString& text);
 
 } // namespace keybmod

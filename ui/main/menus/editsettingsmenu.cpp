@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "tools/wording/editor/wordusageedit.h"
 #include "ui/dialogs/recordedwindows.h"
+#include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortwinb.h"
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
@@ -92,12 +93,9 @@ bool keyboardShortcuts()
 {
     if (keybmod::midiwinopen)
         menuwindows::MidiWin.Close();
-    if (keybmod::shortwinopen) {
-        menuwindows::shortwin.Show();
-        return false;
-    }
-    mawmenus::openWindow(menuwindows::shortwin);
-    return true;
+    const bool wasOpen = keybmod::shortwinopen;
+    shortwin::open();
+    return !wasOpen;
 }
 
 // Opens the MIDI learn window, finishing the shortcut editor first; the
@@ -106,7 +104,8 @@ bool keyboardShortcuts()
 bool hardwareController()
 {
     if (keybmod::shortwinopen)
-        menuwindows::shortwin.Close();
+        if (const Ref<shortwin> editor = shortwin::current())
+            editor->Doneb();
     if (keybmod::midiwinopen) {
         menuwindows::MidiWin.Show();
         return false;

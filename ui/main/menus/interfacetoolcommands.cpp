@@ -12,7 +12,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "input/shortcuts/keyshortcutprinter.h"
+#include "ui/dialogs/shortcuts/keyshortcutprinter.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/text.h"
@@ -139,7 +139,7 @@ maw::MenuCommand maw::MainMenuInterfaceToolCommand(const QString& item)
 {
     // Printing returns at once: no shortcut group test follows.
     if (platform::TextEquals(item, QStringLiteral("Print Keyboard Controls..."))) {
-        platform::New<KeyShortcutPrinter>()->Draw();
+        platform::New<KeyShortcutPrinter>()->Print();
         return MenuCommand::EndCall;
     }
     return mawmenus::runMenuCommand(item, interfaceToolCommands) ? MenuCommand::Done : MenuCommand::NoMatch;

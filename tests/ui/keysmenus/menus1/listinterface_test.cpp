@@ -7,13 +7,14 @@
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "base/system/desktop.h"
-#include "input/shortcuts/keyshortcutprinter.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
 #include "ui/main/canvas/screenshot.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/dialogs/revisionwin.h"
+#include "platform/gui/graphics.h"
+#include "ui/lists/printing/printchooser.h"
 
 namespace {
 
@@ -102,11 +103,21 @@ TEST_F(ListAndInterface, TheThreeBandWaveAsksToReloadOnlyWhenItSwitchesOn)
 
 TEST_F(ListAndInterface, ToolItemsMakeTheirRequestsAndPrintingEndsTheHandling)
 {
-    // Printing returns at once: a shortcut group of the same wording is not
-    // tried after it.
-    const std::int64_t prints = KeyShortcutPrinter::prints;
+    // Printing asks for the page set-up (cancelled here) and returns: a
+    // shortcut group of the same wording is not tried after it.
+    struct CancelledSetup : PrintChooser {
+        bool PageSetup(PrinterSetup&) override
+        {
+            ++asked;
+            return false;
+        }
+        platform::Ref<platform::Graphics> Print(PrinterSetup&) override { return nullptr; }
+        int asked = 0;
+    } chooser;
+    PrintChooser* const previousChooser = printing::SetChooser(&chooser);
     choose(QStringLiteral("Print Keyboard Controls..."));
-    EXPECT_EQ(KeyShortcutPrinter::prints, prints + 1);
+    printing::SetChooser(previousChooser);
+    EXPECT_EQ(chooser.asked, 1);
 
     // The import is only queued on the action timer.
     main->MainThreadTimer1->action.clear();

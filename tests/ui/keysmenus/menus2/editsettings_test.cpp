@@ -7,6 +7,8 @@
 #include "model/bridge/pmidimodule.h"
 #include "ui/dialogs/playbackoptionswin.h"
 #include "ui/dialogs/recordedwindows.h"
+#include "ui/dialogs/shortcuts/shortwin.h"
+#include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/dialogs/shortwinb.h"
 #include "ui/dialogs/songsamplerwin.h"
 #include "ui/kit/host/pgui.h"
@@ -122,38 +124,50 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
 
 TEST_F(EditSettings, TheShortcutEditorAndTheMidiLearnWindowCloseEachOther)
 {
-    FlaggedWindow& editor = menuwindows::shortwin;
     FlaggedWindow& learn = menuwindows::MidiWin;
-    const std::int64_t editorBuilt = editor.constructs;
     const std::int64_t learnBuilt = learn.constructs;
 
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
     EXPECT_TRUE(keybmod::shortwinopen);
-    EXPECT_EQ(editor.constructs, editorBuilt + 1);
-    // Open already: only brought to the front.
-    const std::int64_t editorShown = editor.shows;
+    const platform::Ref<shortwin> editor = shortwin::current();
+    ASSERT_TRUE(editor);
+    const qsizetype categories = editor->filterpop->Count();
+    // The user goes back to the main window's menu bar a while later: its
+    // window in front.
+    const auto backToMain = [this] {
+        clock->advanceTicks(60);
+        main->window->activateWindow();
+        QTest::qWait(50);
+    };
+    // Open already: only brought to the front, not built again.
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
-    EXPECT_EQ(editor.constructs, editorBuilt + 1);
-    EXPECT_EQ(editor.shows, editorShown + 1);
+    EXPECT_EQ(shortwin::current(), editor);
+    EXPECT_EQ(editor->filterpop->Count(), categories);
 
-    // The MIDI learn window finishes the editor and opens on a MIDI layer
-    // opened afresh.
-    const std::int64_t editorClosed = editor.closes;
+    // The MIDI learn window finishes the editor (Done) and opens on a MIDI
+    // layer opened afresh.
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
     EXPECT_FALSE(keybmod::shortwinopen);
-    EXPECT_EQ(editor.closes, editorClosed + 1);
+    EXPECT_TRUE(editor->IsClosed());
     EXPECT_TRUE(keybmod::midiwinopen);
     EXPECT_EQ(learn.constructs, learnBuilt + 1);
     EXPECT_TRUE(pMidiModule::inited);
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
     EXPECT_EQ(learn.constructs, learnBuilt + 1) << "open already";
 
     const std::int64_t learnClosed = learn.closes;
+    backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
     EXPECT_FALSE(keybmod::midiwinopen);
     EXPECT_EQ(learn.closes, learnClosed + 1);
     EXPECT_TRUE(keybmod::shortwinopen);
-    EXPECT_EQ(editor.constructs, editorBuilt + 2);
+    const platform::Ref<shortwin> again = shortwin::current();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, editor) << "a fresh editor";
+    again->Closer();
 }
 
 TEST_F(EditSettings, TheClipboardVerbsGoToTheFocusedControlOnly)
