@@ -1,9 +1,10 @@
 // The shortcut editor in the started program, driven by synthetic clicks
 // and keys on its real window: opened from the menu bar, the row of deck
 // A's play/pause found by the search and given Shift+P, Done; the main
-// window is told, the key reaches the main window's shortcut dispatch and
-// the settings file "key shortcuts" holds it.
+// window is told, Shift+P in the main window plays the tone on deck A (on
+// the JACK server), and the settings file "key shortcuts" holds the key.
 #include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/support/jackserver.h"
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
@@ -12,12 +13,16 @@
 #include "input/keys/keybmod.h"
 #include "input/shortcuts/shortcutgroups.h"
 #include "input/zembriokeycodeclass.h"
+#include "model/decks/ppla.h"
 #include "platform/gui/keystate.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenubar.h"
+#include "ui/kit/windows/fwindow.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -28,6 +33,29 @@ const QString action = QStringLiteral("Deck Left: play/pause");
 
 class ShortcutEditorInTheProgram : public roadtest::StartedProgram {
 protected:
+    void SetUp() override
+    {
+        ZEMBRIO_REQUIRE_JACK();
+        roadtest::StartedProgram::SetUp();
+        restartOnJack();
+    }
+    // A tone dropped on the library and loaded on deck A.
+    static Ref<ppla> loadToneOnDeckA()
+    {
+        const QString folder = roadtest::homeFolder(QStringLiteral("shortcuteditor"));
+        roadtest::writeTone(folder + QStringLiteral("/1 one.wav"), 20, 440);
+        const Ref<songListsc> library = mawra::tlist;
+        if (!library)
+            return nullptr;
+        const QPoint middle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
+        if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 1; }, 10000))
+            return nullptr;
+        const Ref<ppla> deckA = mawra::GuiPlayer(0);
+        library->UnSelectAll();
+        library->Selected(0, true, true);
+        main()->MenuLoadSong(0, library);
+        return guitest::waitUntil([&] { return deckA->HasContent(); }, 20000) ? deckA : nullptr;
+    }
     static QImage grabEditor(const Ref<shortwin>& editor, const QString& name)
     {
         QTest::qWait(150);
@@ -48,6 +76,12 @@ TEST_F(ShortcutEditorInTheProgram, AKeyGivenInTheEditorActsInTheMainWindowAndIsW
     const Ref<KeyShortcutContainer> record =
         keybmod::ksdi[0]->dic->Value(action).ObjectValue<KeyShortcutContainer>();
     ASSERT_TRUE(record) << "the action is registered";
+    const Ref<ppla> deckA = loadToneOnDeckA();
+    ASSERT_TRUE(deckA) << "deck A loaded";
+    ASSERT_FALSE(deckA->IsPlaying());
+    main()->window->raise();
+    main()->window->activateWindow();
+    guitest::waitUntil([] { return Globals::fwindow(0) == main()->window.get(); }, 2000);
 
     const Ref<DMenu> menu = openBarMenu(QStringLiteral("Edit"));
     ASSERT_TRUE(menu);
@@ -126,6 +160,7 @@ TEST_F(ShortcutEditorInTheProgram, AKeyGivenInTheEditorActsInTheMainWindowAndIsW
     QTest::qWait(100);
     poller->DeckKeyDown = dispatch;
     EXPECT_TRUE(reached) << fired.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(guitest::waitUntil([&] { return deckA->IsPlaying(); }, 3000)) << "Shift+P plays deck A";
 
     // Written with the settings: "key shortcuts" holds the key.
     ASSERT_TRUE(Globals::Prefs->Write());
