@@ -82,12 +82,12 @@ void AddToFolderStructurePlaylist(const Ref<Groupplitli>& level, const Ref<plit>
             return;
         const QStringList parts = rest.split(QLatin1Char('/'));
         if (parts.size() == 1) {
-            into->AddItem(entry, false, false);
+            into->HoldEntry(entry);
             return;
         }
         into = folderLevel(into, parts[0], root);
         if (parts.size() == 2) {
-            into->AddItem(entry, false, false);
+            into->HoldEntry(entry);
             return;
         }
         rest = parts.mid(1).join(QLatin1Char('/'));

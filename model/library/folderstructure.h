@@ -25,7 +25,8 @@ inline platform::Ref<platform::Dictionary> GroupPlaylistViewDict;
 // A level of the tree: a grouping playlist whose groups are keyed by exact
 // text.
 platform::Ref<Groupplitli> NewFolderLevel();
-// Places a copy of the entry by the path (a file URL): "file://localhost/"
+// Places the entry by the path (a file URL; the level holds the entry until
+// it is first shown, then a copy: Groupplitli::HoldEntry): "file://localhost/"
 // dropped and "%20" read as a blank, then one level per folder, made on
 // first use with `root` as its root; the file name never becomes a folder.
 // An empty path places nothing.

@@ -74,6 +74,9 @@ void AddAllContainedSongs(QList<Ref<plit>>& result, const Ref<plit>& entry, bool
 
 void AddAllContainedSongs(QList<Ref<plit>>& result, const Ref<plitli>& playlist, bool copies)
 {
+    // The rows handed out are the level's own.
+    if (auto* level = dynamic_cast<Groupplitli*>(playlist.get()))
+        level->OwnEntries();
     const std::int64_t last = playlist->Ubound();
     for (std::int64_t i = 0; i <= last; ++i) {
         const Ref<plit> row = playlist->Item(i);

@@ -8,8 +8,10 @@
 // without one.
 #pragma once
 
+#include "model/lists/entrysamples.h"
 #include "model/lists/entrytarget.h"
 #include "model/lists/sampleplayvalues.h"
+#include "platform/boxedoptional.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -223,7 +225,8 @@ public:
     bool IsFolder = false;
     // The contained entries; a duplicate shares the list.
     std::shared_ptr<QList<platform::Ref<plit>>> Item;
-    std::optional<platform::Date> lastplav;
+    // Set on the entries of the play history only.
+    platform::BoxedOptional<platform::Date> lastplav;
     double linkAdjust = 0.5;
     std::int64_t loopListModev = 0;
     std::int64_t OriginalIndex = 0;
@@ -236,7 +239,7 @@ public:
     double pstarttimeAlt = 0;
     std::int64_t pstarttimeAltMode = 0;
     std::int64_t searchLink = 0;
-    std::array<platform::Ref<plit>, 2> smp;
+    EntrySamples smp;
     SamplePlayValues smpPlay;
     std::int64_t spCount = 0;
     double spEnd = 0;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "model/lists/entrysearchcolumn.h"
+#include "model/lists/presettable.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -148,7 +149,7 @@ public:
     std::int64_t prel = -1;
     double prelpos = 0;
     bool HistoryLoaded = false;
-    std::array<std::array<platform::Ref<effepres>, 10>, 10> plainpreset;
+    PresetTable plainpreset;
     platform::Ref<imgListSetup> imgListSetupp;
 
 private:

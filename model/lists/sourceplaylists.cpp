@@ -67,6 +67,34 @@ void Groupplitli::RemoveAll()
                                                      : platform::Dictionary::KeyCompare::IgnoreCase);
 }
 
+void Groupplitli::HoldEntry(const Ref<plit>& entry)
+{
+    if (shown_ || !entry) {
+        AddItem(entry, false, false);
+        return;
+    }
+    // What AddItem does, but for the copy.
+    if (entry->oso->IsFileBrowseritem())
+        entry->oso = entry->oso->FileBrowserScan(nullptr);
+    itemvalue.append(entry);
+    Sorted = false;
+    modified = 1;
+    holdsOthers_ = true;
+}
+
+void Groupplitli::OwnEntries()
+{
+    shown_ = true;
+    if (!holdsOthers_)
+        return;
+    holdsOthers_ = false;
+    // Group rows were copied as they were placed.
+    for (Ref<plit>& row : itemvalue) {
+        if (!row->PlaylistLink)
+            row = copyOf(row);
+    }
+}
+
 void Groupplitli::removeEmptyGroup(const QString& key)
 {
     for (std::int64_t i = Ubound(); i >= 0; --i) {

@@ -42,9 +42,21 @@ public:
     // name aside.
     void SortGroupPlaylist();
 
+    // A level of the "Folders" tree holds the library's own entries as they
+    // are placed and copies them when it is first shown or its entries are
+    // first handed out (OwnEntries): a big library's tree then costs no copy
+    // of each entry until its folders are opened. Once a level has been
+    // shown, a placed entry is copied at once (AddItem).
+    void HoldEntry(const platform::Ref<plit>& entry);
+    void OwnEntries();
+
     platform::Ref<platform::Dictionary> Dict;
 
 private:
+    bool shown_ = false;
+    // Some rows without a playlist link are entries of another list.
+    bool holdsOthers_ = false;
+
     // Removes the group entry of the key whose linked playlist is empty, and
     // the key.
     void removeEmptyGroup(const QString& key);

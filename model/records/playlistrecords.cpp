@@ -11,6 +11,8 @@
 #include "model/lists/playlistsaveopts.h"
 #include "model/lists/plitlivie.h"
 
+#include <utility>
+
 using platform::Ref;
 
 namespace writers {
@@ -24,6 +26,18 @@ constexpr std::int64_t imageMode = 3;
 bool storedInLibrary(const Ref<plit>& entry, std::int64_t mode)
 {
     return entry->iTunesID() == 0 || entry->ModifiedInZembrio() || mode == imageMode;
+}
+
+// The playlist's 100 plain preset slots, row by row; a playlist whose slots
+// all read none makes no table.
+void readPlainPresets(const Ref<bmStream>& stream, plitli& playlist)
+{
+    for (std::size_t row = 0; row < PresetTable::size(); ++row) {
+        for (std::size_t slot = 0; slot < PresetTable::Row().size(); ++slot) {
+            if (Ref<effepres> preset = REffePreset(stream))
+                playlist.plainpreset[row][slot] = std::move(preset);
+        }
+    }
 }
 
 } // namespace
@@ -73,7 +87,7 @@ void WPlaylist(const Ref<bmStream>& stream, const Ref<plitli>& playlist, std::in
     stream->WriteSingle(float(playlist->prelpos));
     if (mode == imageMode)
         wImgListSetup(stream, playlist->imgListSetupp);
-    for (const auto& row : playlist->plainpreset) {
+    for (const auto& row : std::as_const(playlist->plainpreset)) {
         for (const Ref<effepres>& preset : row)
             WEffePreset(stream, preset);
     }
@@ -133,10 +147,7 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
     if (mode == imageMode)
         playlist->imgListSetupp = rImgListSetup(stream);
     if (version >= 669) {
-        for (auto& row : playlist->plainpreset) {
-            for (Ref<effepres>& preset : row)
-                preset = REffePreset(stream);
-        }
+        readPlainPresets(stream, *playlist);
     }
     if (version >= 671) {
         playlist->topfolder_id = stream->ReadString();
@@ -170,7 +181,7 @@ void wplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& docum
         Wplit(stream, entry, documentMode);
     for (std::size_t i = 0; i < 10; ++i) {
         for (std::size_t j = 0; j < 10; ++j)
-            WEffePreset(stream, document->list ? document->list->plainpreset[i][j] : nullptr);
+            WEffePreset(stream, document->list ? std::as_const(document->list->plainpreset)[i][j] : nullptr);
     }
     writenewPos(stream, end);
 }
@@ -193,10 +204,7 @@ void RplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& docum
     document->list = playlist;
     document->listvie = platform::New<plitlivie>(playlist);
     if (version >= 102) {
-        for (auto& row : playlist->plainpreset) {
-            for (Ref<effepres>& preset : row)
-                preset = REffePreset(stream);
-        }
+        readPlainPresets(stream, *playlist);
     }
 }
 

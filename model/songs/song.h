@@ -5,6 +5,7 @@
 // back. Times are seconds from the start of the file.
 #pragma once
 
+#include "platform/boxedoptional.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -218,7 +219,8 @@ public:
     bool IsCompilation = false;
     std::int64_t itunesid = 0;
     bool iTunesLoaded = false;
-    std::optional<platform::Date> lastplaOLD;
+    // The last play; most songs of a big library have none.
+    platform::BoxedOptional<platform::Date> lastplaOLD;
     std::int64_t LibraryUniqueID = 0;
     double looplength = 0;
     QList<platform::Ref<bookmarkpl>> loopp;

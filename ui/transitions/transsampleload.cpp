@@ -75,7 +75,7 @@ bool loadPreview()
     bool layout = false;
     const Ref<ppla>& preview = mawra::transitionpreview[0];
     for (std::size_t i = 0; i < 2; ++i) {
-        const Ref<plit> sample = preview && preview->TheItem ? preview->TheItem->smp[i] : nullptr;
+        const Ref<plit> sample = preview && preview->TheItem ? Ref<plit>(preview->TheItem->smp[i]) : nullptr;
         deckaltviewsc& view = *playbackOptions::deckaltview_transitionsampleprelisten.at(i);
         const Ref<plit> held = view.pla->TheItem;
         bool changed = false;

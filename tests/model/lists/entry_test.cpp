@@ -21,6 +21,9 @@
 #include "model/lists/polyg.h"
 #include "model/lists/plitlivie.h"
 
+#include <optional>
+#include <utility>
+
 using platform::Date;
 using platform::MissingObjectException;
 using platform::New;
@@ -640,6 +643,52 @@ TEST_F(Entries, EachEntryKeepsItsOwnSampleValues)
     const plit fresh;
     EXPECT_EQ(fresh.smpPlay[0], none);
     EXPECT_EQ(fresh.smpPlay[1], none);
+}
+
+// The play date and the transition samples are held only once set: an entry
+// that has none reads none (also through a changeable entry, which makes
+// nothing), and what one entry sets reaches no entry it was copied from or
+// assigned to.
+TEST_F(Entries, EachEntryKeepsItsOwnPlayDateAndSamples)
+{
+    plit source;
+    EXPECT_FALSE(source.lastplav);
+    EXPECT_EQ(source.lastplav, std::nullopt);
+    EXPECT_EQ(source.lastplav, std::optional<Date>());
+    EXPECT_FALSE(source.smp[0] || source.smp[1]);
+    source.smp[0] = nullptr;
+    EXPECT_EQ(source.smp[0], nullptr);
+    EXPECT_EQ(std::as_const(source).smp[1], nullptr);
+
+    const Ref<plit> before = source.Duplicate(QString());
+    source.lastplav = Date(2024, 3, 4);
+    const Ref<plit> sample = entry(QStringLiteral("Sample"));
+    source.smp[1] = sample;
+    EXPECT_FALSE(before->lastplav) << "a copy made before keeps none";
+    EXPECT_FALSE(before->smp[1]);
+    EXPECT_EQ(source.smp[1], sample);
+    EXPECT_FALSE(source.smp[0]);
+
+    const Ref<plit> after = source.Duplicate(QString());
+    plit assigned;
+    assigned.lastplav = source.lastplav;
+    assigned.smp = source.smp;
+    after->lastplav->SetDay(9);
+    assigned.lastplav->SetMonth(7);
+    assigned.smp[1] = nullptr;
+    assigned.smp[0] = sample;
+    EXPECT_EQ(source.lastplav, Date(2024, 3, 4));
+    EXPECT_EQ(after->lastplav, Date(2024, 3, 9));
+    EXPECT_EQ(assigned.lastplav, Date(2024, 7, 4));
+    EXPECT_EQ(source.smp[1], sample) << "the assigned entry's change stays its own";
+    EXPECT_FALSE(source.smp[0]);
+    ASSERT_TRUE(after->smp[1]);
+    EXPECT_NE(after->smp[1], sample) << "a copy holds a copy of the sample";
+    EXPECT_EQ(after->smp[1]->oso, sample->oso);
+
+    source.lastplav = std::nullopt;
+    EXPECT_FALSE(source.lastplav);
+    EXPECT_EQ(after->lastpla(), Date(2024, 3, 9));
 }
 
 TEST_F(Entries, StoredLoopsAreTheSongs)

@@ -3,11 +3,14 @@
 // record narrows.
 #include "model/records/playlistrecords.h"
 #include "base/globals/globalobjects.h"
+#include "model/effects/effepres.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "tests/app/recordtest.h"
 #include "model/library/libfunctions.h"
+
+#include <utility>
 
 using platform::New;
 using platform::Ref;
@@ -127,6 +130,40 @@ TEST(PlaylistRecord, OtherVersionsAreSkippedWhole)
         EXPECT_FALSE(writers::RPlaylist(stream, false, 0)) << version;
         expectSentinel(stream);
     }
+}
+
+// The plain preset table is made only for a playlist that holds a preset:
+// the slots a record names come back in their places, every other slot reads
+// none, and a playlist read with none writes the same bytes again.
+TEST(PlaylistRecord, PlainPresetsKeepTheirSlots)
+{
+    const auto bytes = [](const Ref<plitli>& playlist) {
+        return bytesOf([&](auto& s) { writers::WPlaylist(s, playlist, 0); });
+    };
+    const Ref<plitli> bare = New<plitli>();
+    const Ref<plitli> bareBack = readBack(bare);
+    EXPECT_FALSE(std::as_const(bareBack->plainpreset)[9][9]);
+    EXPECT_EQ(bytes(bareBack), bytes(bare));
+
+    const Ref<plitli> playlist = New<plitli>();
+    playlist->plainpreset[2][3] = New<effepres>(20);
+    playlist->plainpreset[2][3]->nname = QStringLiteral("Sweep");
+    const Ref<plitli> back = readBack(playlist);
+    const PresetTable& table = back->plainpreset;
+    for (std::size_t row = 0; row < PresetTable::size(); ++row) {
+        for (std::size_t slot = 0; slot < 10; ++slot)
+            EXPECT_EQ(bool(table[row][slot]), row == 2 && slot == 3) << row << " " << slot;
+    }
+    ASSERT_TRUE(table[2][3]);
+    EXPECT_EQ(table[2][3]->nname, QStringLiteral("Sweep"));
+    EXPECT_EQ(bytes(back), bytes(playlist));
+
+    // A copy of the table is a table of its own.
+    PresetTable copy = table;
+    copy[2][3] = nullptr;
+    copy[0][0] = New<effepres>(20);
+    EXPECT_TRUE(table[2][3]);
+    EXPECT_FALSE(table[0][0]);
 }
 
 } // namespace

@@ -3,4 +3,5 @@
 # between rows, entries and audio entries.
 zembrio_add_test(ui_songlist_load_tests LABELS ui ui-songlist
   SOURCES loading_test.cpp audiorows_test.cpp
-  LIBS gui_test_main zapp)
+  LIBS gui_test_main zapp
+  EXTRA_LABEL speed-review FOR_TESTS "AFoldersLevelIsShownWithCopiesOfTheLibrarysEntries")

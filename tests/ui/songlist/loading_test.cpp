@@ -10,6 +10,8 @@
 #include "ui/lists/piclistsc.h"
 #include "tests/platform/qstring_printer.h"
 #include "model/lists/filebrowserplitli.h"
+#include "model/library/folderstructure.h"
+#include "model/lists/sourceplaylists.h"
 
 #include <functional>
 
@@ -49,6 +51,29 @@ TEST_F(SongListLoad, AFullLoadNumbersEveryEntryAndKeepsTheMatchesInPlaylistOrder
 // Every kind of list raises the events of a completed load in this order,
 // also over an empty playlist; the main playlist loads straight, without
 // browser refresh.
+// A level of the "Folders" tree holds the library's entries until a list
+// shows it: the list numbers copies on the same songs, and the library's
+// entries keep their own numbers.
+TEST_F(SongListLoad, AFoldersLevelIsShownWithCopiesOfTheLibrarysEntries)
+{
+    const Ref<plitli> library = playlistOf({{"A", 0, 0, 0, 100, 10}, {"B", 0, 0, 0, 200, 20}});
+    const Ref<Groupplitli> level = LibFunctions::NewFolderLevel();
+    for (const Ref<plit>& entry : library->itemvalue) {
+        entry->OriginalIndex = 50;
+        level->HoldEntry(entry);
+    }
+    EXPECT_EQ(level->itemvalue, library->itemvalue);
+
+    show(level);
+    ASSERT_EQ(level->itemvalue.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        EXPECT_NE(level->itemvalue[i], library->itemvalue[i]) << i;
+        EXPECT_EQ(level->itemvalue[i]->oso, library->itemvalue[i]->oso) << i;
+        EXPECT_EQ(level->itemvalue[i]->OriginalIndex, i + 1) << i;
+        EXPECT_EQ(library->itemvalue[i]->OriginalIndex, 50) << i;
+    }
+}
+
 TEST_F(SongListLoad, AnEmptyPlaylistLoadsWithEveryEventOfACompletedLoad)
 {
     struct Case {

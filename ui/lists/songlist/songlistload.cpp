@@ -29,6 +29,10 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
 {
     if (!view)
         return;
+    // A level of the "Folders" tree copies the library's entries it holds
+    // before a list numbers them.
+    if (auto* level = dynamic_cast<Groupplitli*>(view->playlist.get()))
+        level->OwnEntries();
     // Held by the main window: the library list only takes the view.
     if (lockload[0] == 1) {
         if (this == mawra::tlist.get())

@@ -49,8 +49,7 @@ TEST_F(Groupings, EntriesLandUnderTheFoldersOfTheirPaths)
             EXPECT_EQ(level->Root, root());
         }
         ASSERT_FALSE(level->itemvalue.isEmpty()) << c.path;
-        EXPECT_EQ(level->itemvalue.last()->oso, entry->oso) << c.path;
-        EXPECT_NE(level->itemvalue.last(), entry) << "the level holds a copy";
+        EXPECT_EQ(level->itemvalue.last(), entry) << "the level holds the entry until it is shown";
     }
     // A path without a folder lands in the root; an empty one nowhere.
     const qsizetype before = root()->itemvalue.size();
@@ -58,6 +57,48 @@ TEST_F(Groupings, EntriesLandUnderTheFoldersOfTheirPaths)
     place(New<plit>(song(QString())));
     EXPECT_EQ(root()->itemvalue.size(), before + 1);
     EXPECT_EQ(root()->itemvalue.last()->Path(), QStringLiteral("loose.mp3"));
+}
+
+// A level holds the library's entries until it is first shown, then copies
+// of them on the same songs, whose own state is theirs alone; its group rows
+// stay as they are, and an entry placed once the level was shown is copied
+// at once.
+TEST_F(Groupings, ALevelCopiesItsEntriesWhenFirstShown)
+{
+    const Ref<plit> first = New<plit>(song(QStringLiteral("file://localhost/m/1.mp3")), 4);
+    const Ref<plit> deep = New<plit>(song(QStringLiteral("file://localhost/m/d/2.mp3")));
+    place(first);
+    place(deep);
+    const Ref<Groupplitli> m = folder(root(), QStringLiteral("m"));
+    ASSERT_EQ(m->itemvalue.size(), 2);
+    const Ref<plit> row = m->itemvalue[1];
+    ASSERT_TRUE(row->PlaylistLink);
+
+    m->OwnEntries();
+    ASSERT_EQ(m->itemvalue.size(), 2);
+    const Ref<plit> copy = m->itemvalue[0];
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(copy->oso, first->oso);
+    EXPECT_EQ(copy->ColorIndex, 4);
+    EXPECT_EQ(m->itemvalue[1], row) << "the group row stays";
+    copy->ColorIndex = 9;
+    EXPECT_EQ(first->ColorIndex, 4);
+    m->OwnEntries();
+    EXPECT_EQ(m->itemvalue[0], copy) << "copied once";
+    EXPECT_EQ(folder(m, QStringLiteral("d"))->itemvalue[0], deep) << "a level not shown yet still holds its entry";
+
+    const Ref<plit> later = New<plit>(song(QStringLiteral("file://localhost/m/3.mp3")));
+    place(later);
+    ASSERT_EQ(m->itemvalue.size(), 3);
+    EXPECT_NE(m->itemvalue[2], later);
+    EXPECT_EQ(m->itemvalue[2]->oso, later->oso);
+
+    // Handing out a level's entries shows it.
+    QList<Ref<plit>> all;
+    LibFunctions::AddAllContainedSongs(all, Ref<plitli>(m), false);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_NE(all[1], deep);
+    EXPECT_EQ(all[1]->oso, deep->oso);
 }
 
 TEST_F(Groupings, FolderNamesAreComparedExactlyAndShareOneGroupRow)
