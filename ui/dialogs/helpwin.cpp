@@ -154,10 +154,12 @@ QStringList helpWin::sizes()
 
 void helpWin::placeFromSettings()
 {
+    // The stored placement is the window's area without its frame.
     const windowmod::Screen screen = windowmod::CurrentScreen();
-    resize(int(helpSetting("help w", 700)), int(helpSetting("help h", 670)));
-    move(screen.left + int(helpSetting("help l", 80)), screen.top + int(helpSetting("help t", 120)));
+    setGeometry(screen.left + int(helpSetting("help l", 80)), screen.top + int(helpSetting("help t", 120)),
+                int(helpSetting("help w", 700)), int(helpSetting("help h", 670)));
     windowmod::windBounds(*this, 0, 50);
+    laidOut_ = geometry();
 }
 
 void helpWin::Construct()
@@ -188,8 +190,9 @@ void helpWin::Construct()
 
     Minimizer(false);
     if (prefmo::setpguiPosIs(0)) {
-        move(int(prefmo::interfaceltwh[0]), int(prefmo::interfaceltwh[1]));
-        resize(int(prefmo::interfaceltwh[2]), int(prefmo::interfaceltwh[3]));
+        setGeometry(int(prefmo::interfaceltwh[0]), int(prefmo::interfaceltwh[1]), int(prefmo::interfaceltwh[2]),
+                    int(prefmo::interfaceltwh[3]));
+        laidOut_ = geometry();
     }
     prefmo::setpguipos(*Main, nullptr, 0);
     Main->LockDrawing = false;
@@ -222,9 +225,9 @@ void helpWin::Minimizer(bool value)
         minim->wid = 128;
         minim->hei = 74;
         minim->Createb();
-        resize(136, 82);
-        move(screen.availableLeft + screen.availableWidth - width(),
-             screen.availableTop + screen.availableHeight - height());
+        setGeometry(screen.availableLeft + screen.availableWidth - 136,
+                    screen.availableTop + screen.availableHeight - 82, 136, 82);
+        laidOut_ = geometry();
     } else {
         minimtemp1 = true;
         for (const Ref<sc>& control : Main->Controls)
@@ -245,8 +248,8 @@ void helpWin::Minimizer(bool value)
         popup[0]->topp = 28;
         popup[1]->lef = popup[0]->lef + popup[0]->wid + 3;
         popup[1]->topp = 28;
-        resize(int(helpSetting("help w", 700)), int(helpSetting("help h", 670)));
-        move(screen.left + int(helpSetting("help l", 80)), screen.top + int(helpSetting("help t", 120)));
+        setGeometry(screen.left + int(helpSetting("help l", 80)), screen.top + int(helpSetting("help t", 120)),
+                    int(helpSetting("help w", 700)), int(helpSetting("help h", 670)));
         view->lef = 4;
         view->topp = popup[1]->topp + popup[1]->hei + 4;
         view->wid = width() - FieldScrollbar->wid - 8;
@@ -254,6 +257,7 @@ void helpWin::Minimizer(bool value)
         FieldScrollbar->lef = view->lef + view->wid;
         FieldScrollbar->hei = view->hei;
         windowmod::windBounds(*this, 0, 50);
+        laidOut_ = geometry();
         minimtemp1 = false;
     }
     // The canvas covers the window in both modes.
@@ -300,16 +304,17 @@ void helpWin::UpdateHelpLabels()
 
 void helpWin::Moved()
 {
-    if (minimized || minimtemp1 || !Globals::Prefs)
+    if (minimized || minimtemp1 || !Globals::Prefs || geometry().topLeft() == laidOut_.topLeft())
         return;
     const windowmod::Screen screen = windowmod::CurrentScreen();
-    Globals::Prefs->SetInt(QStringLiteral("help l"), std::max(0, x() - screen.left));
-    Globals::Prefs->SetInt(QStringLiteral("help t"), std::max(0, y() - screen.top));
+    laidOut_.moveTopLeft(geometry().topLeft());
+    Globals::Prefs->SetInt(QStringLiteral("help l"), std::max(0, geometry().x() - screen.left));
+    Globals::Prefs->SetInt(QStringLiteral("help t"), std::max(0, geometry().y() - screen.top));
 }
 
 void helpWin::Resized()
 {
-    if (minimized || minimtemp1 || !Globals::Prefs || !view->hg)
+    if (minimized || minimtemp1 || !Globals::Prefs || !view->hg || size() == laidOut_.size())
         return;
     Globals::Prefs->SetInt(QStringLiteral("help w"), width());
     Globals::Prefs->SetInt(QStringLiteral("help h"), height());

@@ -16,6 +16,7 @@
 
 #include "platform/ref.h"
 
+#include <QRect>
 #include <QStringList>
 
 #include <array>
@@ -83,4 +84,8 @@ private:
     void minim_UpActionValid();
     void whereb_UpActionValid();
     void placeFromSettings();
+    // The window's area (without its frame) as the layout last left it: a
+    // move or resize event that finds it so is the layout's own, delivered
+    // late (when the window is first shown).
+    QRect laidOut_;
 };

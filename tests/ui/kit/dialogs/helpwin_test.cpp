@@ -15,6 +15,7 @@
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/windowmod.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
@@ -63,6 +64,12 @@ protected:
     static QRect place(const Ref<sc>& control)
     {
         return QRect(int(control->lef), int(control->topp), int(control->wid), int(control->hei));
+    }
+    // The window's area moved there, as a drag of its title bar moves it.
+    static void moveTo(helpWin* window, int left, int top)
+    {
+        window->setGeometry(QRect(QPoint(left, top), window->size()));
+        QTest::qWait(20);
     }
     static std::int64_t stored(const char* key) { return Globals::Prefs->Int(QLatin1String(key), -1); }
 };
@@ -126,8 +133,12 @@ TEST_F(HelpWindow, AStoredPlacementIsKeptOnTheScreenAndUnofferedTextsSelectTheFi
         Globals::Prefs->SetInt(QStringLiteral("help h"), c.height);
         Globals::Prefs->SetStr(QStringLiteral("help font"), QStringLiteral("Comic"));
         Globals::Prefs->SetStr(QStringLiteral("help size"), QStringLiteral("13"));
-        helpWin* window = open();
+        // The window's area as the bounds step leaves it, before the
+        // platform puts a frame round it.
+        helpWin* window = helpWin::instance();
+        window->Construct();
         EXPECT_EQ(window->geometry(), c.expected);
+        window->show();
         EXPECT_EQ(window->fpop->Text(), QStringLiteral("Geneva"));
         EXPECT_EQ(window->spop->Text(), QStringLiteral("10"));
         window->close();
@@ -149,7 +160,7 @@ TEST_F(HelpWindow, CollapsingShowsOnlyShowInTheCornerStoresNoPlacementAndShowBri
     EXPECT_NE(collapsed.pixelColor(60, 40), QColor(Qt::white)) << "the Show button is drawn";
 
     // Moving or resizing the collapsed window stores nothing.
-    window->move(900, 500);
+    moveTo(window, 900, 500);
     window->resize(300, 200);
     QTest::qWait(20);
     EXPECT_EQ(stored("help l"), -1);
@@ -167,8 +178,7 @@ TEST_F(HelpWindow, CollapsingShowsOnlyShowInTheCornerStoresNoPlacementAndShowBri
 TEST_F(HelpWindow, MovesAndResizesOfTheNormalWindowAreStoredAndClosingStoresFontAndSize)
 {
     helpWin* window = open();
-    window->move(200, 300);
-    QTest::qWait(20);
+    moveTo(window, 200, 300);
     EXPECT_EQ(stored("help l"), 200);
     EXPECT_EQ(stored("help t"), 300);
     window->resize(600, 500);
@@ -179,9 +189,9 @@ TEST_F(HelpWindow, MovesAndResizesOfTheNormalWindowAreStoredAndClosingStoresFont
     EXPECT_EQ(window->view->hei, 500 - 48 - 8);
     EXPECT_EQ(window->Main->canvas()->size(), QSize(600, 500));
     // A move past the screen's left edge stores 0, not a negative offset.
-    window->move(-40, 300);
-    QTest::qWait(20);
+    moveTo(window, -40, 300);
     EXPECT_EQ(stored("help l"), 0);
+    moveTo(window, 150, 300);
 
     // Choices in the two pop-ups change nothing but themselves; closing,
     // here while collapsed, stores them.
@@ -204,7 +214,7 @@ TEST_F(HelpWindow, MovesAndResizesOfTheNormalWindowAreStoredAndClosingStoresFont
     EXPECT_FALSE(again->minimized);
     EXPECT_EQ(again->fpop->Text(), QStringLiteral("Lucida Grande"));
     EXPECT_EQ(again->spop->Text(), QStringLiteral("36"));
-    EXPECT_EQ(again->geometry(), QRect(0, 300, 600, 500));
+    EXPECT_EQ(again->geometry(), QRect(150, 300, 600, 500));
 }
 
 TEST_F(HelpWindow, WhereSwitchesTheModeAndWritesTheMainWindowsHelpLabels)
