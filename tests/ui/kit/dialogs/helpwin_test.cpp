@@ -2,7 +2,7 @@
 // screen: its first placement and layout, the bounds of a stored placement,
 // collapsing and restoring, what moves, resizes and closing store, the where
 // mode with the main window's help labels, and the help text view's
-// deferred wheel scrolling. Grab: build/screens/ui-preferences/help-window.png.
+// deferred wheel scrolling. Grabs: build/screens/ui-preferences/help-window.png, help-collapsed.png.
 #include "tests/ui/kit/dialogs/smallwinstest.h"
 
 #include "base/globals/globalsettings.h"
@@ -20,7 +20,9 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QWheelEvent>
 #include <QPointer>
 
 using platform::New;
@@ -156,7 +158,9 @@ TEST_F(HelpWindow, CollapsingShowsOnlyShowInTheCornerStoresNoPlacementAndShowBri
     EXPECT_EQ(place(window->minim), QRect(4, 4, 128, 74));
     for (const Ref<sc>& control : window->Main->Controls)
         EXPECT_EQ(control->s_Visibleget(), control == Ref<sc>(window->minim)) << control->s_name.toStdString();
+    QTest::qWait(30);
     const QImage collapsed = window->grab().toImage();
+    guitest::saveScreen(smallwinstest::label, QStringLiteral("help-collapsed"), collapsed);
     EXPECT_NE(collapsed.pixelColor(60, 40), QColor(Qt::white)) << "the Show button is drawn";
 
     // Moving or resizing the collapsed window stores nothing.
@@ -279,6 +283,18 @@ TEST_F(HelpWindow, TheTextViewAppliesWheelScrollingLaterAndAlwaysComesToTheTop)
         EXPECT_EQ(bar->MaximumTotal(), 0);
         EXPECT_EQ(bar->StoredMaximumVisible, view->hei);
     }
+
+    // A wheel turn over the text area reaches the view: the offset moves,
+    // unclamped, and waits for the timer.
+    const QPoint over(300, 300);
+    QWheelEvent turn(QPointF(over), QPointF(window->Main->canvas()->mapToGlobal(over)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->Main->canvas(), &turn);
+    EXPECT_NE(view->scrollp, 0);
+    EXPECT_EQ(view->scrolltimer, platform::Ticks() + 2);
+    clock.advanceTicks(2);
+    view->timer();
+    EXPECT_EQ(view->scrollp, 0);
 
     // Two wheel events add up unclamped; the timer clamps once, 2 ticks
     // after the last.
