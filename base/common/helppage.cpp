@@ -6,7 +6,7 @@
 
 namespace Module1 {
 
-void ShowhelpWWW() { Globals::OpenURL(QUrl(QStringLiteral(ZEMBRIO_WEB_HOST "/documentation.html"))); }
+void ShowhelpWWW() { Globals::OpenURL(QUrl(QStringLiteral(ZEMBRIO_WEB_HOST "/documentation"))); }
 
 void ShowHomePage() { Globals::OpenURL(QUrl(QStringLiteral(ZEMBRIO_WEB_HOST "/"))); }
 

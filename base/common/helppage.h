@@ -3,7 +3,7 @@
 
 namespace Module1 {
 
-// Opens the page in the default web browser: "documentation.html" on the
+// Opens the page in the default web browser: "/documentation" on the
 // product's web site (the build setting ZEMBRIO_WEB_HOST).
 void ShowhelpWWW();
 // Opens the home page of the product's web site in the default web browser.

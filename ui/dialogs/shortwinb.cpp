@@ -54,6 +54,11 @@ shortwinB::shortwinB() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Pla
 void shortwinB::Construct(std::int64_t mode)
 {
     KeyList->window = platform::Self(this);
+    // File > Close of the platform menu bar while the list is in front.
+    window()->fileClose = [dialog = platform::WeakRef<shortwinB>(platform::Self(this))] {
+        if (const Ref<shortwinB> shown = dialog.Get())
+            shown->FileClose();
+    };
     KeyListView->Construct();
     KeyListView->SetItem(KeyList);
     auto columns = New<ColumnStore>();

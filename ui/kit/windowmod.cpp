@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 #include "platform/ref.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,13 +49,15 @@ void SetWindowCloseToCursor(QWidget& window)
 
 void windBounds(QWidget& window, int marginX, int marginY)
 {
+    // The window's area without its frame, read and written alike: a shown
+    // window's frame position differs from it.
     const Screen s = CurrentScreen();
-    const int w = std::min(s.width - 2 * marginX, std::max(100, window.width()));
-    const int h = std::min(s.height - 2 * marginY, std::max(100, window.height()));
-    const int left = std::min(std::max(window.x() - s.left, marginX), s.width - w - marginX);
-    const int top = std::min(std::max(window.y() - s.top, marginY), s.height - h - marginY);
-    window.resize(w, h);
-    window.move(s.left + left, s.top + top);
+    const QRect area = window.geometry();
+    const int w = std::min(s.width - 2 * marginX, std::max(100, area.width()));
+    const int h = std::min(s.height - 2 * marginY, std::max(100, area.height()));
+    const int left = std::min(std::max(area.x() - s.left, marginX), s.width - w - marginX);
+    const int top = std::min(std::max(area.y() - s.top, marginY), s.height - h - marginY);
+    window.setGeometry(s.left + left, s.top + top, w, h);
 }
 
 void updatescreen()

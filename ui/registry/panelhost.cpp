@@ -12,6 +12,7 @@ public:
     const windowm* Window() override { return nullptr; }
     platform::Ref<wavec> EditorWave() override { return nullptr; }
     platform::Ref<MainTabPanelsc> MainTabPanel() override { return nullptr; }
+    platform::Ref<MainTabPanelsc> DeviceTabPanel(std::int64_t) override { return nullptr; }
     platform::Ref<blankthread> iTunesScripts() override { return nullptr; }
     void DontDoSearch(bool) override {}
     void ActionBuffer(const ActionContainer&) override {}

@@ -49,6 +49,9 @@ public:
     // thread of the external library; nothing without the window.
     virtual platform::Ref<wavec> EditorWave() = 0;
     virtual platform::Ref<MainTabPanelsc> MainTabPanel() = 0;
+    // The device tab strip 0 or 1; nothing without the window or for
+    // another index.
+    virtual platform::Ref<MainTabPanelsc> DeviceTabPanel(std::int64_t index) = 0;
     virtual platform::Ref<blankthread> iTunesScripts() = 0;
     // Holds back (true) or lets run the library search of a text change.
     // The window must exist.

@@ -188,7 +188,7 @@ TEST_F(HelpMenu, TheHandlersThatActThemselves)
 
     EXPECT_FALSE(extra->Child(QStringLiteral("HelpHelpWWW"))->Action());
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_TRUE(opened[0].toString().endsWith(QStringLiteral("/documentation.html"))) << opened[0].toString().toStdString();
+    EXPECT_TRUE(opened[0].toString().endsWith(QStringLiteral("/documentation"))) << opened[0].toString().toStdString();
 
     // The version status through the server.
     HttpStub server;

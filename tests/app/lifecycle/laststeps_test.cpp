@@ -537,8 +537,8 @@ TEST_F(LastSteps, TheHelpCommandLeavesFullScreenAndOpensOrExpandsTheHelpWindow)
         EXPECT_TRUE(windowmod::helpwinVisible);
         EXPECT_TRUE(help->isVisible());
         EXPECT_FALSE(help->isMaximized());
-        EXPECT_EQ(help->size(), QSize(700, 670));
-        EXPECT_EQ(help->pos(), QPoint(80, 120));
+        // A stored interface position places the window too.
+        EXPECT_EQ(help->geometry(), c.positioned ? QRect(10, 10, 800, 600) : QRect(80, 120, 700, 670));
 
         // Open and collapsed: expanded again and maximised, not a second one.
         help->Minimizer(true);

@@ -64,7 +64,7 @@ TEST(SmallServices, NowMessagesHelpAndDeck)
     Globals::SetURLOpener(previous);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].scheme(), "https");
-    EXPECT_EQ(opened[0].path(), "/documentation.html");
+    EXPECT_EQ(opened[0].path(), "/documentation");
 
     EXPECT_FALSE(prefmo::alreadyOpenInPpla(nullptr, nullptr));
 }

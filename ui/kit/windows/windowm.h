@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QMenuBar;
 class pgui;
@@ -72,9 +73,11 @@ public:
     void editselectall();
     // Raises closerre, then closes the window.
     void Closerr();
-    // The platform menu bar's choice: only Copy, Paste and Select All of
-    // "Edit" go to the host canvas, through the three handlers below.
+    // The platform menu bar's choice: Copy, Paste and Select All of "Edit"
+    // go to the host canvas, through the three handlers below; "File"'s
+    // "Close" runs fileClose when the window has one.
     void Menubarevent(const QString& menu, const QString& item);
+    std::function<void()> fileClose;
     // The Edit items' handlers: false, so the platform goes on.
     bool _Editselectall_Action();
     bool _Editpaste_Action();

@@ -176,6 +176,11 @@ void windowm::Closerr()
 
 void windowm::Menubarevent(const QString& menu, const QString& item)
 {
+    if (menu == QLatin1String("File") && item == QLatin1String("Close")) {
+        if (const std::function<void()> hook = fileClose)
+            hook();
+        return;
+    }
     if (menu != QLatin1String("Edit"))
         return;
     if (item == QLatin1String("Copy"))

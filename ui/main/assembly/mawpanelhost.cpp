@@ -18,6 +18,10 @@ public:
     {
         return Globals::mainWindow ? Globals::mainWindow->MainTabPanel : nullptr;
     }
+    platform::Ref<MainTabPanelsc> DeviceTabPanel(std::int64_t index) override
+    {
+        return Globals::mainWindow ? Globals::mainWindow->devicetabpanel(index) : nullptr;
+    }
     platform::Ref<blankthread> iTunesScripts() override
     {
         return Globals::mainWindow ? Globals::mainWindow->iTunesScripts : nullptr;

@@ -267,6 +267,18 @@ TEST_F(SmallWindows, ShortcutListShowsTheKeyedActionsInTheGroupsOrderAndADoubleC
     window->Construct(1);
     EXPECT_EQ(window->KeyTitleArray, QStringList{"Cue"}) << "mode 1: the current group";
 
+    // File > Close of the platform menu bar only hides the window; the
+    // instance and its rows stay, and showing it again brings them back.
+    window->KeyList->listn(false, 0);
+    window->window()->Menubarevent(QStringLiteral("File"), QStringLiteral("Close"));
+    EXPECT_FALSE(window->IsVisible());
+    ASSERT_TRUE(shortwinB::exists());
+    EXPECT_EQ(shortwinB::instance(), window);
+    EXPECT_EQ(window->KeyList->ListCount(), 1);
+    EXPECT_EQ(window->KeyList->cur, 0);
+    window->Show();
+    exposed(*window);
+
     // Presses one pixel apart, or on the list, do not close; two at one
     // point of the margin within the double-click time do.
     const std::int64_t savedTime = Globals::DoubleClickTime;

@@ -46,6 +46,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace roadtest {
@@ -139,7 +140,8 @@ protected:
             app().Event_Open();
             openMs = opening.elapsed();
         });
-        up = guitest::waitUntil([] { return app().LaunchFinished && Globals::mainWindow; }, startBoundMs);
+        up = guitest::waitUntil(
+            [] { return startEnded ? startEnded() : app().LaunchFinished && Globals::mainWindow; }, startBoundMs);
         if (!up)
             progress = startProgress() + "; the open event took " + std::to_string(openMs) + " ms";
         // The user makes the window larger, as the window manager would.
@@ -294,6 +296,9 @@ protected:
     // window; a fixture of its own may set both before the start.
     inline static windowmod::Screen screen{0, 0, 1920, 1080, 0, 25, 1920, 1055};
     inline static bool userEnlarges = true;
+    // What ends the start for a fixture whose start does not reach the main
+    // window (a declined licence); none waits for the shown main window.
+    inline static std::function<bool()> startEnded;
     inline static bool started = false;
     inline static bool up = false;
     inline static std::string progress;

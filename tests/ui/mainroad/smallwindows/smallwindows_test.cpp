@@ -15,6 +15,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/controls/genbutra.h"
 #include "ui/dialogs/commandwin.h"
+#include "ui/dialogs/helpwin.h"
 #include "ui/dialogs/hookedcontrols.h"
 #include "ui/dialogs/lagwin.h"
 #include "ui/dialogs/playbackoptionswin.h"
@@ -27,11 +28,17 @@
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/dialogs/namewinskin.h"
 #include "ui/kit/dialogs/namewinskinlarge.h"
+#include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/lists/plistertsyd.h"
+#include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/scrollbars/zembrioscrollbarsc.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/widgets/revisionfieldsc.h"
+#include "ui/library/artwork/artworkbrowserclasssc.h"
+#include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
+#include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
@@ -213,6 +220,55 @@ TEST_F(SmallWindowsInTheProgram, TheCommandSelectorAndTheLicenceOpenFromTheirMen
     shown(*licence, QStringLiteral("licence-reading"));
     licence->Closer();
     EXPECT_TRUE(guitest::waitUntil([] { return !lagwin::exists(); }));
+}
+
+TEST_F(SmallWindowsInTheProgram, TheHelpCommandOpensTheHelpWindowWhoseWhereLabelsTheMainWindowsPanels)
+{
+    // The help command (the platform item "HelpHelp"; no drawn menu lists
+    // it).
+    app()._HelpHelp_Action();
+    ASSERT_TRUE(guitest::waitUntil([] { return helpWin::exists() && windowmod::helpwinVisible; })) << "no help window";
+    helpWin* help = helpWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QTest::qWait(150);
+    EXPECT_EQ(help->geometry(), QRect(80, 120, 700, 670));
+    const QImage image = help->grab().toImage();
+    guitest::saveScreen(grabs, QStringLiteral("help"), image);
+    EXPECT_EQ(image.pixelColor(300, 300), QColor(Qt::white)) << "the text area";
+    EXPECT_NE(image.pixelColor(20, 14), QColor(Qt::white)) << "the Minimize button";
+    const auto clickOnHelp = [help](const Ref<sc>& control) {
+        const QPoint at(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2));
+        QTest::mouseClick(help->Main->canvas(), Qt::LeftButton, {}, at);
+        QTest::qWait(50);
+    };
+
+    // "where?" labels the main window's panels and switches its where mode.
+    const std::int64_t mode = Globals::helpWhereMode;
+    clickOnHelp(help->whereb);
+    EXPECT_EQ(Globals::helpWhereMode, 1 - mode);
+    EXPECT_EQ(mawra::tlistview->helpWheret, QStringLiteral("Library"));
+    EXPECT_EQ(mawra::playlistmenucview->helpWheret, QStringLiteral("Sources"));
+    EXPECT_EQ(mawra::sublistview->helpWheret, QStringLiteral("Main Playlist / Autolist"));
+    EXPECT_EQ(mawra::playlistarea->splitteri->helpWheret, QStringLiteral("Main Playlist Cue/Split"));
+    EXPECT_EQ(mawra::libraryarea->ArtworkBrowser->helpWheret, QStringLiteral("Art Browser"));
+    EXPECT_EQ(main()->MainTabPanel->helpWheret, QStringLiteral("Change Tab"));
+    EXPECT_EQ(main()->devicetabpanel(0)->helpWheret, QStringLiteral("Change Sub-Tab A"));
+    EXPECT_EQ(main()->devicetabpanel(1)->helpWheret, QStringLiteral("Change Sub-Tab B"));
+    save(QStringLiteral("help-where"));
+    clickOnHelp(help->whereb);
+    EXPECT_EQ(Globals::helpWhereMode, mode);
+
+    // Collapsed, the help command brings the normal layout back, maximised.
+    clickOnHelp(help->minim);
+    ASSERT_TRUE(help->minimized);
+    app()._HelpHelp_Action();
+    EXPECT_FALSE(help->minimized);
+    EXPECT_TRUE(guitest::waitUntil([help] { return help->isMaximized(); }));
+    EXPECT_EQ(help->minim->Labeli, QStringLiteral("Minimize"));
+
+    help->close();
+    EXPECT_TRUE(guitest::waitUntil([] { return !helpWin::exists(); }));
+    EXPECT_FALSE(windowmod::helpwinVisible);
 }
 
 } // namespace
