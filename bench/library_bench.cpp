@@ -180,6 +180,7 @@ void LookForChanges(benchmark::State& state)
     const StateParts write = [](const void*, const std::function<void(const platform::Ref<bmStream>&)>& records) {
         const auto image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
         image->Resizable = true;
+        image->writeint16(1);
         records(image);
         image->Finish();
         benchmark::DoNotOptimize(image->data->Bytes().data());

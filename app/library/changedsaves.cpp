@@ -50,8 +50,11 @@ QByteArray digest(void (App::*parts)(const StateParts&), bool read)
                 return;
             }
         }
+        // The part as its file would hold it: records frame themselves with
+        // positions counted from the file's start, after its int16 1.
         const auto image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
         image->Resizable = true;
+        image->writeint16(1);
         write(image);
         image->Finish();
         whole.addData(digestOf(image->data->Bytes()));
@@ -65,10 +68,8 @@ void noteRead(const void* owner, const platform::Ref<bmStream>& stream)
 {
     if (!owner || !stream || !stream->data)
         return;
-    // A file's records follow its int16 1.
     const QByteArray& block = stream->data->Bytes();
-    const QByteArrayView bytes = QByteArrayView(block).first(std::min(qsizetype(stream->datasize), block.size()));
-    looks().read[owner] = digestOf(bytes.sliced(std::min<qsizetype>(2, bytes.size())));
+    looks().read[owner] = digestOf(QByteArrayView(block).first(std::min(qsizetype(stream->datasize), block.size())));
 }
 
 void keepUntilLoaded(const platform::Ref<platform::Object>& owner) { looks().owners.push_back(owner); }

@@ -27,8 +27,8 @@ inline constexpr std::int64_t lookTicks = 30 * 60;
 // the start-up the first look only notes one.
 void saveWhenChanged(std::int64_t now);
 
-// Notes the records of a file the start-up just read into `owner` (the
-// stream's bytes after the file's leading int16): the state noted at the
+// Notes the bytes of a file the start-up just read into `owner` (the
+// stream's whole memory block): the state noted at the
 // end of the start-up takes their digest for the owner's part instead of
 // writing the owner out again, so that a big library is not serialised a
 // second time. A part whose object no longer writes those bytes is seen as

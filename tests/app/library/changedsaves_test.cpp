@@ -7,12 +7,15 @@
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
 #include "model/library/libfunctions.h"
+#include "model/lists/songlistsview.h"
 #include "platform/clock.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
 #include "tests/model/songs/songgenerator.h"
 
 #include <QFile>
+
+#include <filesystem>
 
 using platform::New;
 using platform::Ref;
@@ -60,6 +63,15 @@ void saveFixture()
 const QString databaseProbe = QStringLiteral("song data0");
 const QString playlistsProbe = QStringLiteral("app playlists/req");
 
+// The main playlist the settings' writer asks the interface for: the
+// program's own, without a window.
+struct MainList : SongListsView {
+    MainList() : before(setSongListsView(this)) {}
+    ~MainList() { setSongListsView(before); }
+    platform::Ref<plitli> mainPlaylist() const override { return Globals::MasterPlaylist; }
+    SongListsView* before;
+};
+
 struct Case {
     const char* name;
     std::function<void()> change; // made between the start-up and the look
@@ -74,6 +86,14 @@ TEST(ChangedSaves, ALookAfterTheStartUpSavesWhatChangedAndNothingElse)
     useScreen(1440, 900);
     QDir(settingsFolder()).removeRecursively();
     inFreshProcess("fixture", saveFixture);
+    // As a start and a quit leave them: what a loaded program writes.
+    inFreshProcess("a start and a quit", [] {
+        const MainList lists;
+        loadProgram();
+        app().WritePlaylists(0);
+        app().SaveDB(1);
+        Globals::Prefs->Write();
+    });
 
     const auto song = [] { return tabmodule::libraries()[1]->library->itemvalue[4]->oso; };
     const auto friday = [] { return tabmodule::libraries()[0]->playlist[1]; };
@@ -82,13 +102,15 @@ TEST(ChangedSaves, ALookAfterTheStartUpSavesWhatChangedAndNothingElse)
         {"a song's artist", [&] { song()->artist(QStringLiteral("Someone Else")); }, true, false},
         {"a playlist's entries", [&] { friday()->itemvalue.append(New<plit>(song())); }, false, true},
         {"a deck list's name", [] { playbackOptions::deckaltPlist[1]->Name(QStringLiteral("Deck C")); }, false, true},
-        {"a song's artist, undone",
+        // (A new text stays in the string pools: a text undone is saved.)
+        {"a song's BPM, undone",
          [&] {
-             const QString artist = song()->artist();
-             song()->artist(QStringLiteral("Someone Else"));
-             song()->artist(artist);
+             const double bpm = song()->bpm;
+             song()->bpm = 99.5;
+             song()->bpm = bpm;
          },
          false, false},
+        {"a song's BPM", [&] { song()->bpm = 99.5; }, true, false},
         {"a playlist's name, undone",
          [&] {
              friday()->Name(QStringLiteral("Saturday"));
@@ -96,9 +118,20 @@ TEST(ChangedSaves, ALookAfterTheStartUpSavesWhatChangedAndNothingElse)
          },
          false, false},
     };
+    // Every case starts from the files the fixture left.
+    const std::filesystem::path settings = settingsFolder().toStdString();
+    const std::filesystem::path kept = settings.string() + " as saved";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(settings, kept, std::filesystem::copy_options::recursive);
+    const auto restore = [&] {
+        std::filesystem::remove_all(settings);
+        std::filesystem::copy(kept, settings, std::filesystem::copy_options::recursive);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        restore();
         inFreshProcess(c.name, [&c] {
+            const MainList lists;
             loadProgram();
             changedsaves::noteLoaded();
             // A save at the look brings the removed files back.
@@ -113,7 +146,9 @@ TEST(ChangedSaves, ALookAfterTheStartUpSavesWhatChangedAndNothingElse)
     }
 
     // What a look saved is what the next start reads.
+    restore();
     inFreshProcess("saved change", [&] {
+        const MainList lists;
         loadProgram();
         changedsaves::noteLoaded();
         song()->artist(QStringLiteral("Someone Else"));
