@@ -9,8 +9,10 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QHash>
 
 #include <algorithm>
+#include <array>
 
 #include <unordered_map>
 #include <vector>
@@ -35,7 +37,15 @@ Looks& looks()
     return state;
 }
 
-QByteArray digestOf(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
+// A part's digest: two 64-bit hashes of different seeds, many times faster
+// than a cryptographic digest over the tens of megabytes of a big library;
+// the digests are compared only within one run.
+QByteArray digestOf(QByteArrayView bytes)
+{
+    const std::array<std::size_t, 2> hashes{qHashBits(bytes.data(), std::size_t(bytes.size()), 0x5a17),
+                                            qHashBits(bytes.data(), std::size_t(bytes.size()), 0x3c9e1)};
+    return QByteArray(reinterpret_cast<const char*>(hashes.data()), qsizetype(sizeof(hashes)));
+}
 
 // The digest of a state: of its parts' digests in order. With `read` set, a
 // part noted from the files takes the digest noted.

@@ -81,14 +81,19 @@ void AddToFolderStructurePlaylist(const Ref<Groupplitli>& level, const Ref<plit>
     Ref<Groupplitli> into = level;
     QString text = path;
     qsizetype from = 0;
+    // A rest of a text that holds neither holds neither: once the text is
+    // clean, the rests need no look.
+    bool clean = false;
     for (;;) {
         QStringView rest = QStringView(text).sliced(from);
-        if (rest.contains(prefix) || rest.contains(blank)) {
+        if (!clean && (rest.contains(prefix) || rest.contains(blank))) {
             text = rest.toString()
                        .replace(prefix, QString(), Qt::CaseSensitive)
                        .replace(blank, QStringLiteral(" "), Qt::CaseSensitive);
             from = 0;
             rest = text;
+        } else {
+            clean = true;
         }
         if (rest.isEmpty())
             return;
