@@ -6,11 +6,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <mutex>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -52,32 +47,11 @@ QList<VolumeInfo> currentVolumes()
             volumes.append({FolderItem(mountPoint).Name(), FolderItem(mountPoint).NativePath()});
         return volumes;
     }
-    // The table is read again only when the kernel reports a change: an
-    // open mount table turns readable for POLLPRI once mounts come or go.
-    static std::mutex guard;
-    static int table = -1;
-    static pid_t owner = 0;
-    static QList<VolumeInfo> volumes;
-    const std::lock_guard<std::mutex> lock(guard);
-    bool changed = table < 0 || owner != ::getpid();
-    if (changed) {
-        // A forked process reads its own table with its own change marks.
-        if (table >= 0)
-            ::close(table);
-        table = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-        owner = ::getpid();
-    } else {
-        pollfd watch{table, POLLPRI, 0};
-        changed = ::poll(&watch, 1, 0) != 0;
-    }
-    if (!changed)
-        return volumes;
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
     QByteArray text;
-    QFile file;
-    if (table >= 0 && ::lseek(table, 0, SEEK_SET) == 0 && file.open(table, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        text = file.readAll();
-    volumes = VolumesFromMountInfo(text);
-    return volumes;
+    if (table.open(QIODevice::ReadOnly))
+        text = table.readAll();
+    return VolumesFromMountInfo(text);
 }
 
 // In a colon path a ":" of a name stands as "/", and the other way round.
