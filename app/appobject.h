@@ -29,6 +29,11 @@ class MenuItem;
 class FolderItem;
 class Timer;
 }
+class bmStream;
+
+// One part of a saved state: the key of the object it holds and the writer
+// of its records (App::DatabaseParts).
+using StateParts = std::function<void(const void*, const std::function<void(const platform::Ref<bmStream>&)>&)>;
 
 class App : public applicationb {
 public:
@@ -112,10 +117,13 @@ public:
     void WritePlaylists(std::int64_t mode);
     // Writes the main playlist's file alone.
     void WriteMasterPlaylist();
-    // What SaveDB and a full WritePlaylists would write, as bytes in memory,
-    // for telling whether anything changed since the last save.
-    QByteArray DatabaseImage();
-    QByteArray PlaylistsImage();
+    // What SaveDB and a full WritePlaylists would write, part by part in the
+    // order of their files, for telling whether anything changed since the
+    // last save: each part is one file's records, handed over with the
+    // object they were read into (the key changedsaves::noteRead takes) and
+    // their writer.
+    void DatabaseParts(const StateParts& part);
+    void PlaylistsParts(const StateParts& part);
 
     // "zembrixx", or the custom name start-up reads from beside the bundle.
     inline static QString& appname1 = Globals::appname1;

@@ -34,6 +34,8 @@
 #include "model/songs/dcst.h"
 #include "model/songs/searchfieldtexts.h"
 #include "model/songs/song.h"
+#include "base/records/bmstream.h"
+#include "platform/memoryblock.h"
 #include "tests/model/songs/songgenerator.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
@@ -175,9 +177,18 @@ BENCHMARK(SaveLibrary)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->
 void LookForChanges(benchmark::State& state)
 {
     buildLibrary(int(state.range(0)));
+    // Each part written into memory, as a look does before taking digests.
+    const StateParts write = [](const void*, const std::function<void(const platform::Ref<bmStream>&)>& records) {
+        const auto image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
+        image->Resizable = true;
+        image->writeint16(1);
+        records(image);
+        image->Finish();
+        benchmark::DoNotOptimize(image->data->Bytes().data());
+    };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(app().DatabaseImage());
-        benchmark::DoNotOptimize(app().PlaylistsImage());
+        app().DatabaseParts(write);
+        app().PlaylistsParts(write);
     }
 }
 BENCHMARK(LookForChanges)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

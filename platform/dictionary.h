@@ -11,7 +11,7 @@
 
 #include <QList>
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -20,13 +20,13 @@ class Dictionary : public Object {
 public:
     enum class KeyCompare { IgnoreCase, ExactTexts };
 
-    explicit Dictionary(KeyCompare keys = KeyCompare::IgnoreCase) : index_(0, KeyHash{keys}, KeyEqual{keys}) {}
+    explicit Dictionary(KeyCompare keys = KeyCompare::IgnoreCase) : keys_(keys) {}
 
     // Whether text keys compare exactly.
-    bool ExactTexts() const { return index_.key_eq().keys == KeyCompare::ExactTexts; }
+    bool ExactTexts() const { return keys_ == KeyCompare::ExactTexts; }
 
     qsizetype Count() const { return qsizetype(entries_.size()); }
-    bool HasKey(const Variant& key) const { return index_.contains(key); }
+    bool HasKey(const Variant& key) const { return find(key) != notFound; }
 
     // The value under the key; KeyNotFoundException when there is none.
     Variant Value(const Variant& key) const;
@@ -49,16 +49,23 @@ private:
         Variant key;
         Variant value;
     };
-    struct KeyHash {
-        KeyCompare keys;
-        std::size_t operator()(const Variant& key) const;
-    };
-    struct KeyEqual {
-        KeyCompare keys;
-        bool operator()(const Variant& a, const Variant& b) const;
-    };
+    static constexpr std::size_t notFound = std::size_t(-1);
+
+    std::uint32_t hashOf(const Variant& key) const;
+    bool equal(const Variant& a, const Variant& b) const;
+    // The slot of the key's entry, or notFound.
+    std::size_t find(const Variant& key) const { return find(key, hashOf(key)); }
+    std::size_t find(const Variant& key, std::uint32_t hash) const;
+    // Makes the index anew with that many slots (a power of two).
+    void reindex(std::size_t size);
+
+    KeyCompare keys_;
     std::vector<Entry> entries_;
-    std::unordered_map<Variant, std::size_t, KeyHash, KeyEqual> index_;
+    // The index: the entries' key hashes, and an open-addressed table of
+    // positions in entries_ plus one (0: an empty slot), probed linearly.
+    // It holds no copy of the keys.
+    std::vector<std::uint32_t> hashes_;
+    std::vector<std::uint32_t> slots_;
 };
 
 } // namespace platform

@@ -70,6 +70,8 @@ public:
     std::int64_t IntegerValue() const;
     double DoubleValue() const;
     QString StringValue() const;
+    // The text a text variant holds, without a copy; null for other kinds.
+    const QString* TextIf() const { return std::get_if<QString>(&value_); }
     platform::Color ColorValue() const;
     platform::Date DateValue() const;
     Ref<platform::Object> ObjectValue() const;

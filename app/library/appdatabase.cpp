@@ -20,6 +20,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/files/filegroup.h"
 #include "base/files/safereplace.h"
+#include "app/library/changedsaves.h"
 #include "app/library/playlistfiles.h"
 #include "model/records/libraryrecords.h"
 #include "model/records/songrecords.h"
@@ -29,7 +30,6 @@
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
-#include "platform/memoryblock.h"
 #include "platform/thread.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
@@ -86,6 +86,7 @@ bool readLibraryFile(const Ref<pprefFileSt>& file, int number, bool numbered)
         if (number == 0)
             prefmo::lastXMLdate_totalseconds = date;
     }
+    changedsaves::noteRead(library, stream);
     const std::int64_t count = stream->readint32();
     for (std::int64_t i = 0; i < count && !stream->Eof(); ++i) {
         const Ref<Song> song = writers::RSong(stream, 0);
@@ -164,6 +165,11 @@ void App::LoadDB()
         safereplace::FinishInterruptedGroup(settings->NativePath());
 
     dcst::read();
+    // The pools' records as read, for the first look for changes.
+    if (const Ref<pprefFileSt> pools = writers::prefFileOpen(QString(), QStringLiteral("songs dict"), 2, 0)) {
+        changedsaves::noteRead(changedsaves::poolsKey(), pools->stbm());
+        pools->Close();
+    }
     QStringList refused;
     for (int i = 0; i <= playlistfiles::lastStoredLibrary; ++i) {
         Ref<pprefFileSt> file = writers::prefFileOpen(QString(), libraryFile(i), 1, 0);
@@ -223,17 +229,16 @@ bool App::SaveDB(std::int64_t mode)
     return group.Commit(FileGroupWriter::Policy::AllOrNothing);
 }
 
-QByteArray App::DatabaseImage()
+void App::DatabaseParts(const StateParts& part)
 {
-    const Ref<bmStream> image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
-    image->Resizable = true;
-    dcst::write(image);
+    part(changedsaves::poolsKey(), [](const Ref<bmStream>& stream) { dcst::write(stream); });
     const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
     const QList<int> numbers = playlistfiles::libraryNumbers();
     for (qsizetype j = 0; j < libraries.size(); ++j) {
-        if (numbers[j] >= 0 && !libraries[j]->refused())
-            writeLibraryFile(image, libraries[j], numbers[j] == 0);
+        if (numbers[j] < 0 || libraries[j]->refused())
+            continue;
+        const Ref<plitLibrary>& library = libraries[j];
+        const bool first = numbers[j] == 0;
+        part(library.get(), [&](const Ref<bmStream>& stream) { writeLibraryFile(stream, library, first); });
     }
-    image->Finish();
-    return image->data->Bytes();
 }

@@ -8,6 +8,7 @@
 // records (model/records/playlistrecords.h).
 #include "app/appobject.h"
 
+#include "app/library/changedsaves.h"
 #include "app/library/playlistfiles.h"
 #include "base/files/filegroup.h"
 #include "base/files/foitem.h"
@@ -27,7 +28,6 @@
 #include "model/records/libraryrecords.h"
 #include "model/records/playlistrecords.h"
 #include "model/transitions/playbackoptions.h"
-#include "platform/memoryblock.h"
 #include "platform/thread.h"
 
 #include <functional>
@@ -76,6 +76,13 @@ namespace {
 const QString topFoldersFile = QStringLiteral("topfolders");
 const QString deckFile = QStringLiteral("deckcd");
 constexpr int deckLists = 5;
+
+// The key of the deck lists' part: five lists in one file.
+const void* deckKey()
+{
+    static const char key = 0;
+    return &key;
+}
 constexpr std::int64_t lastImportKept = 200;
 
 // The records of one file of the group; nothing when the file does not
@@ -100,6 +107,7 @@ void readList(const QString& name, Ref<plitli>& into)
     readFile(playlistfiles::appPlaylists, name, [&into](const Ref<bmStream>& stream) {
         into = nullptr;
         into = writers::RPlaylist(stream, false, 0);
+        changedsaves::noteRead(into, stream);
     });
 }
 
@@ -158,7 +166,10 @@ void readLibrary(int number)
 
     Ref<topfolderscontainer> folders;
     readFile(group, topFoldersFile,
-             [&folders](const Ref<bmStream>& stream) { folders = writers::rtopfolders(stream, nullptr); });
+             [&folders](const Ref<bmStream>& stream) {
+                 folders = writers::rtopfolders(stream, nullptr);
+                 changedsaves::noteRead(folders, stream);
+             });
     const Ref<topfolderscontainer> defaults = tabmodule::topfolders_init();
     QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
     qsizetype index = playlistfiles::libraryOfNumber(number);
@@ -175,8 +186,10 @@ void readLibrary(int number)
     for (const QString& name : entries) {
         readFile(group, name, [&](const Ref<bmStream>& stream) {
             const Ref<plitli> playlist = writers::RPlaylist(stream, false, 0);
-            if (playlist && index >= 0)
+            if (playlist && index >= 0) {
                 libraries[index]->playlist.append(playlist);
+                changedsaves::noteRead(playlist, stream);
+            }
         });
         platform::YieldToNextThread();
     }
@@ -187,6 +200,7 @@ void readLibrary(int number)
                  [&library](const Ref<bmStream>& stream) {
                      // A refused record leaves the library its empty searches.
                      if (const Ref<plitli> searches = writers::RPlaylist(stream, false, 0)) {
+                         changedsaves::noteRead(searches, stream);
                          library->SearchesPlaylist = searches;
                          library->searchesPlaylistViewn();
                      }
@@ -255,6 +269,7 @@ void App::ReadPlaylists()
             list = writers::RPlaylist(stream, false, 0);
             platform::YieldToNextThread();
         }
+        changedsaves::noteRead(deckKey(), stream);
     });
 
     for (int j = 0; j < deckLists; ++j) {
@@ -352,22 +367,32 @@ void App::WriteMasterPlaylist()
     lists.Commit(FileGroupWriter::Policy::EachFile);
 }
 
-QByteArray App::PlaylistsImage()
+void App::PlaylistsParts(const StateParts& part)
 {
-    const Ref<bmStream> image = platform::New<bmStream>(platform::New<platform::MemoryBlock>(0));
-    image->Resizable = true;
-    for (const Ref<plitLibrary>& library : tabmodule::libraries()) {
-        writers::wtopfolders(image, library->topfolders ? library->topfolders : tabmodule::topfolders_init());
-        image->writeint32(library->playlist.size());
+    const auto list = [&part](const Ref<plitli>& playlist) {
+        part(playlist.get(), [&playlist](const Ref<bmStream>& stream) { writers::WPlaylist(stream, playlist, 0); });
+    };
+    // The libraries' folders and searches as WritePlaylists writes them.
+    const qsizetype current = tabmodule::curlib;
+    const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
+    for (int n = 0; n <= playlistfiles::lastStoredLibrary; ++n) {
+        const qsizetype j = refusedNumber(n) ? -1 : playlistfiles::libraryOfNumber(n);
+        if (j < 0)
+            continue;
+        tabmodule::curlib = j;
+        const Ref<plitLibrary>& library = libraries[j];
+        const Ref<topfolderscontainer> folders = library->topfolders ? library->topfolders : tabmodule::topfolders_init();
+        part(folders.get(), [&folders](const Ref<bmStream>& stream) { writers::wtopfolders(stream, folders); });
         for (const Ref<plitli>& playlist : library->playlist)
-            writers::WPlaylist(image, playlist, 0);
-        writers::WPlaylist(image, library->SearchesPlaylist, 0);
+            list(playlist);
+        list(library->SearchesPlaylist);
     }
-    for (const Ref<plitli>& list : {Globals::MasterPlaylist, Globals::RequestsPlaylist, Globals::DrawerListTemp,
-                                    Globals::RecentlyPlayed, Globals::LastImportPlaylist, prefmo::trashplaylist})
-        writers::WPlaylist(image, list, 0);
-    for (const Ref<plitli>& list : playbackOptions::deckaltPlist)
-        writers::WPlaylist(image, list, 0);
-    image->Finish();
-    return image->data->Bytes();
+    tabmodule::curlib = current;
+    for (const Ref<plitli>& playlist : {Globals::MasterPlaylist, Globals::RequestsPlaylist, Globals::DrawerListTemp,
+                                        Globals::RecentlyPlayed, Globals::LastImportPlaylist, prefmo::trashplaylist})
+        list(playlist);
+    part(deckKey(), [](const Ref<bmStream>& stream) {
+        for (const Ref<plitli>& deck : playbackOptions::deckaltPlist)
+            writers::WPlaylist(stream, deck, 0);
+    });
 }

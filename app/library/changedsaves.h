@@ -1,9 +1,16 @@
 // The saves of the song database and the playlist files soon after a change,
 // between the saves at quit: a crash or a forced end then loses at most the
 // last minute of work, not the whole run.
+//
+// A look compares digests of the two states: each is taken part by part, one
+// part per file a save writes (App::DatabaseParts, App::PlaylistsParts).
 #pragma once
 
+#include "platform/ref.h"
+
 #include <cstdint>
+
+class bmStream;
 
 namespace changedsaves {
 
@@ -20,8 +27,27 @@ inline constexpr std::int64_t lookTicks = 30 * 60;
 // the start-up the first look only notes one.
 void saveWhenChanged(std::int64_t now);
 
+// Notes the bytes of a file the start-up just read into `owner` (the
+// stream's whole memory block): the state noted at the
+// end of the start-up takes their digest for the owner's part instead of
+// writing the owner out again, so that a big library is not serialised a
+// second time. A part whose object no longer writes those bytes is seen as
+// changed and saved at the first look. The owner is kept until then.
+void noteRead(const void* owner, const platform::Ref<bmStream>& stream);
+void keepUntilLoaded(const platform::Ref<platform::Object>& owner);
+template <class T>
+void noteRead(const platform::Ref<T>& owner, const platform::Ref<bmStream>& stream)
+{
+    if (!owner)
+        return;
+    noteRead(static_cast<const void*>(owner.get()), stream);
+    keepUntilLoaded(owner);
+}
+// The key of the string pools' part, which has no object of its own.
+const void* poolsKey();
+
 // Notes the state just read from the files at start-up: what the first look
-// compares with.
+// compares with. Forgets the records noted.
 void noteLoaded();
 
 } // namespace changedsaves

@@ -11,7 +11,8 @@
 #include "model/lists/plitlivie.h"
 #include "model/lists/songlistsview.h"
 
-#include <QStringList>
+#include <QString>
+#include <QStringView>
 
 using platform::New;
 using platform::Ref;
@@ -72,25 +73,41 @@ void AddToFolderStructurePlaylist(const Ref<Groupplitli>& level, const Ref<plit>
                                   const Ref<Groupplitli>& root)
 {
     // The same as placing by the rest of the path one level down, step by
-    // step: the prefix and the blanks are taken out of every rest again.
+    // step: the prefix and the blanks are taken out of every rest again. The
+    // rest is the text from `from` on; it is copied only when one of them
+    // is there to take out.
+    static const QString prefix = QStringLiteral("file://localhost/");
+    static const QString blank = QStringLiteral("%20");
     Ref<Groupplitli> into = level;
-    QString rest = path;
+    QString text = path;
+    qsizetype from = 0;
+    // A rest of a text that holds neither holds neither: once the text is
+    // clean, the rests need no look.
+    bool clean = false;
     for (;;) {
-        rest = rest.replace(QStringLiteral("file://localhost/"), QString(), Qt::CaseSensitive)
-                   .replace(QStringLiteral("%20"), QStringLiteral(" "), Qt::CaseSensitive);
+        QStringView rest = QStringView(text).sliced(from);
+        if (!clean && (rest.contains(prefix) || rest.contains(blank))) {
+            text = rest.toString()
+                       .replace(prefix, QString(), Qt::CaseSensitive)
+                       .replace(blank, QStringLiteral(" "), Qt::CaseSensitive);
+            from = 0;
+            rest = text;
+        } else {
+            clean = true;
+        }
         if (rest.isEmpty())
             return;
-        const QStringList parts = rest.split(QLatin1Char('/'));
-        if (parts.size() == 1) {
+        const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+        if (slash < 0) {
             into->HoldEntry(entry);
             return;
         }
-        into = folderLevel(into, parts[0], root);
-        if (parts.size() == 2) {
+        into = folderLevel(into, rest.first(slash).toString(), root);
+        if (rest.indexOf(QLatin1Char('/'), slash + 1) < 0) {
             into->HoldEntry(entry);
             return;
         }
-        rest = parts.mid(1).join(QLatin1Char('/'));
+        from += slash + 1;
     }
 }
 

@@ -86,14 +86,23 @@ QString actionTitle(std::int64_t action, const QString& key)
 // song the playlists already share, or a new song for the path.
 Ref<Song> resolveSong(const SongKey& stored, std::int64_t mode, std::int64_t version, std::int64_t searchLink)
 {
-    Ref<Song> song = newSong();
+    // The entry's own song takes the next unique id whether or not it is
+    // made: a song found in the library leaves it unmade.
+    const std::int64_t id = GroupingModule::lastUniqueIdp();
+    const auto entrySong = [id] {
+        auto song = platform::New<Song>();
+        song->LibraryUniqueID = id;
+        return song;
+    };
     if (stored.silence) {
+        const Ref<Song> song = entrySong();
         song->SetTitle(QStringLiteral("Silence ") + Globals::FormatTime(stored.length, -1));
         song->Silentnew = true;
         song->timev = stored.length;
         return song;
     }
     if (stored.action >= 1) {
+        const Ref<Song> song = entrySong();
         song->Action = stored.action;
         if (stored.action == 2)
             song->path(stored.key);
@@ -111,6 +120,7 @@ Ref<Song> resolveSong(const SongKey& stored, std::int64_t mode, std::int64_t ver
         if (Globals::PlaylistTrackDict->HasKey(stored.key))
             return Globals::PlaylistTrackDict->Value(stored.key).ObjectValue<Song>();
     }
+    const Ref<Song> song = entrySong();
     song->path(stored.key);
     if (searchLink == 0) {
         song->Missing = true;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -268,5 +270,87 @@ TEST(Dictionary, ManyKeysByPosition)
     for (int i = 0; i < 20000; i += 997) {
         EXPECT_EQ(d.Key(i).StringValue(), QStringLiteral("Text %1").arg(i));
         EXPECT_EQ(d.Value(QStringLiteral("TEXT %1").arg(i)).IntegerValue(), i);
+    }
+}
+
+// Random sets, removals and look-ups in both kinds of dictionary, beside a
+// plain list of pairs searched key by key with the same comparison: the
+// dictionary holds the same keys in the same order, and every key, set or
+// not, is found exactly when the list has it. The keys include texts that
+// differ only in case, in accented and non-Latin letters, in letters outside
+// the Basic Multilingual Plane, and numbers that equal each other.
+TEST(Dictionary, FindsWhatAPlainSearchFinds)
+{
+    const QList<Variant> pool = [] {
+        QList<Variant> keys;
+        for (const char* text : {"Artist", "ARTIST", "artist", "Über", "üBER", "straße", "STRASSE", "Σίσυφος",
+                                 "ΣΊΣΥΦΟΣ", "σίσυφος", "ǅ", "ǆ", "Ǆ", "\xe2\x84\xaa" /* Kelvin sign */, "k", "K",
+                                 "\xf0\x90\x90\x80" /* Deseret capital long I */, "\xf0\x90\x90\xa8", "", "/music/a.mp3",
+                                 "/MUSIC/A.mp3", "7"})
+            keys.append(QString::fromUtf8(text));
+        // A long text, longer than the hash's folding buffer.
+        keys.append(QString(600, u'x') + QStringLiteral("Ä"));
+        keys.append(QString(600, u'X') + QStringLiteral("ä"));
+        keys.append(QString(600, u'X') + QStringLiteral("ö"));
+        for (int i = 0; i < 200; ++i)
+            keys.append(QStringLiteral("Text %1").arg(i));
+        keys.append(Variant(7));
+        keys.append(Variant(7.0));
+        keys.append(Variant(7.5));
+        keys.append(Variant(true));
+        keys.append(Variant(1));
+        keys.append(Variant());
+        return keys;
+    }();
+    for (const Dictionary::KeyCompare kind : {Dictionary::KeyCompare::IgnoreCase, Dictionary::KeyCompare::ExactTexts}) {
+        SCOPED_TRACE(kind == Dictionary::KeyCompare::ExactTexts ? "exact texts" : "ignoring case");
+        const auto same = [kind](const Variant& a, const Variant& b) {
+            if (kind == Dictionary::KeyCompare::ExactTexts && a.type() == Variant::Type::Text &&
+                b.type() == Variant::Type::Text)
+                return a.StringValue() == b.StringValue();
+            return a == b;
+        };
+        Dictionary dictionary(kind);
+        std::vector<std::pair<Variant, int>> plain;
+        const auto inPlain = [&](const Variant& key) {
+            return std::find_if(plain.begin(), plain.end(), [&](const auto& entry) { return same(entry.first, key); });
+        };
+        std::uint32_t random = 88;
+        const auto next = [&random](std::uint32_t below) {
+            random = random * 1664525u + 1013904223u;
+            return (random >> 8) % below;
+        };
+        for (int step = 0; step < 4000; ++step) {
+            const Variant& key = pool[qsizetype(next(std::uint32_t(pool.size())))];
+            const auto found = inPlain(key);
+            if (next(3) == 0) {
+                if (found == plain.end()) {
+                    EXPECT_THROW(dictionary.Remove(key), KeyNotFoundException);
+                } else {
+                    dictionary.Remove(key);
+                    plain.erase(found);
+                }
+            } else {
+                dictionary.SetValue(key, step);
+                if (found == plain.end())
+                    plain.emplace_back(key, step);
+                else
+                    found->second = step;
+            }
+            if (step % 97 != 0 && step < 3990)
+                continue;
+            ASSERT_EQ(dictionary.Count(), qsizetype(plain.size())) << "step " << step;
+            for (qsizetype i = 0; i < dictionary.Count(); ++i) {
+                ASSERT_TRUE(same(dictionary.Key(i), plain[std::size_t(i)].first)) << "step " << step << ", key " << i;
+                EXPECT_EQ(dictionary.Key(i).type(), plain[std::size_t(i)].first.type());
+            }
+            for (const Variant& probe : pool) {
+                const auto held = inPlain(probe);
+                ASSERT_EQ(dictionary.HasKey(probe), held != plain.end())
+                    << "step " << step << ", key " << (probe.type() == Variant::Type::Text ? probe.StringValue().toStdString() : "");
+                if (held != plain.end())
+                    EXPECT_EQ(dictionary.Value(probe).IntegerValue(), held->second);
+            }
+        }
     }
 }

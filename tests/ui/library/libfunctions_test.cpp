@@ -3,9 +3,12 @@
 // Added"; and the passes over the whole library.
 #include "tests/ui/library/librarytabstest.h"
 
+#include "model/library/folderstructure.h"
 #include "model/library/groupingmodule.h"
 #include "model/library/groupplaylists.h"
 #include "model/library/libfunctions.h"
+
+#include <optional>
 
 using platform::New;
 using platform::Ref;
@@ -174,6 +177,64 @@ TEST_F(LibraryRoad, AfterAnImportTheGroupingsAreSortedTheAside)
     LibFunctions::AfterImport();
     EXPECT_EQ(titles(Globals::GroupPlaylistArtist),
               (QList<QString>{QStringLiteral("• The Abc"), QStringLiteral("• Beta"), QStringLiteral("• Zed")}));
+}
+
+// Where "Folders" places a path, as the step-by-step reading does: the
+// prefix and the blanks taken out of every rest again, the rest split at its
+// slashes, one level a step. The levels' names, or none for a rest that
+// comes out empty.
+std::optional<QStringList> plainPlace(QString rest)
+{
+    QStringList chain;
+    for (;;) {
+        rest = rest.replace(QStringLiteral("file://localhost/"), QString()).replace(QStringLiteral("%20"), QStringLiteral(" "));
+        if (rest.isEmpty())
+            return std::nullopt;
+        const QStringList parts = rest.split(QLatin1Char('/'));
+        if (parts.size() > 1)
+            chain.append(parts[0]);
+        if (parts.size() <= 2)
+            return chain;
+        rest = parts.mid(1).join(QLatin1Char('/'));
+    }
+}
+
+// The levels down to the entry in the tree, and how many levels it holds.
+std::optional<QStringList> placeOf(const Ref<Groupplitli>& level, const Ref<plit>& entry, const QStringList& chain,
+                                   int& levels)
+{
+    std::optional<QStringList> found;
+    // A level holds its own copy of the entry, on the same song.
+    for (const Ref<plit>& item : level->itemvalue) {
+        if (item->oso == entry->oso)
+            found = chain;
+    }
+    for (const platform::Variant& value : level->Dict->Values()) {
+        const Ref<Groupplitli> sub = value.ObjectValue<Groupplitli>();
+        ++levels;
+        const std::optional<QStringList> below = placeOf(sub, entry, chain + QStringList{sub->Name()}, levels);
+        if (!found)
+            found = below;
+    }
+    return found;
+}
+
+TEST_F(LibraryRoad, FoldersPlaceEachPathWhereTheStepByStepReadingDoes)
+{
+    for (const char* path : {"/m/a/b.mp3", "m/a/b.mp3", "file://localhost/m/y.mp3", "file://localhost/Music%20Box/a%20b/c.mp3",
+                             "m.mp3", "", "/", "//x", "a//b/c", "a/b/", "file://localhost/", "%20/%20",
+                             "filfile://localhost/e://localhost/x/y", "a/file://localhost/b/c", "x%2%200/y/z",
+                             "a/b%20/c%20d/e/f/g/h.mp3", "/%2020/x"}) {
+        SCOPED_TRACE(path);
+        const Ref<Groupplitli> root = LibFunctions::NewFolderLevel();
+        const auto entry = New<plit>(song(QString::fromUtf8(path)));
+        LibFunctions::AddToFolderStructurePlaylist(root, entry, QString::fromUtf8(path), root);
+        int levels = 0;
+        const std::optional<QStringList> place = placeOf(root, entry, {}, levels);
+        const std::optional<QStringList> expected = plainPlace(QString::fromUtf8(path));
+        EXPECT_EQ(place, expected);
+        EXPECT_EQ(levels, expected ? expected->size() : 0);
+    }
 }
 
 // The pass that adds the songs of every playlist: each missing song once,

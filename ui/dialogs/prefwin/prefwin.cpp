@@ -18,6 +18,7 @@
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 #include "ui/kit/widgets/smalldisplays/separatorsc.h"
+#include "ui/kit/windows/dwindowbar.h"
 #include "ui/kit/windows/windowm.h"
 
 #include <QFontDatabase>
@@ -254,6 +255,8 @@ PrefWin::PrefWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
     FontPreview->UseSystemFont = false;
     FontPreview->FreeFont = true;
     Sep = named<Separatorsc>("Sep", 0, 1);
+    Bar = named<DWindowBar>("Bar", 0, 16);
+    Bar->hasxb = 0;
     BPMDecimalText = label("Show BPM with Decimals", 150);
     auto decimals = popup("BPMDecimalPopup", 90);
     decimals->changed = [this](std::int64_t) {
@@ -374,6 +377,8 @@ bool PrefWin::adders()
     };
 
     // The frame, on every page.
+    Bar->wid = Width();
+    at(-1, Bar, "bar", 0, 0);
     at(-1, PrefList, "preflistview", 10, 27);
     at(-1, Sep, "sep", 10, 376);
     Sep->wid = Width() - 20;

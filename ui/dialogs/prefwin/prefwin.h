@@ -31,6 +31,7 @@ class plainListsc;
 class dialogbutton;
 class genbutsc;
 class Separatorsc;
+class DWindowBar;
 class DMenu;
 namespace platform {
 class FolderItem;
@@ -108,6 +109,8 @@ public:
     platform::Ref<dialogbutton> donebutton;
     platform::Ref<dialogbutton> cancelbutton;
     platform::Ref<Separatorsc> Sep;
+    // The title strip: it moves the window (the frame has no close box).
+    platform::Ref<DWindowBar> Bar;
 
     // ---- "External XML Library" -------------------------------------------
     platform::Ref<CheckBoxsc> iTunesBox;

@@ -235,6 +235,16 @@ TEST_F(PreferencesWindow, DoneWithAnotherOutputRestartsOnceAndTheMenuReopensThat
     openFromMenu();
     EXPECT_EQ(prefs()->PrefList->listn(), 1);
     EXPECT_EQ(prefs()->Main->Currentgroup(), PrefWin::groupn(QStringLiteral("Audio")));
+
+    // The title strip across the top moves the window with the pointer.
+    const QPoint start = prefs()->window()->pos();
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(300, 8));
+    QTest::mouseMove(canvas(), QPoint(330, 18));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(330, 18));
+    EXPECT_TRUE(guitest::waitUntil([&] { return prefs()->window()->pos() == start + QPoint(30, 10); }, 2000))
+        << "the window stands at " << prefs()->window()->pos().x() << ", " << prefs()->window()->pos().y();
+    EXPECT_EQ(prefs()->PrefList->listn(), 1) << "the drag leaves the page";
+
     QTest::keyClick(canvas(), Qt::Key_Escape);
     EXPECT_TRUE(guitest::waitUntil([] { return !PrefWin::exists(); }, 3000));
     restartOnJack();
