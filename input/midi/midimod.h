@@ -5,6 +5,7 @@
 // ui/kit/controls/tempknobs.h). Everything runs on the main thread.
 #pragma once
 
+#include "input/midi/mappingindex.h"
 #include "platform/ref.h"
 
 #include <QString>
@@ -58,16 +59,6 @@ void midieffects(const platform::Ref<MidiProperty>& property, double absolute, d
 // Adds the amount to the effect parameter the mapping addresses, whatever
 // the amount: an encoder step of exactly -1 is a step, not "not given".
 void midieffectsAdd(const platform::Ref<MidiProperty>& property, double amount);
-
-// The controller selectors A to M: the highest position of each, its
-// current position (-1 or more) and the display names of its positions, 8
-// per selector (entry k * 8 + p for position p of selector k; empty for a
-// position without a name).
-constexpr std::int64_t selectorCount = 13;
-constexpr std::int64_t selectorNames = 8;
-inline std::array<std::int64_t, selectorCount> severalub{};
-inline std::array<std::int64_t, selectorCount> severalind{};
-inline std::array<QString, selectorCount * selectorNames> severaldisplist;
 
 // An "Effects: Enable ..." key (ind: chain, effect type, instance 0 or 1):
 // the instance-th effect of that type in the chain's first place is switched

@@ -113,7 +113,7 @@ TEST_F(ControllerKeys, ASetKeyChoosesItsNumberCutToTheHighestPosition)
         {"Controller set C 5", 5, 2, 2, 2, "Controller several C3 (None)"},
         {"controller SELECT b 1", 1, 1, 4, 1, "Controller several B2 (None)"},
         {"Controller set A -1", -1, 0, 3, -1, "Controller several A0 (None)"},
-        {"Controller set M 9", 9, 12, 9, 9, "Controller several M10 (None)"},
+        {"Controller set D 9", 9, 3, 9, 9, "Controller several D10 (None)"},
     };
     char letter = 'k';
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(ControllerKeys, ASetKeyChoosesItsNumberCutToTheHighestPosition)
 TEST_F(ControllerKeys, ASelectorNumberOutsideTheTableDoesNothing)
 {
     main->interf->boxText.clear();
-    for (const std::int64_t selector : {std::int64_t(-1), midiMod::selectorCount, std::int64_t(1000)}) {
+    for (const std::int64_t selector : {std::int64_t(-1), midiMod::severalGroups, std::int64_t(1000)}) {
         bind(QStringLiteral("Controller several switch X"), 's', -1, {0, selector});
         bind(QStringLiteral("Controller set X"), 'k', -1, {1, selector});
         hit('s');
