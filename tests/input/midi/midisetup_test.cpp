@@ -7,6 +7,7 @@
 #include "base/settings/preffile54.h"
 #include "base/settings/prefmo.h"
 #include "input/midi/midimod.h"
+#include "input/shortcuts/shortcutgroups.h"
 #include "input/midi/midisetupwriter.h"
 #include "miditest.h"
 #include "model/effects/effparamdefine.h"
@@ -33,8 +34,8 @@ TEST(MidiNames, ControlIndexSlotLabelsAndTypeNames)
     const struct {
         std::int64_t several;
         const char* label;
-    } slots[] = {{-1, "__"}, {0, "A1"}, {7, "A8"}, {8, "B1"}, {9, "B2"}, {23, "C8"}, {24, "D1"}, {39, "D16"}};
-    for (const auto& s : slots) {
+    } labels[] = {{-1, "__"}, {0, "A1"}, {7, "A8"}, {8, "B1"}, {9, "B2"}, {23, "C8"}, {24, "D1"}, {39, "D16"}};
+    for (const auto& s : labels) {
         p.several = s.several;
         EXPECT_EQ(p.severalstring(), QLatin1String(s.label)) << s.several;
     }
