@@ -78,8 +78,13 @@ TEST_F(Dispatch, AMappingOnASeveralSlotActsOnlyAtItsGroupsPosition)
     // Slot 9 is B2: group 1, position 1.
     map(QStringLiteral("on B2"), 4, 31)->several = 9;
     map(QStringLiteral("always"), 4, 31);
+    // Slots read from a file past D16 or below "none" have no group
+    // position: they never act, even where the split would give one.
     map(QStringLiteral("past the slots"), 4, 31)->several = 40;
+    map(QStringLiteral("below the slots"), 4, 31)->several = -2;
     midiMod::removeunsetuser();
+    midiMod::severalind[3] = 16;
+    midiMod::severalind[0] = -2;
     for (const std::int64_t position : {0, 1, 2}) {
         midiMod::severalind[1] = position;
         cc(30, 127);
@@ -90,6 +95,7 @@ TEST_F(Dispatch, AMappingOnASeveralSlotActsOnlyAtItsGroupsPosition)
         EXPECT_EQ(flush(), expected) << "position " << position;
     }
     EXPECT_EQ(midiMod::severalub[1], 1);
+    EXPECT_EQ(midiMod::severalub[3], -1) << "slot 40 counts in no group";
     EXPECT_EQ(midiMod::severaldisplist[9], QStringLiteral("on B2"));
 }
 

@@ -193,11 +193,26 @@ TEST_F(Setup, ABuiltInSetupHidesTheUsersOfTheSameName)
 
 TEST_F(Setup, TheVocabularyHasEveryDrivableFunction)
 {
+    // One effect type with two parameters; the types without any have no
+    // by-type entries.
+    auto delay = New<effParamDefineItem>();
+    delay->names.append(QStringLiteral("Delay"));
+    for (const char* param : {"Time", "Feedback"}) {
+        auto p = New<effparamDefineitemparam>();
+        p->name = QString::fromLatin1(param);
+        delay->params.push_back(p);
+    }
+    effm::effparamdefinep->item.push_back(delay);
     New<MidiSetupWriter>()->Read(QString());
     effm::efNamesSet();
+    const std::int64_t delayType = effm::AvailableNameIndex(QStringLiteral("Delay"));
+    ASSERT_GE(delayType, 0);
+    ASSERT_EQ(effm::efParamCount(delayType), 2);
     std::int64_t effects = 0;
-    for (std::int64_t t = 0; t < effm::count; ++t)
-        effects += 2 * (effm::efParamCount(t) + 1);
+    for (std::int64_t t = 0; t < effm::count; ++t) {
+        const std::int64_t params = effm::efParamCount(t);
+        effects += params > 0 ? 2 * (params + 1) : 0;
+    }
     EXPECT_EQ(Globals::MIDIDict->Count() - 13 * (40 + effects), 917) << "the fixed part with three samplers";
 
     const struct {
@@ -214,6 +229,9 @@ TEST_F(Setup, TheVocabularyHasEveryDrivableFunction)
         {"Led: Sampler 3 Playing C", 6, 10, 2, 2, 2, 0},
         {"temp knob/slider (shift-click) 20", 2, 0, 19, 0, 0, 0},
         {"custompreset2", 0, -1, 0, 0, 0, 0},
+        {"Effects: Main: Delay 1 p0", 1, 0, 2, delayType, 0, 0},
+        {"Effects: Deck Right: Delay 2 p1", 1, 0, 1, delayType, 1, 1},
+        {"Led: Effects: Main: Delay 2 p0", 5, 10, 2, delayType, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,7 +244,8 @@ TEST_F(Setup, TheVocabularyHasEveryDrivableFunction)
     }
     EXPECT_EQ(entry("custompreset2")->group, -100);
     for (const char* absent : {"Prelisten: tempo", "Deck Left: crossfader", "Led: Sampler 4 Playing Any",
-                               "Effects: Main: Current A p0"})
+                               "Effects: Main: Current A p0", "Effects: Main: Delay 1 p2",
+                               "Led: Effects: Main: Delay 1 p1"})
         EXPECT_FALSE(Globals::MIDIDict->HasKey(Variant(QString::fromLatin1(absent)))) << absent;
 }
 
