@@ -1,0 +1,130 @@
+// The program started with a controller set-up of the user's selected in
+// the settings: the set-up is read at the start, its note runs deck A's
+// play/pause from a scripted controller (no device is opened), and the
+// action display window, opened from the Edit menu, shows the note's action
+// instead of running it and closes on a click. Grabs to build/screens/ui-midi/.
+#include "tests/ui/mainroad/road/startedprogram.h"
+
+#include "base/files/folders.h"
+#include "base/globals/globalsettings.h"
+#include "base/settings/preffile.h"
+#include "base/settings/preffile54.h"
+#include "base/values/midiproperty.h"
+#include "input/keys/deckkeys.h"
+#include "input/keys/keybmod.h"
+#include "input/midi/mappingindex.h"
+#include "input/zembriomidi.h"
+#include "model/bridge/pmidimodule.h"
+#include "model/decks/ppla.h"
+#include "ui/dialogs/forgotwin.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/registry/mawra.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString screens = QStringLiteral("ui-midi");
+const QString setupName = QStringLiteral("Road Pad");
+const QString pad = QStringLiteral("Test Pad");
+const QString playPause = QStringLiteral("Deck Left: play/pause");
+
+class ControllerSetup : public roadtest::StartedProgram {
+protected:
+    // Before the start: the user's set-up maps note 60 on the pad to deck
+    // A's play/pause, and the settings select it.
+    static void SetUpTestSuite()
+    {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        auto setup = platform::New<pprefFile54>();
+        auto note = platform::New<MidiProperty>(platform::New<MidiMessage>(61, 0, 0, 0), 5);
+        note->devicestr = pad;
+        setup->PutMidiProperty(note, playPause);
+        written = setup->WritePref(QString(), Globals::GetControllerFolderItemUser(setupName));
+        auto settings = platform::New<pprefFile>();
+        settings->PutString(setupName, QStringLiteral("selectedcontrollername"));
+        written = settings->WritePref(QStringLiteral("ppreffs")) && written;
+        StartedProgram::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(written) << "the set-up and the settings were written before the start";
+        StartedProgram::SetUp();
+        pMidiModule::SelectedInputDeviceName[0] = pad;
+        pMidiModule::MidiInputOpened[0] = true;
+    }
+
+    // A note of the pad, on and off, as the poll decodes it; the main
+    // window's MIDI timer dispatches it.
+    static void tapNote(std::int64_t note)
+    {
+        pMidiModule::Take(0, 144, note, 100);
+        QTest::qWait(120);
+        pMidiModule::Take(0, 128, note, 0);
+        QTest::qWait(200);
+    }
+
+    inline static bool written = false;
+};
+
+TEST_F(ControllerSetup, TheSetupDrivesDeckAAndTheDisplayWindowShowsTheActionInstead)
+{
+    EXPECT_EQ(Globals::SelectedControllerName, setupName);
+    ASSERT_TRUE(midiMod::mididict_user);
+    ASSERT_TRUE(midiMod::mididict_user->HasKey(platform::Variant(playPause))) << "the set-up was read at the start";
+
+    // The note runs deck A's play/pause through the key action path, once
+    // for the press (the release of a toggle button runs nothing more).
+    const platform::Ref<ppla> deckA = mawra::pla[0];
+    ASSERT_TRUE(deckA);
+    const std::int64_t before = keybmod::playerkeysCount;
+    tapNote(60);
+    ASSERT_TRUE(guitest::waitUntil([&] { return keybmod::playerkeysCount > before; }, 5000))
+        << "the note reaches a deck";
+    QTest::qWait(300);
+    EXPECT_EQ(keybmod::playerkeysCount, before + 1);
+    EXPECT_EQ(keybmod::playerkeysLast.action, QStringLiteral("play/pause"));
+    EXPECT_EQ(keybmod::playerkeysLast.resolved, 0) << "deck A";
+
+    // "Controller/Keys Forgot" from the Edit menu by clicks.
+    const platform::Ref<DMenu> edit = openBarMenu(QStringLiteral("Edit"));
+    ASSERT_TRUE(edit) << "the Edit menu opens";
+    ASSERT_TRUE(clickMenuEntry(edit, QStringLiteral("Controller/Keys Forgot")));
+    ASSERT_TRUE(guitest::waitUntil([] { return forgotwin::exists() && keybmod::forgotwinopen; }, 3000))
+        << "the display window opens";
+    forgotwin* display = forgotwin::instance();
+    ASSERT_TRUE(guitest::waitUntil([&] { return Globals::fwindow(0) == display->window(); }, 3000))
+        << "the display window is in front";
+    EXPECT_EQ(display->size(), QSize(457, 111));
+
+    // The note now only shows its action.
+    pMidiModule::Take(0, 144, 60, 100);
+    ASSERT_TRUE(guitest::waitUntil([&] { return display->Label1->text() == playPause; }, 3000))
+        << qPrintable(display->Label1->text());
+    QTest::qWait(300);
+    EXPECT_EQ(keybmod::playerkeysCount, before + 1) << "the note runs nothing while the window shows it";
+    const QImage shown = display->grab().toImage();
+    guitest::saveScreen(screens, QStringLiteral("display"), shown);
+    const QColor back = shown.pixelColor(440, 100);
+    const platform::Color skin = imageModul::window_backcolor();
+    EXPECT_EQ(back, QColor(skin.red, skin.green, skin.blue)) << "the skin's window colour";
+    int text = 0;
+    for (int y = 15; y < 40; ++y)
+        for (int x = 16; x < 240; ++x)
+            text += shown.pixelColor(x, y) != back ? 1 : 0;
+    EXPECT_GT(text, 100) << "the label's text is drawn";
+
+    // An unmapped control empties the display.
+    pMidiModule::Take(0, 176, 7, 64);
+    EXPECT_TRUE(guitest::waitUntil([&] { return display->Label1->text().isEmpty(); }, 3000))
+        << qPrintable(display->Label1->text());
+    pMidiModule::Take(0, 128, 60, 0);
+
+    // A click into it closes it.
+    QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(200, 60));
+    EXPECT_TRUE(guitest::waitUntil([] { return !keybmod::forgotwinopen && !forgotwin::exists(); }, 3000))
+        << "the click closes the display window";
+}
+
+} // namespace
