@@ -21,7 +21,6 @@
 #include <cstdint>
 #include <functional>
 
-class sc;
 
 // The control types of a mapping (MidiProperty::Type).
 namespace MidiType {
@@ -122,14 +121,3 @@ class MidiWin {
 public:
     inline static platform::Ref<ZembrioMidi> MidiInput;
 };
-
-namespace midiMod {
-
-// The control last offered for a temporary MIDI knob (Shift and a secondary
-// click on a value control); held weakly, so the offer never keeps a closed
-// panel's control alive. The knob's input reaches it as MidiKnob and
-// MidiKnobAdd once the MIDI dispatcher binds a knob to it.
-inline platform::WeakRef<sc> tempKnobControl;
-inline void tempKnobAssign(const platform::Ref<sc>& control) { tempKnobControl = control; }
-
-} // namespace midiMod
