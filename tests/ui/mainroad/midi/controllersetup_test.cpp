@@ -6,6 +6,7 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/files/folders.h"
+#include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/preffile.h"
 #include "base/settings/preffile54.h"
@@ -16,7 +17,10 @@
 #include "input/zembriomidi.h"
 #include "model/bridge/pmidimodule.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/faders/volumesliderra.h"
 #include "ui/dialogs/forgotwin.h"
+#include "ui/kit/controls/tempknobs.h"
+#include "ui/mixer/cfmixersc.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/registry/mawra.h"
 
@@ -125,6 +129,53 @@ TEST_F(ControllerSetup, TheSetupDrivesDeckAAndTheDisplayWindowShowsTheActionInst
     QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(200, 60));
     EXPECT_TRUE(guitest::waitUntil([] { return !keybmod::forgotwinopen && !forgotwin::exists(); }, 3000))
         << "the click closes the display window";
+}
+
+// Shift and a secondary click on deck A's volume slider open the slot menu;
+// its fourth item binds slot 3, which the mapping "temp knob/slider
+// (shift-click) 4" then drives.
+TEST_F(ControllerSetup, AShiftClickedSliderIsDrivenByTheTempKnobOfTheChosenSlot)
+{
+    const platform::Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
+    ASSERT_TRUE(mixer);
+    const platform::Ref<volumesliderra> slider = mixer->volumeslider[0];
+    ASSERT_TRUE(slider && slider->s_Visibleget()) << "deck A's volume slider is shown";
+    midiMod::tempKnobList.fill(nullptr);
+    slider->valuet(0.9);
+
+    QTest::qWait(700);
+    const QPoint at = roadtest::onCanvas(slider).center();
+    QTest::keyPress(view(), Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(view(), Qt::RightButton, Qt::ShiftModifier, at);
+    QTest::keyRelease(view(), Qt::Key_Shift, {});
+    ASSERT_TRUE(guitest::waitUntil([&] {
+        return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == QStringLiteral("tempknobAssign");
+    })) << "the slot menu opens";
+    const platform::Ref<DMenu> menu = main()->interf->CurrentMenu;
+    ASSERT_EQ(menu->Items.size(), 30u);
+    QTest::qWait(100);
+    const QImage image = main()->interf->dbpv->pv->image();
+    guitest::saveScreen(screens, QStringLiteral("tempknob"), image);
+    EXPECT_DOUBLE_EQ(slider->valuet(), 0.9) << "the click did not move the slider";
+
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("--Temp Knob 4")));
+    ASSERT_TRUE(guitest::waitUntil([&] { return midiMod::tempKnobList[3] == slider; }, 3000))
+        << "the fourth item binds slot 3";
+
+    // The slot's mapping learned on the pad; controller value 64.
+    const QString name = QStringLiteral("temp knob/slider (shift-click) 4");
+    const platform::Ref<MidiProperty> knob = Globals::MIDIDict->Value(platform::Variant(name)).ObjectValue<MidiProperty>();
+    ASSERT_TRUE(knob) << "the vocabulary has the slot's mapping";
+    knob->Message = platform::New<MidiMessage>(21, 176, 0, 0);
+    knob->devicestr = pad;
+    midiMod::removeunsetuser();
+    pMidiModule::Take(0, 176, 20, 64);
+    EXPECT_TRUE(guitest::waitUntil([&] { return std::abs(slider->valuet() - 64.0 / 127) < 1e-9; }, 3000))
+        << slider->valuet();
+    EXPECT_NEAR(slider->valuet(), 0.504, 0.001);
+    knob->Message = nullptr;
+    midiMod::removeunsetuser();
+    midiMod::tempKnobList.fill(nullptr);
 }
 
 } // namespace
