@@ -17,6 +17,7 @@
 #include "input/zembriomidi.h"
 #include "model/bridge/pmidimodule.h"
 #include "model/decks/ppla.h"
+#include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/dialogs/forgotwin.h"
 #include "ui/kit/controls/tempknobs.h"
@@ -176,6 +177,49 @@ TEST_F(ControllerSetup, AShiftClickedSliderIsDrivenByTheTempKnobOfTheChosenSlot)
     knob->Message = nullptr;
     midiMod::removeunsetuser();
     midiMod::tempKnobList.fill(nullptr);
+}
+
+// The crossfader LEDs follow the main mixer's crossfader: lit at its ends
+// only, each sent once when it changes.
+TEST_F(ControllerSetup, TheCrossfaderLedsFollowTheMixersCrossfader)
+{
+    const platform::Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp);
+    ASSERT_TRUE(mixer && mixer->crossfaderslider);
+    QList<QList<std::int64_t>> sent;
+    pMidiModule::OutputRecorder = [&](std::int64_t slot, std::int64_t status, std::int64_t d1, std::int64_t d2) {
+        sent.append({slot, status, d1, d2});
+    };
+    pMidiModule::MidiOutputOpened[0] = true;
+    QList<platform::Ref<MidiProperty>> leds;
+    for (const auto& [name, control] : {std::pair{"Led: Crossfader Left", 41}, {"Led: Crossfader Right", 42}}) {
+        const platform::Ref<MidiProperty> led =
+            Globals::MIDIDict->Value(platform::Variant(QString::fromLatin1(name))).ObjectValue<MidiProperty>();
+        ASSERT_TRUE(led) << name;
+        led->Message = platform::New<MidiMessage>(control, 176, 0, 0);
+        led->devicestr = pad;
+        leds.append(led);
+    }
+    midiMod::removeunsetuser();
+    main()->MidiInput->ledTimerSet.clear();
+
+    const double left = Globals::NowPlaying == 1 ? 1.0 : 0.0;
+    const struct {
+        double position;
+        QList<std::int64_t> expected;
+    } cases[] = {{left, {0, 176, 41, 127}}, {0.5, {0, 176, 41, 0}}, {1 - left, {0, 176, 42, 127}}};
+    for (const auto& c : cases) {
+        sent.clear();
+        mixer->crossfaderslider->valuet(c.position);
+        EXPECT_TRUE(guitest::waitUntil([&] { return sent.contains(c.expected); }, 3000)) << c.position;
+        QTest::qWait(300);
+        EXPECT_EQ(sent.count(c.expected), 1) << "sent once while steady";
+    }
+    for (const platform::Ref<MidiProperty>& led : leds)
+        led->Message = nullptr;
+    midiMod::removeunsetuser();
+    pMidiModule::MidiOutputOpened[0] = false;
+    pMidiModule::OutputRecorder = nullptr;
+    mixer->crossfaderslider->valuet(0.5);
 }
 
 } // namespace
