@@ -263,18 +263,4 @@ void wavescroll_inf(const QString& mode, double value, const Ref<ppla>& deck, st
     }
 }
 
-void tyff_midi(const QString& name, double value, const Ref<MidiProperty>& property)
-{
-    (void)value, (void)property;
-    static const char* const names[] = {"pointer hor",       "pointer hor fine",    "pointer ver",
-                                        "pointer ver fine",  "resize scroll hor",   "resize scroll hor h",
-                                        "resize scroll ver", "resize scroll ver h"};
-    for (const char* known : names) {
-        if (sameText(name, known)) {
-            ++pointerRequests;
-            return;
-        }
-    }
-}
-
 } // namespace midiMod

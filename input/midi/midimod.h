@@ -90,10 +90,5 @@ void wavescrollpos(const QString& name, double value, const platform::Ref<ppla>&
 void wavescroll_inf(const QString& mode, double value, const platform::Ref<ppla>& deck, std::int64_t index,
                     const platform::Ref<MidiProperty>& property);
 
-// The on-screen pointer and resize-scroll functions ("pointer hor", "resize
-// scroll ver" ...). The pointer that they move comes with the controller
-// set-ups; until then each request is counted.
-inline std::int64_t pointerRequests = 0;
-void tyff_midi(const QString& name, double value, const platform::Ref<MidiProperty>& property);
 
 } // namespace midiMod
