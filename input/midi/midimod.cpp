@@ -155,7 +155,11 @@ Ref<effe> midieffect_(const Ref<MidiProperty>& property)
     case 702:
         return at(std::int64_t(chain->Eff.size()) - 1);
     default: {
-        // By type: the ind(2)-th effect of the type in chain order.
+        // By type: the ind(2)-th effect of the type in chain order; ind(1)
+        // indexes the effect names.
+        effm::efNamesSet();
+        if (property->ind[1] < 0 || property->ind[1] >= effm::efnames.size())
+            return nullptr;
         const std::int64_t type = effm::nameindextotype(property->ind[1]);
         std::int64_t seen = 0;
         for (const Ref<effe>& effect : chain->Eff) {

@@ -10,6 +10,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
+#include "model/effects/efftypes.h"
 
 #include <gtest/gtest.h>
 
@@ -175,11 +176,14 @@ TEST_F(ControllerKeys, AnEnableKeySwitchesTheInstanceOfItsTypeInTheChain)
     threeEffects(2);
     if (HasFatalFailure())
         return;
+    // The keys name the effect type by its place in the effect names.
+    effm::efNamesSet();
+    const std::int64_t delay = effm::typetonameindex(0);
     // Type 0, second instance: the third effect of the chain.
-    bind(QStringLiteral("Effects: Enable Main: Something 2"), 'e', -1, {2, 0, 1});
+    bind(QStringLiteral("Effects: Enable Main: Something 2"), 'e', -1, {2, delay, 1});
     // No third instance, and a chain outside the grid: nothing.
-    bind(QStringLiteral("effects: enable main: something 3"), 'f', -1, {2, 0, 2});
-    bind(QStringLiteral("Effects: Enable Nowhere: Something 1"), 'g', -1, {45, 0, 0});
+    bind(QStringLiteral("effects: enable main: something 3"), 'f', -1, {2, delay, 2});
+    bind(QStringLiteral("Effects: Enable Nowhere: Something 1"), 'g', -1, {45, delay, 0});
     const auto states = [this] {
         std::vector<bool> on;
         for (const Ref<effe>& e : chain->Eff)
