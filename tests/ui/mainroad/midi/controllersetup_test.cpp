@@ -130,6 +130,9 @@ TEST_F(ControllerSetup, TheSetupDrivesDeckAAndTheDisplayWindowShowsTheActionInst
     QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(200, 60));
     EXPECT_TRUE(guitest::waitUntil([] { return !keybmod::forgotwinopen && !forgotwin::exists(); }, 3000))
         << "the click closes the display window";
+    tapNote(60);
+    EXPECT_TRUE(guitest::waitUntil([&] { return keybmod::playerkeysCount == before + 2; }, 3000))
+        << "the note acts again";
 }
 
 // Shift and a secondary click on deck A's volume slider open the slot menu;
