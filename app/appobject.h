@@ -171,6 +171,9 @@ public:
     void AfterRestoreDone();
     void AfterLicenseAgreement();
     void AfterAgreementDone();
+    // Reads the controller set-up named in the settings and rebuilds the
+    // active mapping index; a damaged set-up is logged and read as none.
+    void readControllerSetup();
     void AfterFileImportThread();
     void AfterAudioSetupWin(bool restart);
     // The platform's application events: focus in, focus out, a document

@@ -1,6 +1,9 @@
-// The MIDI dispatcher's work-off of its queue, and its remembered jog position.
+// The MIDI dispatcher's work-off of its queue, its display mode, and its
+// remembered jog position.
 #include "input/zembriomidi.h"
 
+#include "app/system/sleeptest.h"
+#include "input/keys/actiondisplay.h"
 #include "model/bridge/pmidimodule.h"
 #include "platform/clock.h"
 #include "platform/thread.h"
@@ -32,18 +35,66 @@ void ZembrioMidi::Flush()
 {
     while (!queue.isEmpty()) {
         const Ref<MidiMessage> message = queue.takeFirst();
-        const Ref<MidiMessage> next = queue.isEmpty() ? nullptr : queue.first();
-        Update(message, next);
+        bool drop = false;
+        if (ignorewait > 0) {
+            if (platform::Ticks() < ignorewait)
+                drop = true;
+            else
+                ignorewait = 0;
+        }
+        if (!drop) {
+            const Ref<MidiMessage> next = queue.isEmpty() ? nullptr : queue.first();
+            Update(message, next);
+        }
         platform::YieldToNextThread();
     }
 }
 
+Ref<MidiMessage> ZembrioMidi::FlushRaw()
+{
+    if (queue.isEmpty())
+        return nullptr;
+    const Ref<MidiMessage> newest = queue.last();
+    queue.clear();
+    if (ledscleared == 1) {
+        ledscleared = 0;
+        return nullptr;
+    }
+    return newest;
+}
+
+QString ZembrioMidi::KeyActionName(std::int64_t index)
+{
+    static const char* const deckWords[] = {
+        "Play/Pause", "Cue",        "Toggle Headphones", "Rate Toggle", "Bend Up",      "Bend Down",
+        "Wave View",  "Zoom Wave In", "Zoom Wave Out",   "Backward",    "Forward",      "Previous Song",
+        "Next Song",  "Set Loop",   "Loop Halve",        "Loop Double", "Loop Left",    "Loop Right",
+        "Filter Off", "Filter LP",  "Filter HP",         "Toggle Equalizer", "Brake",   "Reset High",
+        "Reset Mid",  "Reset Low"};
+    static const char* const common[] = {"Toggle Microphone", "Toggle Talkover",   "Crossfader",
+                                         "Master Volume",     "Headphones Volume", "Microphone Volume"};
+    static const char* const levels[] = {"Volume", "Rate",         "High",      "Mid",        "Low",
+                                         "Gain",   "Filter Cutoff", "Filter Resonance", "Delay Mix",
+                                         "Reverb Mix", "Delay/Reverb Time"};
+    if (index == 29)
+        return QStringLiteral("Deck B: Toggle Rate");
+    if (index >= 0 && index < 52)
+        return QLatin1String(index < 26 ? "Deck A: " : "Deck B: ") + QLatin1String(deckWords[index % 26]);
+    if (index >= 52 && index < 58)
+        return QLatin1String(common[index - 52]);
+    if (index >= 58 && index < 80)
+        return QLatin1String(index < 69 ? "Deck A: " : "Deck B: ") + QLatin1String(levels[(index - 58) % 11]);
+    return QString();
+}
+
 void ZembrioMidi::Update(const Ref<MidiMessage>& message, const Ref<MidiMessage>& next)
 {
-    if (!message || !midiMod::mididict_user)
+    if (!message)
         return;
+    Globals::sleepTest(2);
     const platform::Ref<platform::Dictionary> mappings = midiMod::mididict_user;
-    const qsizetype count = mappings->Count();
+    const qsizetype count = mappings ? mappings->Count() : 0;
+    std::int64_t shown = 0;
     for (qsizetype i = 0; i < count && i < mappings->Count(); ++i) {
         const QString name = mappings->Key(i).StringValue();
         const Property mapping = mappings->Value(mappings->Key(i)).ObjectValue<MidiProperty>();
@@ -52,6 +103,14 @@ void ZembrioMidi::Update(const Ref<MidiMessage>& message, const Ref<MidiMessage>
             continue;
         if (message->deviceind != pMidiModule::nametoind(mapping->devicestr))
             continue;
+        if (mapping->several != -1 && !midiMod::severalindtest(mapping->several))
+            continue;
+        if (keybmod::forgotwinInFront()) {
+            keybmod::forgotwin->Update(mapping, name, shown == 0 ? 0 : 1);
+            ++shown;
+            platform::YieldToNextThread();
+            continue;
+        }
         const double v = double(message->Value);
         const Key& key = mapping->key;
         const auto down = [&](std::int64_t noRepeat) {
@@ -145,4 +204,6 @@ void ZembrioMidi::Update(const Ref<MidiMessage>& message, const Ref<MidiMessage>
         }
         platform::YieldToNextThread();
     }
+    if (shown == 0 && keybmod::forgotwinInFront())
+        keybmod::forgotwin->Reset();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "base/values/midiproperty.h"
+#include "input/midi/mappingindex.h"
 #include "model/bridge/pmidimodule.h"
 #include "platform/dictionary.h"
 #include "platform/ref.h"
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <functional>
 
-class sc;
 
 // The control types of a mapping (MidiProperty::Type).
 namespace MidiType {
@@ -47,15 +47,39 @@ public:
 
     // Dispatches every queued message in arrival order, each with the one
     // queued after it; a failure in a handler propagates and leaves the
-    // messages not yet taken in the queue.
+    // messages not yet taken in the queue. Until the tick count reaches
+    // ignorewait (when above 0) the messages taken are dropped.
     void Flush();
-    // Dispatches one message to every mapping of its control and device.
+    // Dispatches one message to every mapping of the active mapping index
+    // that answers it (control, input device, several slot). While the
+    // action display window is open and in front it shows the names there
+    // instead of raising events.
     void Update(const platform::Ref<MidiMessage>& message, const platform::Ref<MidiMessage>& next);
-    // Brings the controller LEDs up to date with the program's state. The
-    // LED mappings come with the controller set-ups; until then a refresh
-    // sends nothing and is only counted.
-    void LedTimer() { ++ledRefreshes; }
-    std::int64_t ledRefreshes = 0;
+    // The newest queued message, the queue emptied; nothing for an empty
+    // queue, and nothing (the queue emptied all the same) for the first
+    // read after the LEDs were all switched off.
+    platform::Ref<MidiMessage> FlushRaw();
+    // Hands the message to Raw; false without a handler.
+    bool RawMessage(const platform::Ref<MidiMessage>& message) { return Raw ? Raw(message) : false; }
+    // The fixed names of the classic controller key table (0 to 79); empty
+    // for any other index.
+    static QString KeyActionName(std::int64_t index);
+
+    // ---- Controller LEDs ---------------------------------------------------
+    // One pass over the mapped LEDs: each LED whose state differs from the
+    // one last sent is sent anew.
+    void LedTimer();
+    // A mapped LED: status 176, its ControlID, 127 on or 0 off.
+    static void SetLed(const Property& mapping, bool on);
+    // An LED by output slot and index with the set-up's LED bytes.
+    static void SetLedIndex(std::int64_t slot, std::int64_t index, bool on);
+    // Switches indexes 0 to 127 of output slots 0 to 9 off and forgets the
+    // states sent.
+    void FlushAllLeds();
+    // Per position of the LED index: 1 when the state last sent is on.
+    QList<std::int64_t> ledTimerSet;
+    // Set by FlushAllLeds; the next FlushRaw that finds a message drops it.
+    std::int64_t ledscleared = 0;
 
     // The mapping being dispatched; while an event runs, the one that
     // raised it.
@@ -66,6 +90,8 @@ public:
     double PositionStore = -1;
     std::int64_t positionstoreticks = 0;
     void SetPositionStore(double position);
+    // Hold-off deadline in ticks: see Flush.
+    std::int64_t ignorewait = 0;
 
     // ---- Events (unset ones are not raised) ---------------------------------
     // A button press; noRepeat 1 when the press must not auto-repeat.
@@ -76,31 +102,18 @@ public:
     std::function<void(const QString& name, double value, double press, const Property& mapping)> Control;
     // A signed movement.
     std::function<void(const QString& name, double step, const Property& mapping)> InfiniteControl;
+    std::function<bool(const platform::Ref<MidiMessage>& message)> Raw;
 
     QList<platform::Ref<MidiMessage>> queue;
     // Raw message blocks not yet split into messages.
     QList<QByteArray> tempqueue;
 
-    // Switches every controller LED off: value 0 to LED indexes 0 to 127 of
-    // output devices 0 to 9 (the LED output comes with the controller
-    // set-ups; until then there is none to send to), the pending LED timers
-    // dropped, and the LED state marked cleared.
-    void FlushAllLeds()
-    {
-        ledTimerSet.clear();
-        ledscleared = 1;
-        ++ledFlushes;
-    }
     // Empties both queues; the devices stay as they are.
     void Close()
     {
         queue.clear();
         tempqueue.clear();
     }
-    QList<platform::Ref<platform::Object>> ledTimerSet;
-    std::int64_t ledscleared = 0;
-    // The switch-offs asked for.
-    std::int64_t ledFlushes = 0;
 };
 
 // The MIDI set-up window's own dispatcher, while that window exists.
@@ -108,21 +121,3 @@ class MidiWin {
 public:
     inline static platform::Ref<ZembrioMidi> MidiInput;
 };
-
-namespace midiMod {
-
-// 1 while a controller binding selects the deck the deck keys act on.
-inline std::int64_t deckselectkeybactivemidi = 0;
-// The user's MIDI mappings: action name -> MidiProperty; nothing until the
-// controller set-up is read. The key poller's timed repeats of MIDI buttons
-// take their shortcut records from here.
-inline platform::Ref<platform::Dictionary> mididict_user;
-
-// The control last offered for a temporary MIDI knob (Shift and a secondary
-// click on a value control); held weakly, so the offer never keeps a closed
-// panel's control alive. The knob's input reaches it as MidiKnob and
-// MidiKnobAdd once the MIDI dispatcher binds a knob to it.
-inline platform::WeakRef<sc> tempKnobControl;
-inline void tempKnobAssign(const platform::Ref<sc>& control) { tempKnobControl = control; }
-
-} // namespace midiMod

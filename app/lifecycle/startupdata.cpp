@@ -12,7 +12,10 @@
 #include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
+#include "base/records/records.h"
 #include "base/settings/prefs.h"
+#include "input/midi/mappingindex.h"
+#include "input/midi/midisetupwriter.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
 #include "model/library/filebrowserstate.h"
@@ -52,6 +55,24 @@ void App::AfterRestoreDone()
     lifecycle::run(lifecycle::interfacesteps().asklicence, [this] { AfterLicenseAgreement(); });
 }
 
+void App::readControllerSetup()
+{
+    // The controller set-up named in the settings, before the engine starts.
+    try {
+        platform::New<MidiSetupWriter>()->Read(Globals::SelectedControllerName);
+    } catch (const DamagedRecordException& error) {
+        // One damaged set-up must not stop every start: the program starts
+        // with every action unmapped and the default options, and the file
+        // stays as it is for the user to replace.
+        WriteLog(QStringLiteral("The controller set-up \"%1\" could not be read (%2); every MIDI action is unmapped.")
+                     .arg(Globals::SelectedControllerName, QString::fromUtf8(error.what())));
+        const QString selected = Globals::SelectedControllerName;
+        platform::New<MidiSetupWriter>()->Read(QString());
+        Globals::SelectedControllerName = selected;
+    }
+    midiMod::removeunsetuser();
+}
+
 void App::AfterLicenseAgreement()
 {
     lifecycle::run(lifecycle::interfacesteps().closelicence);
@@ -61,6 +82,7 @@ void App::AfterLicenseAgreement()
 void App::AfterAgreementDone()
 {
     ainterfClock = platform::Date::Now();
+    readControllerSetup();
     // The start does not wait for the sound systems to report that audio
     // flows; the audio set-up of a first start restarts them.
     amo::PreparePA();

@@ -11,6 +11,19 @@
 #include <array>
 #include <cstdint>
 
+namespace midiMod {
+
+// Splits a several slot into its group (0 A to 3 D) and the position in it:
+// A to C hold eight positions each (slots 0 to 23), D sixteen (24 to 39). No
+// upper limit is applied; -1 gives group 0, position -1.
+inline void severalset(std::int64_t several, std::int64_t& group, std::int64_t& position)
+{
+    group = several >= 24 ? 3 : several >= 16 ? 2 : several >= 8 ? 1 : 0;
+    position = several - group * 8;
+}
+
+} // namespace midiMod
+
 // One MIDI message.
 class MidiMessage : public platform::Object {
 public:
@@ -53,4 +66,36 @@ public:
     // The learned message's control identity; 0 while nothing is learned,
     // which no polled message has.
     std::int64_t ControlIndex() const { return Message ? Message->ControlIndex() : 0; }
+    QString Controlindexstr() const { return QString::number(ControlIndex()); }
+    // The several slot's label: "__" for none, else the group letter and the
+    // 1-based position ("A1" ... "D16").
+    QString severalstring() const
+    {
+        if (several == -1)
+            return QStringLiteral("__");
+        std::int64_t group = 0;
+        std::int64_t position = 0;
+        midiMod::severalset(several, group, position);
+        return QChar(char16_t(u'A' + group)) + QString::number(position + 1);
+    }
+    // The control type's display name; a type without one gives its number.
+    QString TypeString() const
+    {
+        static const char* const names[] = {"Control",
+                                            "Control Inverted",
+                                            "Infinite Control",
+                                            "Infinite Control Inverted",
+                                            "Button",
+                                            "Toggle Button",
+                                            "BCD3000 Jogwheel",
+                                            "DJ Control Steel Jogwheel",
+                                            "DJ Control MP3 Jogwheel",
+                                            "Total Control Track Scroll",
+                                            "Led"};
+        if (Type >= 0 && Type <= 10)
+            return QString::fromLatin1(names[Type]);
+        if (Type == 19)
+            return QStringLiteral("Custom");
+        return QString::number(Type);
+    }
 };

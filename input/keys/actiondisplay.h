@@ -1,6 +1,6 @@
-// The small window that briefly shows the action a key or MIDI control just
-// fired. While it is open and in front, the key poller shows a pressed
-// shortcut's name there instead of running the action.
+// The small window that shows the action a key or MIDI control is bound to.
+// While it is open and in front, the key poller and the MIDI dispatcher show
+// the names there instead of running the actions.
 #pragma once
 
 #include "platform/ref.h"
@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class KeyShortcutContainer;
+class MidiProperty;
 namespace platform {
 class Window;
 }
@@ -23,6 +24,14 @@ public:
     // append is not 0).
     virtual void Update(const platform::Ref<KeyShortcutContainer>& shortcut, const QString& name,
                         std::int64_t append) = 0;
+    // The same for a MIDI mapping; an effect mapping's name gets "|" and the
+    // name of the parameter it drives.
+    virtual void Update(const platform::Ref<MidiProperty>& mapping, const QString& name, std::int64_t append)
+    {
+        (void)mapping, (void)name, (void)append;
+    }
+    // Empties the display.
+    virtual void Reset() {}
 };
 
 namespace keybmod {
@@ -30,5 +39,8 @@ namespace keybmod {
 // The open display window, set and cleared by the window itself together
 // with keybmod::forgotwinopen.
 inline ActionDisplayWindow* forgotwin = nullptr;
+
+// Whether the display window is open and the front window.
+bool forgotwinInFront();
 
 } // namespace keybmod

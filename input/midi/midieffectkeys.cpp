@@ -3,6 +3,7 @@
 #include "input/midi/midimod.h"
 
 #include "base/values/keyshortcutcontainer.h"
+#include "base/values/midiproperty.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
@@ -35,23 +36,13 @@ void midieffectskey(const Ref<KeyShortcutContainer>& shortcut)
 {
     if (!shortcut)
         return;
-    const std::int64_t chain = shortcut->ind[0];
-    const std::int64_t type = shortcut->ind[1];
-    const std::int64_t instance = shortcut->ind[2];
-    if (chain < 0 || chain >= effm::chainRows || instance < 0)
-        return;
-    const Ref<effChain> effects = effm::getContainer(chain, 0);
-    if (!effects)
-        return;
-    std::int64_t seen = 0;
-    for (const Ref<effe>& effect : effects->Eff) {
-        if (!effect || effect->Type != type)
-            continue;
-        if (seen++ == instance) {
-            effect->Enabled(!effect->Enabled());
-            return;
-        }
-    }
+    // One mapping carries every effect key through the MIDI effect path.
+    if (!mk111)
+        mk111 = platform::New<MidiProperty>(nullptr, 0);
+    for (std::size_t i = 0; i < 3; ++i)
+        mk111->ind[i] = shortcut->ind[i];
+    mk111->grouping = 1;
+    midieffects(mk111, -1, -1, 1, 1);
 }
 
 QString effnamecurrent(std::int64_t chain, std::int64_t slot)

@@ -10,7 +10,10 @@
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
+#include "model/effects/effectpanels.h"
+#include "model/effects/efftypes.h"
 #include "model/effects/effgrid.h"
+#include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
 
@@ -122,31 +125,49 @@ std::int64_t deckIndByPla(const Ref<ppla>& player)
 
 Ref<effe> midieffect_(const Ref<MidiProperty>& property)
 {
-    if (!property || property->grouping != 1)
+    if (!property || (property->grouping != 1 && property->grouping != 5))
         return nullptr;
-    const std::int64_t slot = property->ind[0];
-    if (slot < 0 || slot > 12)
+    const std::int64_t stored = property->ind[0];
+    if (stored < 0 || stored > 12)
         return nullptr;
+    // In the automatic modes the left and right chains are those of the
+    // deck playing now and of the other deck.
+    std::int64_t slot = stored;
+    if (slot <= 1 && Globals::mmoAS())
+        slot = slot == 0 ? Globals::NowPlaying : Globals::otherdeck;
     const Ref<effChain> chain = effm::getContainer(slot, 0);
     if (!chain || chain->Count() == 0)
         return nullptr;
     const std::int64_t count = chain->Count();
+    const auto at = [&](std::int64_t position) -> Ref<effe> {
+        return position >= 0 && position < std::int64_t(chain->Eff.size()) ? chain->Eff[std::size_t(position)] : nullptr;
+    };
     switch (property->ind[1]) {
     case 700: {
+        // The knob's binding of the slot as the mapping names it.
         const std::int64_t knob = property->ind[2];
         if (knob != 0 && knob != 1)
             return nullptr;
-        const std::int64_t position = effm::effchainmidiknobind[std::size_t(slot)][std::size_t(knob)] % count;
-        return chain->Eff[std::size_t(position < 0 ? position + count : position)];
+        return at(effm::effchainmidiknobind[std::size_t(stored)][std::size_t(knob)] % count);
     }
     case 701:
-        return chain->Eff.front();
+        return at(0);
     case 702:
-        return chain->Eff.back();
-    default:
-        // Effects addressed by their type come with the controller
-        // vocabulary of effect names.
+        return at(std::int64_t(chain->Eff.size()) - 1);
+    default: {
+        // By type: the ind(2)-th effect of the type in chain order; ind(1)
+        // indexes the effect names.
+        effm::efNamesSet();
+        if (property->ind[1] < 0 || property->ind[1] >= effm::efnames.size())
+            return nullptr;
+        const std::int64_t type = effm::nameindextotype(property->ind[1]);
+        std::int64_t seen = 0;
+        for (const Ref<effe>& effect : chain->Eff) {
+            if (effect && effect->Type == type && seen++ == property->ind[2])
+                return effect;
+        }
         return nullptr;
+    }
     }
 }
 
@@ -158,12 +179,19 @@ void midieffects(const Ref<MidiProperty>& property, double absolute, double rela
     if (!effect)
         return;
     const std::int64_t parameter = property->ind[3];
+    // The values reach the effect through its panel, made here when it has
+    // none yet.
+    effect->Display();
     if (absolute != -1)
         effect->midiknobvalue(parameter, absolute);
     else if (relative != -1)
         effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) + relative);
     else if (mode == -1)
         effect->midiknobvalue(parameter, effect->midiknobvalue(parameter) < 0.05 ? 1.0 : 0.0);
+    else {
+        effect->Enabled(!effect->Enabled());
+        effectPanels().redraw(*effect);
+    }
 }
 
 void midieffectsAdd(const Ref<MidiProperty>& property, double amount)
@@ -235,20 +263,6 @@ void wavescroll_inf(const QString& mode, double value, const Ref<ppla>& deck, st
         if (cued) {
             deck->saveAsStart(target, QString());
             deck->Cue(false, 0, 0);
-        }
-    }
-}
-
-void tyff_midi(const QString& name, double value, const Ref<MidiProperty>& property)
-{
-    (void)value, (void)property;
-    static const char* const names[] = {"pointer hor",       "pointer hor fine",    "pointer ver",
-                                        "pointer ver fine",  "resize scroll hor",   "resize scroll hor h",
-                                        "resize scroll ver", "resize scroll ver h"};
-    for (const char* known : names) {
-        if (sameText(name, known)) {
-            ++pointerRequests;
-            return;
         }
     }
 }

@@ -5,6 +5,7 @@
 // ui/kit/controls/tempknobs.h). Everything runs on the main thread.
 #pragma once
 
+#include "input/midi/mappingindex.h"
 #include "platform/ref.h"
 
 #include <QString>
@@ -45,33 +46,28 @@ platform::Ref<ppla> deckByInd(std::int64_t index);
 // The lowest deck index that resolves to this very player; 0 when none does.
 std::int64_t deckIndByPla(const platform::Ref<ppla>& player);
 
-// The effect a mapping of the effect group (grouping 1) addresses: knob A or
-// B's current effect of its chain (selector 700), the chain's first (701)
-// or last (702) effect; nothing for any other mapping.
+// The effect an effect mapping (grouping 1, or 5 for its LED) addresses:
+// knob A or B's current effect of its chain (selector 700), the chain's
+// first (701) or last (702) effect, or the ind(2)-th effect of the type
+// ind(1) names; Deck Left and Right mean the playing and the other deck in
+// the automatic modes. Nothing for any other mapping.
 platform::Ref<effe> midieffect_(const platform::Ref<MidiProperty>& property);
 // Applies a value to the effect parameter the mapping addresses (element 3
 // of its ind): absolute sets it, else relative adds to it, else (mode -1) a
-// press flips it: below 0.05 it becomes 1, otherwise 0. -1 stands for "not
-// given". Nothing when the mapping addresses no effect parameter.
+// press flips it: below 0.05 it becomes 1, otherwise 0; else (mode not -1)
+// the effect is switched on or off. -1 stands for "not given". The effect's
+// panel is made when it has none. Nothing when the mapping addresses no
+// effect.
 void midieffects(const platform::Ref<MidiProperty>& property, double absolute, double relative, double extra,
                  std::int64_t mode);
 // Adds the amount to the effect parameter the mapping addresses, whatever
 // the amount: an encoder step of exactly -1 is a step, not "not given".
 void midieffectsAdd(const platform::Ref<MidiProperty>& property, double amount);
 
-// The controller selectors A to M: the highest position of each, its
-// current position (-1 or more) and the display names of its positions, 8
-// per selector (entry k * 8 + p for position p of selector k; empty for a
-// position without a name).
-constexpr std::int64_t selectorCount = 13;
-constexpr std::int64_t selectorNames = 8;
-inline std::array<std::int64_t, selectorCount> severalub{};
-inline std::array<std::int64_t, selectorCount> severalind{};
-inline std::array<QString, selectorCount * selectorNames> severaldisplist;
-
-// An "Effects: Enable ..." key (ind: chain, effect type, instance 0 or 1):
-// the instance-th effect of that type in the chain's first place is switched
-// on or off. Nothing for a chain, type or instance the chain does not hold.
+// An effect key (ind: chain, selector, knob or instance, as a mapping's)
+// switches the effect it selects on or off, through mk111, the one mapping
+// every effect key shares (made on the first key).
+inline platform::Ref<MidiProperty> mk111;
 void midieffectskey(const platform::Ref<KeyShortcutContainer>& shortcut);
 // The effect that knob slot 0 or 1 of the chain currently addresses (its
 // counter taken modulo the chain's number of effects): its name, and its
@@ -94,10 +90,5 @@ void wavescrollpos(const QString& name, double value, const platform::Ref<ppla>&
 void wavescroll_inf(const QString& mode, double value, const platform::Ref<ppla>& deck, std::int64_t index,
                     const platform::Ref<MidiProperty>& property);
 
-// The on-screen pointer and resize-scroll functions ("pointer hor", "resize
-// scroll ver" ...). The pointer that they move comes with the controller
-// set-ups; until then each request is counted.
-inline std::int64_t pointerRequests = 0;
-void tyff_midi(const QString& name, double value, const platform::Ref<MidiProperty>& property);
 
 } // namespace midiMod

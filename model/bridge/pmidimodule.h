@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class MidiProperty;
 
@@ -73,6 +74,10 @@ void Poll();
 // with each event).
 void Take(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int64_t data2);
 // One message to an open output slot.
+// While installed (tests: no device is opened), takes each message that
+// Write sends to an open output slot in place of the engine.
+inline std::function<void(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int64_t data2)>
+    OutputRecorder;
 void Write(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int64_t data2);
 // An LED message with the controller set-up's LED status and value.
 void WriteIndex(std::int64_t slot, std::int64_t control, std::int64_t value);

@@ -59,6 +59,10 @@ void Write(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int6
 {
     if (slot < 0 || slot > 9 || !MidiOutputOpened[std::size_t(slot)])
         return;
+    if (OutputRecorder) {
+        OutputRecorder(slot, status, data1, data2);
+        return;
+    }
     VORTA(MIDI_Write)(MidiOutputHandle[std::size_t(slot)], status, data1, data2);
 }
 

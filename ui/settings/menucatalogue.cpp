@@ -166,7 +166,7 @@ void editMenu(Build& b)
     b.addAll({"Adjust EQs...", "Browser Keys...", "Columns...", "Column Sorting...", "Effect Presets..."});
     if (showolderdevicesinmenu)
         b.addAll({"Deck Effects...", "Main Effects..."});
-    b.addAll({"Hardware Controller...", "Keyboard Shortcuts...", "Misc Functions...", "Playback Options...",
+    b.addAll({"Hardware Controller...", "Controller/Keys Forgot", "Keyboard Shortcuts...", "Misc Functions...", "Playback Options...",
                "Song Colors...", "Tabs...", "Sub-Tabs...", "Transitions...", "Transition Rotation..."});
     b.check(TransitionRotationmodule::IsTransitionRotation);
     b.addAll({"User Interface Colors...", "Word Usage..."});

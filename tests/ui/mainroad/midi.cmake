@@ -11,3 +11,11 @@ zembrio_add_test(ui_mainroad_midijog_tests LABELS ui ui-main-road
   SOURCES midi/midijog_jack_test.cpp
   LIBS zapp FIXTURES jack)
 add_dependencies(ui_mainroad_midijog_tests vorta)
+
+# The started program with a controller set-up of the user's: the set-up
+# read at the start, a scripted note on deck A, the action display window.
+# Grabs to build/screens/ui-midi/.
+zembrio_add_test(ui_mainroad_midisetup_tests LABELS ui ui-main-road ui-midi
+  SOURCES midi/controllersetup_test.cpp
+  LIBS gui_test_main zapp)
+add_dependencies(ui_mainroad_midisetup_tests zembrio_resources vorta)

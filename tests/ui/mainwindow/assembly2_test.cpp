@@ -158,7 +158,7 @@ TEST_F(Assembly, FourthStageCompletesTheWindow)
         EXPECT_EQ(strip->wavedeckdisplay->OffTextindex, 0);
     }
     EXPECT_EQ(window->iTunesScripts->State(), platform::ThreadState::Running);
-    EXPECT_EQ(window->MidiInput->ledFlushes, 1);
+    EXPECT_EQ(window->MidiInput->ledscleared, 1) << "every LED switched off";
     EXPECT_EQ(mawra::previewview[0]->player, maw::PreviewPlayer);
     EXPECT_EQ(mawra::previewview[1]->player, mawra::editorplayer);
     EXPECT_EQ(mawra::previewview[0]->mawprel, 0);

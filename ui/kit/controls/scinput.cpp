@@ -4,7 +4,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "input/zembriomidi.h"
+#include "ui/kit/controls/tempknobs.h"
 #include "platform/clock.h"
 #include "platform/gui/keystate.h"
 #include "platform/numbers.h"

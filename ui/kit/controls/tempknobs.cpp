@@ -1,19 +1,54 @@
 #include "ui/kit/controls/tempknobs.h"
 
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 
 using platform::Ref;
 
 namespace midiMod {
 
-void tempKnobBind(std::int64_t knob, const Ref<sc>& control)
+namespace {
+
+bool validSlot(std::int64_t slot) { return slot >= 0 && slot < tempKnobSlots; }
+
+Ref<sc> tempKnobControlOf(std::int64_t slot)
 {
-    if (knob < 0)
+    return validSlot(slot) ? tempKnobList[std::size_t(slot)].Get() : nullptr;
+}
+
+} // namespace
+
+void setTempKnob(std::int64_t slot, const Ref<sc>& control)
+{
+    if (!validSlot(slot))
         return;
-    if (std::int64_t(tempKnobList.size()) <= knob)
-        tempKnobList.resize(std::size_t(knob + 1));
-    tempKnobList[std::size_t(knob)] = control;
+    for (platform::WeakRef<sc>& held : tempKnobList)
+        if (control && held.Get() == control)
+            held = nullptr;
+    tempKnobList[std::size_t(slot)] = control;
+}
+
+Ref<DMenu> tempKnobMenu(const Ref<sc>& control)
+{
+    auto menu = platform::New<DMenu>();
+    menu->name = QStringLiteral("tempknobAssign");
+    for (std::int64_t slot = 0; slot < tempKnobSlots; ++slot) {
+        const Ref<sc> held = tempKnobControlOf(slot);
+        const QString text = QStringLiteral("Temp Knob ") + QString::number(slot + 1);
+        menu->AddItem(held ? text : QStringLiteral("--") + text, QString());
+        menu->extra = platform::Variant(control);
+        menu->LastChecked(held && held == control);
+    }
+    return menu;
+}
+
+void tempKnobAssign(const Ref<sc>& control)
+{
+    if (!control)
+        return;
+    if (const Ref<pgui> host = control->parentPGUi())
+        host->ShowMenu(tempKnobMenu(control), control->RealLeft(), control->RealTop());
 }
 
 void tempKnobAssignB(const Ref<DMenu>& menu)
@@ -22,27 +57,18 @@ void tempKnobAssignB(const Ref<DMenu>& menu)
         return;
     const Ref<platform::Object> held = menu->extra.ObjectValue();
     if (platform::IsA<sc>(held))
-        tempKnobBind(menu->SelectedItem(), platform::Cast<sc>(held));
+        setTempKnob(menu->SelectedItem(), platform::Cast<sc>(held));
 }
 
-namespace {
-Ref<sc> tempKnobControlOf(std::int64_t knob)
+void tempKnob(std::int64_t slot, double value)
 {
-    if (knob < 0 || knob >= std::int64_t(tempKnobList.size()))
-        return nullptr;
-    return tempKnobList[std::size_t(knob)].Get();
-}
-} // namespace
-
-void tempKnob(std::int64_t knob, double value)
-{
-    if (const Ref<sc> control = tempKnobControlOf(knob))
+    if (const Ref<sc> control = tempKnobControlOf(slot))
         control->MidiKnob(value);
 }
 
-void tempKnobadd(std::int64_t knob, double amount)
+void tempKnobadd(std::int64_t slot, double amount)
 {
-    if (const Ref<sc> control = tempKnobControlOf(knob))
+    if (const Ref<sc> control = tempKnobControlOf(slot))
         control->MidiKnobAdd(amount);
 }
 

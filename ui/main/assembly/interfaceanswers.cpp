@@ -13,6 +13,7 @@
 #include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/filebrowserwaitinstall.h"
+#include "ui/main/assembly/midiledsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
@@ -36,6 +37,7 @@ void InstallInterfaceAnswers()
     InstallTextWidths();
     InstallDeckView();
     InstallMixerDisplay();
+    InstallMidiLedSources();
     InstallPictureOperations();
     InstallThreadsUIPerformer();
     InstallFileDialogs();

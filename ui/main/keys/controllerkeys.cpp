@@ -31,9 +31,9 @@ bool begins(const QString& name, const char* start)
 // position's display name when it has one.
 QString selectorMessage(std::int64_t selector, std::int64_t position)
 {
-    if (position >= 0 && position < midiMod::selectorNames) {
-        const QString& shown =
-            midiMod::severaldisplist[std::size_t(selector * midiMod::selectorNames + position)];
+    const std::int64_t slot = selector * midiMod::severalPositions + position;
+    if (position >= 0 && slot < midiMod::severalSlots) {
+        const QString& shown = midiMod::severaldisplist[std::size_t(slot)];
         if (!shown.isEmpty())
             return shown;
     }
@@ -49,7 +49,7 @@ void maw::KeyControllerSelect(const QString& name, const KeyRef& key)
     if (!isSwitch && !begins(name, "Controller se"))
         return;
     const std::int64_t k = key->ind[1];
-    if (k < 0 || k >= midiMod::selectorCount)
+    if (k < 0 || k >= midiMod::severalGroups)
         return;
     const std::int64_t highest = midiMod::severalub[std::size_t(k)];
     std::int64_t& position = midiMod::severalind[std::size_t(k)];

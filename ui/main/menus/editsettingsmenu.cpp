@@ -11,6 +11,7 @@
 #include "ui/effects/effchainedit.h"
 #include "platform/text.h"
 #include "tools/wording/editor/wordusageedit.h"
+#include "ui/dialogs/forgotwin.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortwinb.h"
@@ -82,9 +83,14 @@ void viewKeys(std::int64_t mode)
 
 void controllerKeysForgot()
 {
-    if (!keybmod::forgotwinopen)
+    if (!keybmod::forgotwinopen) {
         menuwindows::forgotwin.Construct();
+        forgotwin::instance()->Construct();
+    }
     menuwindows::forgotwin.Show();
+    forgotwin::instance()->show();
+    forgotwin::instance()->raise();
+    forgotwin::instance()->activateWindow();
 }
 
 // Opens the shortcut editor, closing the MIDI learn window first; false

@@ -308,18 +308,15 @@ void maw::MidiInput_Control(const Ref<ZembrioMidi>& sender, const QString& name,
     // 5. Waveform scrolling, on the player of the deck's number.
     if (property && property->grouping == 4)
         midiMod::wavescroll(control, value, mawra::deckPlayer(deck), deck, property);
-    // 6. The pointer functions.
-    if (property && property->grouping == 9)
-        midiMod::tyff_midi(control, value, property);
-    // 7. Tempo modifiers.
+    // 6. Tempo modifiers.
     if (property && property->grouping == 8 && !control.isEmpty())
         tempoModifiers(g, control, value);
-    // 8. The mixer.
+    // 7. The mixer.
     mixerControls(name, value);
-    // 9. The main deck's controls.
+    // 8. The main deck's controls.
     mainDeckControls(deck, g, control, value);
-    // 10. The samplers.
+    // 9. The samplers.
     samplers(name, value);
-    // 11. The other players.
+    // 10. The other players.
     otherPlayers(name, value, property);
 }

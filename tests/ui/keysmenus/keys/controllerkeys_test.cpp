@@ -10,6 +10,7 @@
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
+#include "model/effects/efftypes.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(ControllerKeys, ASetKeyChoosesItsNumberCutToTheHighestPosition)
         {"Controller set C 5", 5, 2, 2, 2, "Controller several C3 (None)"},
         {"controller SELECT b 1", 1, 1, 4, 1, "Controller several B2 (None)"},
         {"Controller set A -1", -1, 0, 3, -1, "Controller several A0 (None)"},
-        {"Controller set M 9", 9, 12, 9, 9, "Controller several M10 (None)"},
+        {"Controller set D 9", 9, 3, 9, 9, "Controller several D10 (None)"},
     };
     char letter = 'k';
     for (const auto& c : cases) {
@@ -129,7 +130,7 @@ TEST_F(ControllerKeys, ASetKeyChoosesItsNumberCutToTheHighestPosition)
 TEST_F(ControllerKeys, ASelectorNumberOutsideTheTableDoesNothing)
 {
     main->interf->boxText.clear();
-    for (const std::int64_t selector : {std::int64_t(-1), midiMod::selectorCount, std::int64_t(1000)}) {
+    for (const std::int64_t selector : {std::int64_t(-1), midiMod::severalGroups, std::int64_t(1000)}) {
         bind(QStringLiteral("Controller several switch X"), 's', -1, {0, selector});
         bind(QStringLiteral("Controller set X"), 'k', -1, {1, selector});
         hit('s');
@@ -175,11 +176,14 @@ TEST_F(ControllerKeys, AnEnableKeySwitchesTheInstanceOfItsTypeInTheChain)
     threeEffects(2);
     if (HasFatalFailure())
         return;
+    // The keys name the effect type by its place in the effect names.
+    effm::efNamesSet();
+    const std::int64_t delay = effm::typetonameindex(0);
     // Type 0, second instance: the third effect of the chain.
-    bind(QStringLiteral("Effects: Enable Main: Something 2"), 'e', -1, {2, 0, 1});
+    bind(QStringLiteral("Effects: Enable Main: Something 2"), 'e', -1, {2, delay, 1});
     // No third instance, and a chain outside the grid: nothing.
-    bind(QStringLiteral("effects: enable main: something 3"), 'f', -1, {2, 0, 2});
-    bind(QStringLiteral("Effects: Enable Nowhere: Something 1"), 'g', -1, {45, 0, 0});
+    bind(QStringLiteral("effects: enable main: something 3"), 'f', -1, {2, delay, 2});
+    bind(QStringLiteral("Effects: Enable Nowhere: Something 1"), 'g', -1, {45, delay, 0});
     const auto states = [this] {
         std::vector<bool> on;
         for (const Ref<effe>& e : chain->Eff)

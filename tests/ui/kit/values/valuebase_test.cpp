@@ -4,7 +4,8 @@
 // Shift + secondary click that offers the control for a temporary MIDI knob.
 #include "valuestest.h"
 
-#include "input/zembriomidi.h"
+#include "ui/kit/controls/tempknobs.h"
+#include "ui/kit/menus/dmenu.h"
 
 using namespace valuestest;
 using platform::New;
@@ -322,19 +323,67 @@ TEST_F(ValueBase, WithNoEventsTheValueGoesThroughTheContainerByName)
     EXPECT_EQ(log, QStringList({"set:0.5", "changed:0.5"}));
 }
 
-TEST_F(ValueBase, ShiftAndASecondaryClickOfferTheControlForAMidiKnobInsteadOfPressingIt)
+TEST_F(ValueBase, ShiftAndASecondaryClickOfferTheControlForATempKnobInsteadOfPressingIt)
 {
     auto p = onCanvas(0.2);
-    midiMod::tempKnobControl = nullptr;
+    midiMod::tempKnobList.fill(nullptr);
+    canvas->CurrentMenu = nullptr;
     QTest::keyPress(canvas->canvas(), Qt::Key_Shift, Qt::ShiftModifier);
     QTest::mouseClick(canvas->canvas(), Qt::RightButton, Qt::ShiftModifier, QPoint(20, 40));
     QTest::keyRelease(canvas->canvas(), Qt::Key_Shift, {});
-    EXPECT_EQ(midiMod::tempKnobControl.Get(), p);
     EXPECT_TRUE(log.filter("mousedown").isEmpty()) << log.join(' ').toStdString();
-    // The knob's input then reaches the control.
-    midiMod::tempKnobControl.Get()->MidiKnob(0.75);
+    const Ref<DMenu> menu = canvas->CurrentMenu;
+    ASSERT_TRUE(menu) << "the slot menu opens";
+    EXPECT_EQ(menu->name, QStringLiteral("tempknobAssign"));
+    ASSERT_EQ(menu->Items.size(), 30u);
+    EXPECT_EQ(menu->Items[0]->text, QStringLiteral("--Temp Knob 1"));
+    EXPECT_EQ(menu->extra.ObjectValue(), p);
+    // The fourth item binds slot 3; the knob's input then reaches the
+    // control.
+    menu->SelectedItem(3);
+    midiMod::tempKnobAssignB(menu);
+    midiMod::tempKnob(3, 0.75);
     EXPECT_DOUBLE_EQ(p->v, 0.75);
-    midiMod::tempKnobControl.Get()->MidiKnobAdd(0.1);
+    midiMod::tempKnobadd(3, 0.1);
     EXPECT_DOUBLE_EQ(p->v, 0.85);
-    midiMod::tempKnobControl = nullptr;
+    midiMod::tempKnob(4, 0.1);
+    EXPECT_DOUBLE_EQ(p->v, 0.85) << "another slot drives nothing";
+    midiMod::tempKnobList.fill(nullptr);
+}
+
+TEST_F(ValueBase, ATempKnobSlotHoldsOneControlAndAControlOneSlot)
+{
+    midiMod::tempKnobList.fill(nullptr);
+    auto k = New<Dragged>();
+    auto l = New<Dragged>();
+    const auto checked = [](const Ref<DMenu>& menu) {
+        QList<int> rows;
+        for (std::size_t i = 0; i < menu->Items.size(); ++i)
+            if (menu->Items[i]->Checked)
+                rows.append(int(i));
+        return rows;
+    };
+    EXPECT_TRUE(checked(midiMod::tempKnobMenu(k)).isEmpty());
+    midiMod::setTempKnob(7, k);
+    midiMod::setTempKnob(3, k);
+    const Ref<DMenu> menu = midiMod::tempKnobMenu(k);
+    EXPECT_EQ(checked(menu), QList<int>{3}) << "the fourth item";
+    EXPECT_EQ(menu->Items[7]->text, QStringLiteral("--Temp Knob 8")) << "slot 7 gave K up";
+    EXPECT_EQ(menu->Items[3]->text, QStringLiteral("Temp Knob 4"));
+    // Another control takes the slot over; slots 20 to 29 can be bound.
+    midiMod::setTempKnob(3, l);
+    midiMod::setTempKnob(29, k);
+    midiMod::tempKnob(3, 0.4);
+    midiMod::tempKnob(29, 0.6);
+    EXPECT_DOUBLE_EQ(l->v, 0.4);
+    EXPECT_DOUBLE_EQ(k->v, 0.6);
+    EXPECT_EQ(checked(midiMod::tempKnobMenu(k)), QList<int>{29});
+    // A freed control leaves its slot empty; slots past 29 take nothing.
+    l = nullptr;
+    midiMod::tempKnob(3, 0.9);
+    EXPECT_TRUE(midiMod::tempKnobMenu(k)->Items[3]->text.startsWith(QLatin1String("--")));
+    midiMod::setTempKnob(30, k);
+    midiMod::tempKnob(30, 0.1);
+    EXPECT_DOUBLE_EQ(k->v, 0.6);
+    midiMod::tempKnobList.fill(nullptr);
 }

@@ -276,7 +276,7 @@ TEST_F(MidiAbsolute, ThePrelistenRateSpansHalfToDoubleSpeed)
 TEST_F(MidiAbsolute, ATemporaryKnobSetsOnlyItsBoundControl)
 {
     const Ref<valuetempsetsc> bound = value(mixer()->gainknob[1]);
-    midiMod::tempKnobBind(3, bound);
+    midiMod::setTempKnob(3, bound);
     bound->value(0.2);
     value(mixer()->crossfaderslider)->value(0.5);
     auto mapping = platform::New<MidiProperty>(platform::New<MidiMessage>(1, 176, 0, 0), MidiType::Control);

@@ -63,10 +63,10 @@ TEST_F(MidiButtons, ThePollActsOnlyWhileInputGoesToTheMainWindow)
     // Back to the main window: the next pass acts on new input.
     pMidiModule::SendToIndex = 1;
     send(20, 127);
-    const std::int64_t refreshes = main->MidiInput->ledRefreshes;
+    main->MidiInput->ledTimerSet = {1};
     pass();
     EXPECT_EQ(keys, QStringList{QStringLiteral("down Deck Left: Play/Pause")});
-    EXPECT_EQ(main->MidiInput->ledRefreshes, refreshes + 1) << "the LEDs follow the input";
+    EXPECT_TRUE(main->MidiInput->ledTimerSet.isEmpty()) << "the LED pass follows the input: no LED is mapped";
 }
 
 TEST_F(MidiButtons, ButtonTypesPressAndReleaseAsTheirKindSays)

@@ -65,7 +65,7 @@ protected:
         midiMod::mididict_user = savedMappings;
         mawra::sourcesextp = nullptr;
         midiMod::listsscroll10x = savedFactor;
-        midiMod::tempKnobList.clear();
+        midiMod::tempKnobList.fill(nullptr);
         pMidiModule::SendToIndex = savedSendTo;
         if (main && main->MidiInput)
             main->MidiInput->Close();

@@ -261,7 +261,7 @@ TEST_F(MidiRelative, ThePrelistenRateStaysWithinItsBounds)
 TEST_F(MidiRelative, ATemporaryKnobTakesTheStepAndNothingElseActs)
 {
     const Ref<valuetempsetsc> bound = value(mixer()->gainknob[0]);
-    midiMod::tempKnobBind(1, bound);
+    midiMod::setTempKnob(1, bound);
     bound->value(0.5);
     value(mixer()->crossfaderslider)->value(0.5);
     auto mapping = platform::New<MidiProperty>(platform::New<MidiMessage>(1, 176, 0, 0), MidiType::InfiniteControl);
