@@ -13,9 +13,11 @@ zembrio_add_test(ui_mainroad_midijog_tests LABELS ui ui-main-road
 add_dependencies(ui_mainroad_midijog_tests vorta)
 
 # The started program with a controller set-up of the user's: the set-up
-# read at the start, a scripted note on deck A, the action display window.
+# read at the start, a scripted note playing deck A on the JACK server, the
+# action display window.
 # Grabs to build/screens/ui-midi/.
 zembrio_add_test(ui_mainroad_midisetup_tests LABELS ui ui-main-road ui-midi
   SOURCES midi/controllersetup_test.cpp
-  LIBS gui_test_main zapp)
+  LIBS gui_test_main zapp
+  FIXTURES jack)
 add_dependencies(ui_mainroad_midisetup_tests zembrio_resources vorta)

@@ -1,9 +1,10 @@
 // The program started with a controller set-up of the user's selected in
-// the settings: the set-up is read at the start, its note runs deck A's
-// play/pause from a scripted controller (no device is opened), and the
+// the settings: the set-up is read at the start, its note plays and pauses
+// deck A on the JACK server from a scripted controller (no device is opened), and the
 // action display window, opened from the Edit menu, shows the note's action
 // instead of running it and closes on a click. Grabs to build/screens/ui-midi/.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/loadedtone.h"
+#include "tests/support/jackserver.h"
 
 #include "base/files/folders.h"
 #include "base/globals/globalobjects.h"
@@ -11,7 +12,6 @@
 #include "base/settings/preffile.h"
 #include "base/settings/preffile54.h"
 #include "base/values/midiproperty.h"
-#include "input/keys/deckkeys.h"
 #include "input/keys/keybmod.h"
 #include "input/midi/mappingindex.h"
 #include "input/zembriomidi.h"
@@ -34,7 +34,7 @@ const QString setupName = QStringLiteral("Road Pad");
 const QString pad = QStringLiteral("Test Pad");
 const QString playPause = QStringLiteral("Deck Left: play/pause");
 
-class ControllerSetup : public roadtest::StartedProgram {
+class ControllerSetup : public roadtest::ToneProgram {
 protected:
     // Before the start: the user's set-up maps note 60 on the pad to deck
     // A's play/pause, and the settings select it.
@@ -55,7 +55,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(written) << "the set-up and the settings were written before the start";
-        StartedProgram::SetUp();
+        ZEMBRIO_REQUIRE_JACK();
+        ToneProgram::SetUp();
+        restartOnJack();
         pMidiModule::SelectedInputDeviceName[0] = pad;
         pMidiModule::MidiInputOpened[0] = true;
     }
@@ -79,18 +81,18 @@ TEST_F(ControllerSetup, TheSetupDrivesDeckAAndTheDisplayWindowShowsTheActionInst
     ASSERT_TRUE(midiMod::mididict_user);
     ASSERT_TRUE(midiMod::mididict_user->HasKey(platform::Variant(playPause))) << "the set-up was read at the start";
 
-    // The note runs deck A's play/pause through the key action path, once
-    // for the press (the release of a toggle button runs nothing more).
-    const platform::Ref<ppla> deckA = mawra::pla[0];
-    ASSERT_TRUE(deckA);
-    const std::int64_t before = keybmod::playerkeysCount;
+    // The note plays the tone on deck A, once for the press (the release of
+    // a toggle button runs nothing more), and a second note pauses it.
+    const platform::Ref<ppla> deckA = loadToneOnDeck(0, QStringLiteral("controllersetup"));
+    ASSERT_TRUE(deckA) << "deck A loaded";
+    mainWindowToFront();
+    ASSERT_FALSE(deckA->IsPlaying());
     tapNote(60);
-    ASSERT_TRUE(guitest::waitUntil([&] { return keybmod::playerkeysCount > before; }, 5000))
-        << "the note reaches a deck";
+    ASSERT_TRUE(guitest::waitUntil([&] { return deckA->IsPlaying(); }, 5000)) << "the note plays deck A";
     QTest::qWait(300);
-    EXPECT_EQ(keybmod::playerkeysCount, before + 1);
-    EXPECT_EQ(keybmod::playerkeysLast.action, QStringLiteral("play/pause"));
-    EXPECT_EQ(keybmod::playerkeysLast.resolved, 0) << "deck A";
+    EXPECT_TRUE(deckA->IsPlaying()) << "the release runs nothing";
+    tapNote(60);
+    ASSERT_TRUE(guitest::waitUntil([&] { return !deckA->IsPlaying(); }, 5000)) << "a second note pauses deck A";
 
     // "Controller/Keys Forgot" from the Edit menu by clicks.
     const platform::Ref<DMenu> edit = openBarMenu(QStringLiteral("Edit"));
@@ -108,7 +110,7 @@ TEST_F(ControllerSetup, TheSetupDrivesDeckAAndTheDisplayWindowShowsTheActionInst
     ASSERT_TRUE(guitest::waitUntil([&] { return display->Label1->text() == playPause; }, 3000))
         << qPrintable(display->Label1->text());
     QTest::qWait(300);
-    EXPECT_EQ(keybmod::playerkeysCount, before + 1) << "the note runs nothing while the window shows it";
+    EXPECT_FALSE(deckA->IsPlaying()) << "the note runs nothing while the window shows it";
     const QImage shown = display->grab().toImage();
     guitest::saveScreen(screens, QStringLiteral("display"), shown);
     const QColor back = shown.pixelColor(440, 100);
@@ -131,8 +133,7 @@ TEST_F(ControllerSetup, TheSetupDrivesDeckAAndTheDisplayWindowShowsTheActionInst
     EXPECT_TRUE(guitest::waitUntil([] { return !keybmod::forgotwinopen && !forgotwin::exists(); }, 3000))
         << "the click closes the display window";
     tapNote(60);
-    EXPECT_TRUE(guitest::waitUntil([&] { return keybmod::playerkeysCount == before + 2; }, 3000))
-        << "the note acts again";
+    EXPECT_TRUE(guitest::waitUntil([&] { return deckA->IsPlaying(); }, 3000)) << "the note acts again";
 }
 
 // Shift and a secondary click on deck A's volume slider open the slot menu;

@@ -3,7 +3,7 @@
 // A's play/pause found by the search and given Shift+P, Done; the main
 // window is told, Shift+P in the main window plays the tone on deck A (on
 // the JACK server), and the settings file "key shortcuts" holds the key.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/loadedtone.h"
 #include "tests/support/jackserver.h"
 
 #include "base/globals/globalsettings.h"
@@ -20,9 +20,6 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenubar.h"
-#include "ui/kit/windows/fwindow.h"
-#include "ui/lists/songlistsc.h"
-#include "ui/registry/mawra.h"
 
 using platform::Ref;
 
@@ -31,30 +28,13 @@ namespace {
 const QString grabs = QStringLiteral("ui-shortcut-editor");
 const QString action = QStringLiteral("Deck Left: play/pause");
 
-class ShortcutEditorInTheProgram : public roadtest::StartedProgram {
+class ShortcutEditorInTheProgram : public roadtest::ToneProgram {
 protected:
     void SetUp() override
     {
         ZEMBRIO_REQUIRE_JACK();
-        roadtest::StartedProgram::SetUp();
+        roadtest::ToneProgram::SetUp();
         restartOnJack();
-    }
-    // A tone dropped on the library and loaded on deck A.
-    static Ref<ppla> loadToneOnDeckA()
-    {
-        const QString folder = roadtest::homeFolder(QStringLiteral("shortcuteditor"));
-        roadtest::writeTone(folder + QStringLiteral("/1 one.wav"), 20, 440);
-        const Ref<songListsc> library = mawra::tlist;
-        if (!library)
-            return nullptr;
-        const QPoint middle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
-        if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 1; }, 10000))
-            return nullptr;
-        const Ref<ppla> deckA = mawra::GuiPlayer(0);
-        library->UnSelectAll();
-        library->Selected(0, true, true);
-        main()->MenuLoadSong(0, library);
-        return guitest::waitUntil([&] { return deckA->HasContent(); }, 20000) ? deckA : nullptr;
     }
     static QImage grabEditor(const Ref<shortwin>& editor, const QString& name)
     {
@@ -76,12 +56,10 @@ TEST_F(ShortcutEditorInTheProgram, AKeyGivenInTheEditorActsInTheMainWindowAndIsW
     const Ref<KeyShortcutContainer> record =
         keybmod::ksdi[0]->dic->Value(action).ObjectValue<KeyShortcutContainer>();
     ASSERT_TRUE(record) << "the action is registered";
-    const Ref<ppla> deckA = loadToneOnDeckA();
+    const Ref<ppla> deckA = loadToneOnDeck(0, QStringLiteral("shortcuteditor"));
     ASSERT_TRUE(deckA) << "deck A loaded";
     ASSERT_FALSE(deckA->IsPlaying());
-    main()->window->raise();
-    main()->window->activateWindow();
-    guitest::waitUntil([] { return Globals::fwindow(0) == main()->window.get(); }, 2000);
+    mainWindowToFront();
 
     const Ref<DMenu> menu = openBarMenu(QStringLiteral("Edit"));
     ASSERT_TRUE(menu);
