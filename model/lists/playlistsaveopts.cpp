@@ -3,10 +3,12 @@
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
 #include "base/files/contentcompare.h"
+#include "base/files/fileops.h"
 #include "base/files/safereplace.h"
 #include "base/globals/globalobjects.h"
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
+#include "base/settings/folders/settingsfolders.h"
 #include "model/effects/effepres.h"
 #include "model/files/filelookup.h"
 #include "model/lists/openfailed.h"
@@ -69,6 +71,13 @@ Ref<plitli> copyOfMainPlaylist()
     return copy;
 }
 
+// The settings folder's "backups"; nothing when there is no settings folder.
+Ref<FolderItem> backupsFolder()
+{
+    const Ref<FolderItem> settings = prefmo::GetSettingsFolder(0);
+    return settings ? settings->Child(QStringLiteral("backups")) : nullptr;
+}
+
 } // namespace
 
 QString playlistSaveOpts::headerText() { return QStringLiteral("zembrioplaylist"); }
@@ -117,6 +126,7 @@ void playlistSaveOpts::menuNew()
     listvie = platform::New<plitlivie>(list);
     CopyAudioFilesMode = 0;
     loaded(0);
+    backupDelete();
 }
 
 void playlistSaveOpts::menuOpen()
@@ -128,6 +138,7 @@ void playlistSaveOpts::menuOpen()
         return;
     playbackOptions::defaultopendir = file->Parent();
     Open(file);
+    backupDelete();
 }
 
 void playlistSaveOpts::menuSave(std::int64_t mode)
@@ -136,6 +147,7 @@ void playlistSaveOpts::menuSave(std::int64_t mode)
         return;
     savingflag = 1;
     save(mode, nullptr);
+    backupDelete();
     savingflag = 0;
 }
 
@@ -307,4 +319,43 @@ void playlistSaveOpts::openOnLaunch()
     }
     mainMode = true;
     loaded(0);
+}
+
+void playlistSaveOpts::backup()
+{
+    if (mainMode || saved())
+        return;
+    const Ref<FolderItem> folder = backupsFolder();
+    if (!folder)
+        return;
+    Globals::existsC(folder);
+    const QString base = savefile ? Module1::namex(savefile->Name()) : QStringLiteral("untitled");
+    const QString finalName = base + QLatin1Char('.') + extension();
+
+    // The save's own record of the file it wrote is put back as well: the
+    // remembered document must stay the user's file, not the backup that a
+    // normal quit deletes.
+    const Ref<FolderItem> keptFile = savefile;
+    const QString keptName = name;
+    const Ref<FolderItem> keptLast = playbackOptions::lastSavedPlaylist;
+    const std::int64_t keptLength = lastsaveopenlength;
+    savefile = folder->Child(QStringLiteral("__") + finalName);
+    if (save(2, nullptr) && savefile && savefile->Exists()) {
+        if (const Ref<FolderItem> older = folder->Child(finalName); older && older->Exists())
+            older->Delete();
+        savefile->SetName(finalName);
+    }
+    savefile = keptFile;
+    name = keptName;
+    playbackOptions::lastSavedPlaylist = keptLast;
+    lastsaveopenlength = keptLength;
+}
+
+void playlistSaveOpts::backupDelete()
+{
+    const Ref<FolderItem> folder = backupsFolder();
+    if (mainMode || !savefile || !folder || !folder->IsFolder())
+        return;
+    if (const Ref<FolderItem> copy = folder->Child(savefile->Name()); copy && copy->Exists())
+        copy->Delete();
 }

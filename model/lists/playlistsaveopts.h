@@ -68,6 +68,13 @@ public:
     // At start-up: the last document opened again, or the main playlist.
     void openOnLaunch();
 
+    // A copy of the document, while it has unsaved changes, in the settings
+    // folder's "backups" under its file's name ("untitled" without one); the
+    // document keeps its file, name and remembered document.
+    void backup();
+    // Deletes the backup named after the document's file.
+    void backupDelete();
+
     // ---- Properties -------------------------------------------------
     // 1: the entries' audio files are copied beside the document when it is
     // saved. Stored in the file.
