@@ -97,7 +97,7 @@ TEST_F(DocumentsInTheProgram, SaveAsThroughTheChooserThenDefaultThenTheNextStart
         poll.stop();
         chooserShown = true;
         EXPECT_EQ(chooser->modeset, 2);
-        EXPECT_EQ(chooser->namfie->Text(), QStringLiteral("Untitled.zembrioplist"));
+        EXPECT_EQ(chooser->namfie->Text(), QStringLiteral("Untitled")) << "the suggested name, its extension kept aside";
         QTest::keyClicks(chooser->Main->canvas(), QStringLiteral("set1"));
         typed = chooser->namfie->Text();
         guitest::saveScreen(grabs, QStringLiteral("save-as-chooser"), chooser->Main->canvas()->grab().toImage());
@@ -131,7 +131,7 @@ TEST_F(DocumentsInTheProgram, SaveAsThroughTheChooserThenDefaultThenTheNextStart
     // the start's reopening of the last document.
     Globals::Prefs->putMaw();
     playbackOptions::lastSavedPlaylist = nullptr;
-    Globals::Prefs->readMaw();
+    Globals::Prefs->getMaw();
     ASSERT_TRUE(playbackOptions::lastSavedPlaylist) << "the settings keep the document";
     document->openOnLaunch();
     EXPECT_FALSE(document->mainMode);
