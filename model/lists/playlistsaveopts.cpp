@@ -273,13 +273,16 @@ void playlistSaveOpts::loaded(std::int64_t flag)
     if (flag == 0 && missingCheck())
         return;
     PlaylistDocumentView& view = playlistDocumentView();
+    // The switch happens in manual mode with both decks empty; a mode that
+    // was manual already is left alone.
     const std::int64_t mixMode = Globals::MixMode();
     if (mixMode != 0) {
         Globals::SetMixMode(true, 0);
         view.clearDecks();
     }
     view.showList(mainMode ? nullptr : listvie);
-    Globals::SetMixMode(true, mixMode);
+    if (mixMode != 0)
+        Globals::SetMixMode(true, mixMode);
     view.redrawTitle(*this);
     CreateNameList();
 }
