@@ -1,11 +1,88 @@
 #include "ui/library/fileops/fileoperations.h"
 
+#include "base/common/module1.h"
+#include "base/dialogs/messageboxes.h"
+#include "base/files/fileops.h"
+#include "base/system/systemqueries.h"
+#include "model/files/filelookup.h"
+#include "model/library/filebrowserstate.h"
 #include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/lists/plitlivie.h"
+#include "platform/binarystream.h"
+#include "platform/clock.h"
 #include "platform/folderitem.h"
+#include "platform/usercancel.h"
+#include "ui/dialogs/valuedialogs.h"
+#include "ui/kit/dialogs/waitwin.h"
+#include "ui/kit/labels/labelsc.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
+
+using platform::FolderItem;
+using platform::Ref;
 
 namespace FileBrowserModule {
 
-void openinfilebrowser(const platform::Ref<platform::FolderItem>& folder)
+namespace {
+
+// The item anew by its parent and name, so that its state is read from disk.
+Ref<FolderItem> lookedUp(const Ref<FolderItem>& item)
+{
+    return platform::New<FolderItem>(item->NativePath());
+}
+
+// Two lines for each file found, at the end of the log in the Documents
+// folder; a log that cannot be opened is left out.
+void logMove(const Ref<FolderItem>& source, const Ref<FolderItem>& destination)
+{
+    const Ref<FolderItem> documents = Module1::SpecialFolder_Documents();
+    const Ref<FolderItem> log = documents ? documents->Child(QStringLiteral("Zembrio_move_copy_log.txt")) : nullptr;
+    if (!log)
+        return;
+    const Ref<platform::BinaryStream> stream =
+        log->Exists() ? platform::BinaryStream::Open(*log, true) : platform::BinaryStream::Create(*log, false);
+    if (!stream)
+        return;
+    stream->SetPosition(stream->Length());
+    stream->Write((QStringLiteral("orig: ") + libpaths::AbsolutePathd(source) + QLatin1Char('\n')).toUtf8());
+    stream->Write((QStringLiteral("new: ") + libpaths::AbsolutePathd(destination) + QLatin1Char('\n')).toUtf8());
+    stream->Close();
+}
+
+// The run's progress in the wait window, at most every two seconds.
+class Progress {
+public:
+    Progress(bool copy, qsizetype total) : copy_(copy), total_(total), last_(platform::Ticks()) {}
+
+    void step(qsizetype position)
+    {
+        if (platform::Ticks() - last_ <= 120)
+            return;
+        last_ = platform::Ticks();
+        const Ref<waitWin> wait = waitWin::instance();
+        if (!waitwinopen) {
+            wait->Construct(copy_ ? QStringLiteral("File Copy...") : QStringLiteral("File Move..."), 1);
+            wait->ShowModeless();
+        } else if (wait->labelit) {
+            wait->labelit->Text(QStringLiteral("%1 of %2").arg(position).arg(total_));
+        }
+    }
+    void close()
+    {
+        if (waitwinopen && waitWin::exists())
+            waitWin::instance()->Closer(0);
+    }
+
+private:
+    bool copy_;
+    qsizetype total_;
+    std::int64_t last_;
+};
+
+} // namespace
+
+void openinfilebrowser(const Ref<FolderItem>& folder)
 {
     ++openinfilebrowserCalls;
     openinfilebrowserFolder = folder;
@@ -15,20 +92,128 @@ void movetrashask() { ++movetrashaskCalls; }
 
 void convertListStart() { ++convertListStartCalls; }
 
-void moveto(std::int64_t mode, const std::vector<platform::Ref<plit>>& entries)
+Ref<FolderItem> folderVolume(const Ref<FolderItem>& item)
 {
-    ++movetoCalls;
-    movetoMode = mode;
-    movetoEntries = entries;
+    Ref<FolderItem> volume = item;
+    while (volume) {
+        const Ref<FolderItem> parent = volume->Parent();
+        if (!parent || parent->NativePath() == volume->NativePath())
+            break;
+        volume = parent;
+    }
+    return volume;
 }
 
-void copyto(const std::vector<platform::Ref<plit>>& entries) { moveto(1, entries); }
-
-void movecopyto(std::int64_t mode, const platform::Ref<platform::FolderItem>& folder)
+void moveto(std::int64_t mode, const std::vector<Ref<plit>>& entries)
 {
-    ++movecopytoCalls;
-    movecopytoMode = mode;
-    movecopytoFolder = folder;
+    movecopytotemp.clear();
+    for (const Ref<plit>& entry : entries)
+        movecopytotemp.append(entry);
+    prefmo::selectfoldersc(mode == 0 ? QStringLiteral("move to") : QStringLiteral("copy to"));
+}
+
+void copyto(const std::vector<Ref<plit>>& entries) { moveto(1, entries); }
+
+MoveCopyCounts movecopyto(std::int64_t mode, const Ref<FolderItem>& destination)
+{
+    MoveCopyCounts counts;
+    if (!destination)
+        return counts;
+    const bool copy = mode == 1;
+    Globals::messaskerchecked = -1;
+    const QString destinationPath = libpaths::AbsolutePathd(destination);
+    Progress progress(copy, movecopytotemp.size());
+    for (qsizetype p = 1; p <= movecopytotemp.size(); ++p) {
+        const Ref<plit>& entry = movecopytotemp[p - 1];
+        const Ref<FolderItem> source = entry ? FileLookupModule::ResolvePath(entry, QString(), false, 0) : nullptr;
+        if (!source || !source->Exists()) {
+            ++counts.missing;
+            continue;
+        }
+        logMove(source, destination);
+        progress.step(p);
+
+        // A file already in the destination stays as it is: nothing to move.
+        const Ref<FolderItem> sourceFolder = source->Parent();
+        if (sourceFolder && libpaths::AbsolutePathd(sourceFolder) == destinationPath) {
+            if (platform::UserCancelled())
+                break;
+            continue;
+        }
+
+        Ref<FolderItem> target = destination->Child(source->Name());
+        Ref<FolderItem> setAside;
+        QString setAsideName;
+        if (target && target->Exists()) {
+            const std::int64_t answer =
+                Globals::messAsker(QStringLiteral("File with same name already exists at that location!"),
+                                   QStringLiteral("Cancel"), QStringLiteral("Rename"), QStringLiteral("Replace"), 1);
+            if (answer == 1) {
+                target = libpaths::ChildMultiple(destination, source->Name(), 0, 0);
+            } else if (answer == 2) {
+                setAsideName = target->Name();
+                const Ref<FolderItem> free = libpaths::ChildMultiple(destination, QStringLiteral("temp_"), 0, 0);
+                setAside = lookedUp(target);
+                if (free)
+                    setAside->SetName(free->Name());
+                target = destination->Child(source->Name());
+                if (!free || lookedUp(target)->Exists()) {
+                    ++counts.failedReplacements;
+                    continue;
+                }
+            } else {
+                continue;
+            }
+        }
+        if (!target)
+            continue;
+
+        bool done = false;
+        const qint64 size = source->Length();
+        const bool sameVolume = libpaths::AbsolutePathd(folderVolume(destination))
+                                == libpaths::AbsolutePathd(folderVolume(source));
+        if (!copy && sameVolume) {
+            // Checked like the other ways: the file stands at the target and
+            // has left its place.
+            const Ref<FolderItem> before = lookedUp(source);
+            source->MoveFileTo(*target);
+            done = lookedUp(target)->Exists() && !lookedUp(before)->Exists();
+            if (!done)
+                ++counts.failedMoves;
+        } else {
+            source->CopyFileTo(*target);
+            const Ref<FolderItem> made = lookedUp(target);
+            done = made->Exists() && (copy || (made->Length() == size && size >= 1));
+            if (!done)
+                ++counts.failedCopies;
+            else if (!copy)
+                source->Delete();
+        }
+        // The file set aside goes once the new one stands in its place, and
+        // gets its name back when it does not.
+        if (setAside) {
+            if (done)
+                setAside->Delete();
+            else if (!lookedUp(target)->Exists())
+                setAside->SetName(setAsideName);
+        }
+        if (platform::UserCancelled())
+            break;
+    }
+
+    progress.close();
+    if (counts.failedCopies > 0)
+        Globals::MessD(QStringLiteral("Copy failed for %1 items").arg(counts.failedCopies), 0);
+    if (counts.missing > 0)
+        Globals::MessD(QStringLiteral("%1 files were missing and were skipped").arg(counts.missing), 0);
+    if (counts.failedReplacements + counts.failedMoves > 0)
+        Globals::MessD(QStringLiteral("Move failed for %1 items").arg(counts.failedReplacements + counts.failedMoves), 0);
+    if (const Ref<songListsc>& list = mawra::tlist) {
+        if (list->Current && list->Current->playlist)
+            list->Current->playlist->updatefilebrowserlist();
+        list->Load(-1);
+    }
+    return counts;
 }
 
 } // namespace FileBrowserModule
