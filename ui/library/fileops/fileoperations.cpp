@@ -4,7 +4,19 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
 #include "base/system/systemqueries.h"
+#include "app/library/playlistfiles.h"
+#include "base/common/numbertext.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
+#include "model/bridge/filemod.h"
+#include "model/bridge/mainwindowrequests.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
 #include "model/files/filelookup.h"
+#include "model/library/tabmodule.h"
+#include "model/songs/song.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
 #include "model/library/filebrowserstate.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -88,7 +100,101 @@ void openinfilebrowser(const Ref<FolderItem>& folder)
     openinfilebrowserFolder = folder;
 }
 
-void movetrashask() { ++movetrashaskCalls; }
+std::int64_t getplitListFileSize(const QList<Ref<plit>>& entries, std::int64_t& size)
+{
+    std::int64_t count = 0;
+    size = 0;
+    for (const Ref<plit>& entry : entries) {
+        if (const Ref<FolderItem> file = entry ? FileLookupModule::ResolvePath(entry, QString(), false, 0) : nullptr) {
+            size += file->Length();
+            ++count;
+        }
+    }
+    return count;
+}
+
+void movetrashask()
+{
+    const Ref<plitli>& trash = prefmo::trashplaylist;
+    if (!Globals::Prefs || Globals::Prefs->Int(QStringLiteral("enable trash"), 0) != 1 || !trash)
+        return;
+    std::int64_t size = 0;
+    const std::int64_t count = getplitListFileSize(trash->itemvalue, size);
+    if (count == 0)
+        return;
+    const QString question = QStringLiteral("Are you sure you want to move %1 files (%2) to your computer trash?")
+                                 .arg(count)
+                                 .arg(Globals::FormatSize(size));
+    if (Globals::messAsker(question, QString(), QString(), QString(), 0) == 1)
+        movetrash();
+}
+
+std::int64_t movetrash()
+{
+    const Ref<plitli>& trash = prefmo::trashplaylist;
+    std::int64_t failed = 0;
+    const Ref<FolderItem> trashFolder = platform::SpecialFolder::Trash();
+    if (trash && trashFolder && Globals::Prefs && Globals::Prefs->Int(QStringLiteral("enable trash"), 0) == 1) {
+        Globals::existsC(trashFolder);
+        for (qsizetype i = trash->itemvalue.size() - 1; i >= 0; --i) {
+            const Ref<plit> entry = trash->itemvalue[i];
+            const Ref<FolderItem> file = entry ? FileLookupModule::ResolvePath(entry, QString(), false, 0) : nullptr;
+            if (!file || !entry->oso)
+                continue;
+            const std::int64_t id = entry->oso->LibraryUniqueID;
+            filemod::ClearOldFile(file);
+            const Ref<FolderItem> before = lookedUp(file);
+            FolderItem moving(file->NativePath());
+            moving.MoveFileTo(*trashFolder);
+            // Only a song whose file reached the Trash leaves the players and
+            // lists; the others stay where they are, and on the trash list.
+            if (moving.LastErrorCode() != 0 || lookedUp(before)->Exists() || !lookedUp(Ref<FolderItem>(platform::New<FolderItem>(moving.NativePath())))->Exists()) {
+                ++failed;
+                continue;
+            }
+            for (const Ref<ppla>& player : mawra::pla)
+                if (player)
+                    player->Clearfile(id);
+            for (const Ref<ppla>& player : {mainwindow::PreviewPlayer, mawra::editorplayer, mawra::transitionpreview[0],
+                                            mawra::transitionpreview[1]})
+                if (player)
+                    player->Clearfile(id);
+            for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview) {
+                if (!view)
+                    continue;
+                if (view->pla)
+                    view->pla->Clearfile(id);
+                if (view->placue)
+                    view->placue->Clearfile(id);
+            }
+            for (const Ref<plitLibrary>& library : tabmodule::libraries()) {
+                if (!library)
+                    continue;
+                for (const Ref<plitli>& playlist : library->playlist)
+                    if (playlist)
+                        playlist->removefile(id);
+                if (library->library)
+                    library->library->removefile(id);
+            }
+            for (const Ref<plitli>& special : {Globals::RecentlyPlayed, Globals::DrawerListTemp, Globals::MasterPlaylist})
+                if (special)
+                    special->removefile(id);
+            trash->itemvalue.removeAt(i);
+        }
+    }
+    if (failed > 0)
+        Globals::MessD(QStringLiteral("%1 files could not be moved to the Trash and were kept").arg(failed), 0);
+    if (const Ref<songListsc>& list = mawra::sublist)
+        list->Load(-1);
+    if (const Ref<songListsc>& list = mawra::tlist) {
+        if (list->Current && list->Current->playlist)
+            list->Current->playlist->updatefilebrowserlist();
+        list->Load(-1);
+    }
+    if (const Ref<songListsc>& list = mawra::drawerlist)
+        list->Load(-1);
+    return failed;
+}
 
 void convertListStart() { ++convertListStartCalls; }
 

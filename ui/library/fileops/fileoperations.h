@@ -26,9 +26,19 @@ void openinfilebrowser(const platform::Ref<platform::FolderItem>& folder);
 inline std::int64_t openinfilebrowserCalls = 0;
 inline platform::Ref<platform::FolderItem> openinfilebrowserFolder;
 
-// Asks, then moves the files of prefmo::trashplaylist to the Trash.
+// With "enable trash" 1 and files of prefmo::trashplaylist found, asks
+// "Are you sure you want to move N files (size) to your computer trash?"
+// and on Yes runs movetrash.
 void movetrashask();
-inline std::int64_t movetrashaskCalls = 0;
+// The number of the entries whose files are found, and their total size.
+std::int64_t getplitListFileSize(const QList<platform::Ref<plit>>& entries, std::int64_t& size);
+// Moves the found files of the trash list into the Trash, from the last
+// entry to the first. A song whose file reached it is unloaded from every
+// player and leaves the libraries, their playlists and the special lists,
+// and its entry leaves the trash list; the others stay everywhere, and one
+// message counts them. The main window's lists load anew. The count of
+// files that did not reach the Trash.
+std::int64_t movetrash();
 
 // Starts converting the conversion list.
 void convertListStart();

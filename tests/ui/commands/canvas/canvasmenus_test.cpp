@@ -73,7 +73,6 @@ protected:
         maw::songlistMenuHandedOver = nullptr;
         FileBrowserModule::conversionlist.clear();
         FileBrowserModule::movecopytotemp.clear();
-        FileBrowserModule::movetrashaskCalls = 0;
         FileBrowserModule::convertListStartCalls = 0;
         savedTrash = prefmo::trashplaylist;
         prefmo::trashplaylist = New<plitli>();
@@ -247,19 +246,19 @@ TEST_F(CanvasMenus, TheFileOptionsHandTheSelectedEntriesOn)
         chooser->Closewin();
     }
 
+    // No file of these entries is found: the entries wait on the trash
+    // list.
     chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
     EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 2);
-    EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 1);
 
-    // With nothing selected the conversion list stays, the trash list is
-    // still emptied and the question still asked.
+    // With nothing selected the conversion list stays and the trash list is
+    // still emptied.
     select(-1, 0);
     ASSERT_TRUE(list->Selectedplits().empty());
     chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List (4)"), options);
     EXPECT_EQ(FileBrowserModule::conversionlist.size(), 4);
     chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
     EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 0);
-    EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 2);
 }
 
 TEST_F(CanvasMenus, TheDuplicatesSearchTakesItsModeAndTheSwitchesFlipFromAbsent)

@@ -6,7 +6,11 @@
 #include "tests/ui/commands/canvas/canvastest.h"
 
 #include "base/dialogs/actioncontainer.h"
+#include "app/library/playlistfiles.h"
 #include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
+#include "model/lists/plitli.h"
 #include "model/library/filebrowserstate.h"
 #include "platform/folderitem.h"
 #include "ui/library/fileops/fileoperations.h"
@@ -138,6 +142,57 @@ TEST_F(MoveCopy, AFileAlreadyInTheDestinationKeepsItsNameAndBytes)
         EXPECT_EQ(read(QDir(source()).filePath(QStringLiteral("here.mp3"))), QByteArray("HERE"));
         EXPECT_EQ(counts.failedCopies + counts.failedMoves + counts.failedReplacements, 0);
     }
+}
+
+// "Move to Trash...": the found files go into the Trash with their
+// information files and their songs leave every list; a missing file is not
+// counted and its entry waits; a file that cannot reach the Trash keeps its
+// song everywhere, and one message counts it.
+TEST_F(MoveCopy, TheTrashTakesTheFoundFilesAndOnlyTheirSongsLeaveTheLists)
+{
+    Globals::Prefs->SetInt(QStringLiteral("enable trash"), 1);
+    const Ref<plitli> savedTrash = prefmo::trashplaylist;
+    const Ref<plitli> savedMain = Globals::MasterPlaylist;
+    const QString trashFiles = platform::SpecialFolder::Trash()->NativePath();
+    QDir(trashFiles).removeRecursively();
+    const auto run = [&](const QList<std::pair<QString, QByteArray>>& files) {
+        stage(source(), files);
+        prefmo::trashplaylist = New<plitli>();
+        Globals::MasterPlaylist = New<plitli>();
+        std::int64_t id = 100;
+        for (const Ref<plit>& entry : FileBrowserModule::movecopytotemp) {
+            entry->oso->LibraryUniqueID = ++id;
+            prefmo::trashplaylist->itemvalue.append(entry);
+            Globals::MasterPlaylist->itemvalue.append(New<plit>(entry->oso));
+        }
+        scripted.Script(ScriptedWindows::PressReturn());
+        FileBrowserModule::movetrashask();
+    };
+
+    run({{"t1.mp3", QByteArray(1024 * 1024, 'a')}, {"lost.mp3", QByteArray()}, {"t2.mp3", QByteArray(1024 * 1024, 'b')}});
+    ASSERT_FALSE(scripted.questions.isEmpty());
+    EXPECT_EQ(scripted.questions.last().message,
+              QStringLiteral("Are you sure you want to move 2 files (2 MB) to your computer trash?"));
+    EXPECT_EQ(files(trashFiles), (QStringList{"t1.mp3", "t2.mp3"}));
+    EXPECT_TRUE(QFile::exists(trashFiles + QStringLiteral("/../info/t1.mp3.trashinfo")));
+    EXPECT_TRUE(files(source()).isEmpty());
+    ASSERT_EQ(Globals::MasterPlaylist->itemvalue.size(), 1) << "the trashed songs left the main playlist";
+    EXPECT_EQ(Globals::MasterPlaylist->itemvalue[0]->oso->LibraryUniqueID, 102);
+    ASSERT_EQ(prefmo::trashplaylist->itemvalue.size(), 1) << "the missing file's entry waits";
+    EXPECT_TRUE(messages().isEmpty());
+
+    // A Trash that cannot take files: every song stays, one message.
+    QDir(trashFiles).removeRecursively();
+    write(trashFiles, "not a folder");
+    run({{"k1.mp3", "k1"}, {"k2.mp3", "k2"}});
+    QFile::remove(trashFiles);
+    EXPECT_EQ(files(source()), (QStringList{"k1.mp3", "k2.mp3"}));
+    EXPECT_EQ(Globals::MasterPlaylist->itemvalue.size(), 2);
+    EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 2);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("2 files could not be moved to the Trash and were kept")});
+    Globals::Prefs->SetInt(QStringLiteral("enable trash"), 0);
+    prefmo::trashplaylist = savedTrash;
+    Globals::MasterPlaylist = savedMain;
 }
 
 } // namespace
