@@ -10,6 +10,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/windows/dwindowbar.h"
+#include "ui/kit/windows/windowm.h"
 
 #include <algorithm>
 
