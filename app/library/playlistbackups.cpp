@@ -3,6 +3,8 @@
 #include "app/appobject.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefs.h"
+#include "model/lists/playlistsaveopts.h"
+#include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
 #include "platform/folderitem.h"
 #include "platform/gui/cursor.h"
@@ -40,10 +42,11 @@ void playlistBackupsMake()
     if (!playlistBackupsCheckok || !Globals::Prefs
         || Globals::Prefs->Int(QStringLiteral("autosave playlists"), 1) == 0)
         return;
-    // The playlist document keeps no unsaved state of its own yet and the
-    // compositions no backup copies: the main playlist is what the cycle
-    // keeps.
+    if (const Ref<playlistSaveOpts>& document = playbackOptions::saveOpts)
+        document->backup();
     app().WriteMasterPlaylist();
+    // The composition editors keep no documents of their own yet: they
+    // have no backups to write.
 }
 
 void playlistBackupsDelete()

@@ -17,10 +17,11 @@ inline bool playlistBackupsCheckok = false;
 void playlistBackupsCheck();
 // Copies every backup into a folder the user chooses (a single composition
 // into "Zembrio Comp Restored" of the Documents folder), each under its name
-// or the first free numbered variant, and deletes it from "backups". A
-// cancelled choice asks whether to give the backups up: Yes deletes them,
-// anything else asks for a folder again. Opening the restored documents
-// comes with the playlist and composition documents.
+// or the first free numbered variant, and deletes it from "backups" once the
+// copy is there whole (of the backup's size); a backup whose copy failed
+// stays, and one status message names those. A restored playlist copy is
+// opened as the playlist document. A cancelled choice asks whether to give
+// the backups up: Yes deletes them, anything else asks for a folder again.
 void playlistBackupsRestore();
 
 // Deletes every file in the settings folder's "backups"; nothing when there
@@ -38,7 +39,8 @@ inline std::array<std::int64_t, 3> playlistBackupsMakeTimerval{};
 // case once more than 180 s have passed.
 void playlistBackupsMakeTimer(std::int64_t);
 // One backup cycle: with "autosave playlists" not 0 and the check at launch
-// done, writes the main playlist's file.
+// done, the playlist document's backup (while it has unsaved changes) and
+// the main playlist's file.
 void playlistBackupsMake();
 
 } // namespace backups

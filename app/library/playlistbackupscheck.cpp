@@ -7,7 +7,11 @@
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
 #include "base/settings/folders/settingsfolders.h"
+#include "model/lists/playlistsaveopts.h"
+#include "model/transitions/playbackoptions.h"
 #include "platform/folderitem.h"
+
+#include <QStringList>
 
 #include <QList>
 
@@ -56,15 +60,29 @@ void deleteAll(const QList<Ref<FolderItem>>& list)
             item->Delete();
 }
 
-// The backup goes into the folder under its name or a free numbered one.
-void moveInto(const Ref<FolderItem>& backup, const Ref<FolderItem>& folder)
+// The backup goes into the folder under its name or a free numbered one,
+// and leaves "backups" only once the copy is there with the backup's size.
+// The copy, or nothing when it failed (the backup stays).
+Ref<FolderItem> moveInto(const Ref<FolderItem>& backup, const Ref<FolderItem>& folder)
 {
     const Ref<FolderItem> target = libpaths::ChildMultiple(folder, backup->Name(), 0, 0);
     if (!target)
-        return;
+        return nullptr;
+    const qint64 size = backup->Length();
     backup->CopyFileTo(*target);
-    if (backup->LastErrorCode() == 0)
-        backup->Delete();
+    const Ref<FolderItem> copy = platform::New<FolderItem>(target->NativePath());
+    if (backup->LastErrorCode() != 0 || !copy->Exists() || copy->Length() != size)
+        return nullptr;
+    backup->Delete();
+    return copy;
+}
+
+// One status message naming the backups whose copies failed.
+void reportKept(const QStringList& kept)
+{
+    if (!kept.isEmpty())
+        Globals::MessD(QStringLiteral("Could not copy, kept in the backups folder: ") + kept.join(QStringLiteral(", ")),
+                       0);
 }
 
 } // namespace
@@ -101,7 +119,10 @@ void playlistBackupsRestore()
         if (!restored)
             return;
         Globals::CreateAsFolderM(restored);
-        moveInto(list[0], restored);
+        if (!moveInto(list[0], restored)) {
+            reportKept({list[0]->Name()});
+            return;
+        }
         Globals::MessD(QStringLiteral("Opened document was saved to the 'Documents' folder"), 0);
         return;
     }
@@ -110,9 +131,19 @@ void playlistBackupsRestore()
         dialog->prompttext = QStringLiteral("Select a folder to save the playlist/comps to");
         dialog->initialdirectory = platform::SpecialFolder::Desktop();
         if (const Ref<FolderItem> chosen = dialog->showmodal()) {
-            for (const Ref<FolderItem>& backup : list)
-                if (!backup->IsFolder())
-                    moveInto(backup, chosen);
+            QStringList kept;
+            for (const Ref<FolderItem>& backup : list) {
+                if (backup->IsFolder())
+                    continue;
+                const QString name = backup->Name();
+                const Ref<FolderItem> copy = moveInto(backup, chosen);
+                if (!copy)
+                    kept.append(name);
+                else if (Module1::namext(copy->Name()).compare(playlistSaveOpts::extension(), Qt::CaseInsensitive) == 0
+                         && playbackOptions::saveOpts)
+                    playbackOptions::saveOpts->Open(copy);
+            }
+            reportKept(kept);
             return;
         }
         if (Globals::messAsker(QStringLiteral("Are you sure you want to cancel saving the unsaved documents?"),

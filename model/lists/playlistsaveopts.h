@@ -1,89 +1,96 @@
-// The document side of a playlist shown as the main list: whether it is the
-// default main list or a saved playlist document.
+// The playlist document that the main list shows in place of the main
+// playlist ("Default"): a playlist kept in a ".zembrioplist" file of its own,
+// with New, Open, Save, Save As, the switch back to Default, the question
+// before closing and the reopening at start-up. The file is the header text
+// "zembrioplaylist" (a 16-bit length and the bytes) and the playlist
+// document record, little-endian.
 #pragma once
 
 #include "platform/folderitem.h"
+#include "platform/memoryblock.h"
 #include "platform/ref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
+class bmStream;
 class plit;
-namespace platform {
-class BinaryStream;
-}
 class plitli;
 class plitlivie;
 
 class playlistSaveOpts : public platform::Object {
 public:
+    // The header text that starts a document file, and its extension.
+    static QString headerText();
+    static QString extension();
+
     // With CopyAudioFilesMode 1, an entry whose file name the document's
     // audio folder (or the given folder) holds is pointed at that copy.
     void updatePath(const platform::Ref<plit>& entry, const platform::Ref<platform::FolderItem>& folder);
-    // Whether the main list may close; it keeps no unsaved document state
-    // yet, so it always may.
-    bool ConfirmClose() const { return true; }
-    // Reads the playlist document in the file (or the given stream), read-only
-    // and little-endian: the marker "zembrioplaylist", then the document
-    // record into a new editable playlist in list. A file of another kind is
-    // closed with the status message "Not a valid Zembrio playlist file!";
-    // false then, and when the file cannot be opened. The mode plays no part
-    // yet.
-    bool Open(const platform::Ref<platform::FolderItem>& file, const platform::Ref<platform::BinaryStream>& stream,
-              std::int64_t mode);
 
-    // At start-up: the playlist document saved last is opened again when
-    // there is one (a file that is gone or cannot be read is left alone);
-    // the document state counts as loaded afterwards either way.
+    // True when the document may close: in Default mode, when it is saved,
+    // or when the user answers "Don't Save", or "Save" and the save went
+    // through.
+    bool ConfirmClose();
+    // Back to the main playlist, once the document may close.
+    void mainPlaylist();
+    // A new empty document "Untitled", once the old one may close.
+    void menuNew();
+    // A document file chosen by the user, once the old one may close.
+    void menuOpen();
+    // Save (mode 0) or Save As (1) from a menu; ignored while one runs.
+    void menuSave(std::int64_t mode);
+
+    // Writes the document: mode 0 to its file (asking for one when it has
+    // none), 1 always asking, 2 without the audio-file step. Given a stream,
+    // the document is written into it and nothing else changes. The file is
+    // replaced in one step: while the new one cannot be written, the old
+    // file keeps its bytes ("Unable to create file!"). False when the user
+    // cancels or the file cannot be written.
+    bool save(std::int64_t mode, const platform::Ref<bmStream>& stream);
+    // Reads the document file and shows it. A file of another kind, or one
+    // whose record this version cannot read, is refused with "Not a valid
+    // Zembrio playlist file!" and the document stays as it was; a file that
+    // cannot be opened is refused silently.
+    bool Open(const platform::Ref<platform::FolderItem>& file);
+    // True when nothing needs saving: Default mode, no entries, or a file
+    // whose bytes are the document's as it would be written now.
+    bool saved();
+    // Shows the current state in the main list (flag 1: without the check
+    // for missing files first).
+    void loaded(std::int64_t flag);
+    // Opens the relocate window when entries' files are missing; true then.
+    bool missingCheck();
+    // The copy names of the entries' audio files, in list order.
+    void CreateNameList();
+    // At start-up: the last document opened again, or the main playlist.
     void openOnLaunch();
-    bool launchLoaded = false;
 
-    bool mainMode = true; // the default main list, not a saved document
-    // Back to the default main list once unsaved changes may go. No document
-    // takes the main list's place yet, so the window already shows the
-    // default list; the requests are counted.
-    void mainPlaylist()
-    {
-        if (!ConfirmClose())
-            return;
-        mainMode = true;
-        ++mainPlaylistRequests;
-    }
-    std::int64_t mainPlaylistRequests = 0;
-    // A new empty document named "Untitled", once unsaved changes may go.
-    void menuNew()
-    {
-        if (!ConfirmClose())
-            return;
-        mainMode = false;
-        name = QStringLiteral("Untitled");
-        file = nullptr;
-        ++menuNewRequests;
-    }
-    std::int64_t menuNewRequests = 0;
-    // Asking for a document to open and saving one (mode 0 save, 1 save as)
-    // come with the document windows; the requests are counted. No save
-    // starts while one runs (savingflag 1).
-    void menuOpen() { ++menuOpenRequests; }
-    void menuSave(std::int64_t mode)
-    {
-        if (savingflag == 1)
-            return;
-        ++menuSaveRequests[mode == 1 ? 1 : 0];
-    }
-    std::int64_t menuOpenRequests = 0;
-    std::int64_t menuSaveRequests[2] = {0, 0};
-    std::int64_t savingflag = 0;
-    // 1: the document keeps copies of its audio files in its audio folder.
+    // A copy of the document, while it has unsaved changes, in the settings
+    // folder's "backups" under its file's name ("untitled" without one); the
+    // document keeps its file, name and remembered document.
+    void backup();
+    // Deletes the backup named after the document's file.
+    void backupDelete();
+
+    // ---- Properties -------------------------------------------------
+    // 1: the entries' audio files are copied beside the document when it is
+    // saved. Stored in the file.
     std::int64_t CopyAudioFilesMode = 0;
-    // Set: opening the document only reads it, without making it the main
-    // list.
-    bool temporary = false;
-    // The opened document's file, and its name without the extension.
-    platform::Ref<platform::FolderItem> file;
-    QString name;
-    platform::Ref<platform::FolderItem> audioFolder;
+    // The file's length as last written or read.
+    std::int64_t lastsaveopenlength = 0;
     platform::Ref<plitli> list;
     platform::Ref<plitlivie> listvie;
+    bool mainMode = true; // the main playlist, not the document
+    QString name;
+    QStringList nameList;
+    platform::Ref<platform::MemoryBlock> saveCheckData;
+    platform::Ref<platform::FolderItem> savefile;
+    std::int64_t savingflag = 0;
+    // Only reads a file (playlist import): never shown.
+    bool temporary = false;
+    // The folder of the copies of the audio files.
+    platform::Ref<platform::FolderItem> audioFolder;
 };

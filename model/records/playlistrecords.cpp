@@ -186,11 +186,11 @@ void wplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& docum
     writenewPos(stream, end);
 }
 
-void RplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& document)
+bool RplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& document)
 {
     const std::int64_t version = checkHeader(stream, documentVersion, 101);
     if (version == 0)
-        return;
+        return false;
     document->CopyAudioFilesMode = stream->readint32();
     const std::int64_t count = readCount(stream, 8);
     const Ref<plitli> playlist = Module2::NewEditPlaylist();
@@ -206,6 +206,7 @@ void RplitliSave(const Ref<bmStream>& stream, const Ref<playlistSaveOpts>& docum
     if (version >= 102) {
         readPlainPresets(stream, *playlist);
     }
+    return true;
 }
 
 } // namespace writers

@@ -46,7 +46,7 @@ platform::Ref<plitli> RPlaylist(const platform::Ref<platform::BinaryStream>& str
 void wplitliSave(const platform::Ref<bmStream>& stream, const platform::Ref<playlistSaveOpts>& document);
 // Fills the document: a new editable playlist of the entries (each first
 // pointed at the document's copy of its file), a view of it and its
-// presets. A refused record leaves the document as it was.
-void RplitliSave(const platform::Ref<bmStream>& stream, const platform::Ref<playlistSaveOpts>& document);
+// presets. A refused record leaves the document as it was: false then.
+bool RplitliSave(const platform::Ref<bmStream>& stream, const platform::Ref<playlistSaveOpts>& document);
 
 } // namespace writers

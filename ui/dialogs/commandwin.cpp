@@ -14,6 +14,10 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
+#include "model/lists/plitlivie.h"
+#include "ui/dialogs/savelibwin.h"
 #include "ui/mixer/amonosound.h"
 
 #include <QDir>
@@ -150,6 +154,10 @@ void commandwin::Save()
     const auto is = [&](const char* text) { return command.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
     if (is("Show Settings Folder"))
         Globals::Reveal(prefmo::GetSettingsFolder(0), false);
+    else if (is("Copy library/playlist files to..."))
+        // The playlist the library song list shows.
+        savelibwin::instance()->Construct(mawra::tlist && mawra::tlist->Current ? mawra::tlist->Current->playlist
+                                                                                : nullptr);
     else if (is("No Sound?"))
         amo::testNoSound();
     else if (is("Re-read Artworks (Clear)..."))

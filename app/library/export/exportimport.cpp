@@ -130,7 +130,7 @@ void importDocument(const Ref<FolderItem>& file)
 {
     auto document = platform::New<playlistSaveOpts>();
     document->temporary = true;
-    if (!document->Open(file, nullptr, 0) || !document->list) {
+    if (!document->Open(file) || !document->list) {
         Globals::MessageboxUi(QStringLiteral("notvalid1"));
         return;
     }

@@ -15,6 +15,7 @@
 #include "ui/main/assembly/filebrowserwaitinstall.h"
 #include "ui/main/assembly/midiledsinstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
+#include "ui/main/assembly/playlistdocumentinstall.h"
 #include "ui/main/assembly/sleepsteps.h"
 #include "ui/main/assembly/songlistsinstall.h"
 #include "ui/main/assembly/soundrestartsteps.h"
@@ -32,6 +33,7 @@ void InstallInterfaceAnswers()
     installInterfaceWording();
     InstallEffectPresetReader();
     InstallSongListsView();
+    InstallPlaylistDocumentView();
     InstallFileBrowserWait();
     InstallEffectPanels();
     InstallTextWidths();

@@ -8,6 +8,7 @@
 #include "tests/support/wavefile.h"
 
 #include "base/dialogs/scriptedwindows.h"
+#include "model/songs/song.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "app/library/export/exportmodule.h"
@@ -28,9 +29,11 @@
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/sampler/samplersourceview.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -174,15 +177,28 @@ TEST_F(ActionBuffer, ASilentTrackOfMinutesAndSecondsGoesToTheSelectedRow)
 TEST_F(ActionBuffer, TheChoosersFolderIsCopiedOrMovedTo)
 {
     QTemporaryDir dir;
-    FileBrowserModule::SingleLocation = New<platform::FolderItem>(dir.path());
-    const std::int64_t before = FileBrowserModule::movecopytoCalls;
+    const QString file = dir.filePath(QStringLiteral("one.mp3"));
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.write("one");
+    made.close();
+    QDir(dir.path()).mkdir(QStringLiteral("copies"));
+    QDir(dir.path()).mkdir(QStringLiteral("moved"));
+    auto song = New<Song>();
+    song->path(QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded()));
+    FileBrowserModule::movecopytotemp = {New<plit>(song)};
+
+    FileBrowserModule::SingleLocation = New<platform::FolderItem>(dir.filePath(QStringLiteral("copies")));
     window->ActionBuffer(action(QStringLiteral("Copy To")));
-    EXPECT_EQ(FileBrowserModule::movecopytoMode, 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("copies/one.mp3"))));
+    EXPECT_TRUE(QFile::exists(file));
+    FileBrowserModule::SingleLocation = New<platform::FolderItem>(dir.filePath(QStringLiteral("moved")));
     window->ActionBuffer(action(QStringLiteral("move to")));
-    EXPECT_EQ(FileBrowserModule::movecopytoMode, 0);
-    EXPECT_EQ(FileBrowserModule::movecopytoFolder, FileBrowserModule::SingleLocation);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("moved/one.mp3"))));
+    EXPECT_FALSE(QFile::exists(file));
     window->ActionBuffer(action(QStringLiteral("fileconvopts")));
-    EXPECT_EQ(FileBrowserModule::movecopytoCalls, before + 2);
+    EXPECT_FALSE(QFile::exists(file)) << "no other action moves or copies";
+    FileBrowserModule::movecopytotemp.clear();
 }
 
 TEST_F(ActionBuffer, TwoExportPostsWithinTheTimersPeriodRunTwoExportsInOneFiring)

@@ -22,6 +22,9 @@
 #include "ui/kit/values/pads/dualadjustsc.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/library/fileops/fileoperations.h"
+#include "ui/library/singlefilebrowserwin.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "model/library/tabmodule.h"
 #include "ui/library/tabs/librarymoves.h"
 #include "ui/kit/lists/plistertsyd.h"
@@ -69,9 +72,7 @@ protected:
         maw::songlistMenuHandOvers = 0;
         maw::songlistMenuHandedOver = nullptr;
         FileBrowserModule::conversionlist.clear();
-        FileBrowserModule::movetoCalls = 0;
-        FileBrowserModule::movetoEntries.clear();
-        FileBrowserModule::movetrashaskCalls = 0;
+        FileBrowserModule::movecopytotemp.clear();
         FileBrowserModule::convertListStartCalls = 0;
         savedTrash = prefmo::trashplaylist;
         prefmo::trashplaylist = New<plitli>();
@@ -79,7 +80,7 @@ protected:
     void TearDown() override
     {
         FileBrowserModule::conversionlist.clear();
-        FileBrowserModule::movetoEntries.clear();
+        FileBrowserModule::movecopytotemp.clear();
         prefmo::trashplaylist = savedTrash;
         Globals::SetMixMode(true, 0);
         mawra::pla.clear();
@@ -230,26 +231,34 @@ TEST_F(CanvasMenus, TheFileOptionsHandTheSelectedEntriesOn)
     EXPECT_EQ(FileBrowserModule::conversionlist.size(), 4);
     EXPECT_EQ(FileBrowserModule::convertListStartCalls, 1);
 
-    chooseText(songlistMenuWith(options), QStringLiteral("Move to..."), options);
-    EXPECT_EQ(FileBrowserModule::movetoMode, 0);
-    EXPECT_EQ(FileBrowserModule::movetoEntries, rows({1, 2}));
-    chooseText(songlistMenuWith(options), QStringLiteral("Copy to..."), options);
-    EXPECT_EQ(FileBrowserModule::movetoCalls, 2);
-    EXPECT_EQ(FileBrowserModule::movetoMode, 1);
+    // The entries are staged and the chooser asks for the folder of the
+    // action (it draws with the skin's pictures).
+    skintest::freshSkin();
+    imageModul::UpdateSkin();
+    for (const char* item : {"Move to...", "Copy to..."}) {
+        SCOPED_TRACE(item);
+        FileBrowserModule::movecopytotemp.clear();
+        chooseText(songlistMenuWith(options), QString::fromLatin1(item), options);
+        EXPECT_EQ(FileBrowserModule::movecopytotemp, QList<Ref<plit>>({list->plit(1), list->plit(2)}));
+        ASSERT_TRUE(SingleFileBrowserWin::exists());
+        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
+        EXPECT_EQ(chooser->action, item[0] == 'M' ? QStringLiteral("move to") : QStringLiteral("copy to"));
+        chooser->Closewin();
+    }
 
+    // No file of these entries is found: the entries wait on the trash
+    // list.
     chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
     EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 2);
-    EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 1);
 
-    // With nothing selected the conversion list stays, the trash list is
-    // still emptied and the question still asked.
+    // With nothing selected the conversion list stays and the trash list is
+    // still emptied.
     select(-1, 0);
     ASSERT_TRUE(list->Selectedplits().empty());
     chooseText(songlistMenuWith(options), QStringLiteral("Add to Conversion List (4)"), options);
     EXPECT_EQ(FileBrowserModule::conversionlist.size(), 4);
     chooseText(songlistMenuWith(options), QStringLiteral("Move to Trash..."), options);
     EXPECT_EQ(prefmo::trashplaylist->itemvalue.size(), 0);
-    EXPECT_EQ(FileBrowserModule::movetrashaskCalls, 2);
 }
 
 TEST_F(CanvasMenus, TheDuplicatesSearchTakesItsModeAndTheSwitchesFlipFromAbsent)

@@ -3,6 +3,7 @@
 // and requests they make, and the items that end the handling at once.
 #include "menus1test.h"
 
+#include "app/system/chooserservice.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
@@ -38,15 +39,21 @@ TEST_F(ListAndInterface, CopyAudioFilesSwitchesOnlyForADocumentAndTheDocumentIte
         EXPECT_EQ(document.CopyAudioFilesMode, expected);
     }
 
-    // Save and save as, but not while a save runs; the default list again.
+    // Save and save as ask for a file (the chooser is cancelled), but not
+    // while a save runs; Open asks for a file to open.
+    QList<int> asked;
+    FileBrowserModule::SetChooser([&asked](const FileBrowserModule::ChooserRequest& request) {
+        asked.append(request.mode * 10 + request.openFile);
+        return platform::Ref<platform::FolderItem>();
+    });
     click(QStringLiteral("Main List"), QStringLiteral("Save"));
     click(QStringLiteral("Main List"), QStringLiteral("Save As..."));
     document.savingflag = 1;
     click(QStringLiteral("Main List"), QStringLiteral("Save"));
-    EXPECT_EQ(document.menuSaveRequests[0], 1);
-    EXPECT_EQ(document.menuSaveRequests[1], 1);
+    document.savingflag = 0;
     click(QStringLiteral("Main List"), QStringLiteral("Open..."));
-    EXPECT_EQ(document.menuOpenRequests, 1);
+    FileBrowserModule::SetChooser({});
+    EXPECT_EQ(asked, (QList<int>{20, 20, 11}));
     click(QStringLiteral("Main List"), QStringLiteral("Default"));
     EXPECT_TRUE(document.mainMode);
 

@@ -107,7 +107,7 @@ TEST_F(InterfaceStart, TheStartLeavesTheTimerOffAndLaysTheWindowOut)
     EXPECT_FALSE(main->interf->LockDrawingSecond);
     EXPECT_EQ(mawra::tlist->lockload[0], 0);
     EXPECT_EQ(TransitionRotationmodule::TransitionRotationIndex, -1) << "rotation is off: the check keeps it";
-    EXPECT_TRUE(playbackOptions::saveOpts->launchLoaded);
+    EXPECT_TRUE(playbackOptions::saveOpts->mainMode) << "no document remembered: the main playlist";
 }
 
 TEST_F(InterfaceStart, AFailingDocumentStillLeavesTheWindowLaidOut)

@@ -1,0 +1,142 @@
+// The playlist document in the started program: the title control of the
+// main playlist panel opened by a click, "Save As..." chosen in its menu, the
+// program's chooser typed into ("set1", Return), the file written and its
+// name shown; "Default" shows the main playlist again, and at the next start
+// (the settings written and read back, the start's reopening) the document
+// is shown again.
+#include "tests/ui/mainroad/road/startedprogram.h"
+
+#include "base/globals/globalobjects.h"
+#include "base/settings/prefs.h"
+#include "model/lists/playlistsaveopts.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/lists/plitlivie.h"
+#include "model/transitions/playbackoptions.h"
+#include "base/values/tabclass.h"
+#include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/labels/labelscra.h"
+#include "ui/library/playlistcontainer.h"
+#include "ui/library/playlistsaveoptionssc.h"
+#include "ui/library/singlefilebrowserwin.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
+
+#include <QTemporaryDir>
+
+using platform::Ref;
+
+namespace {
+
+const QString grabs = QStringLiteral("ui-documents");
+
+class DocumentsInTheProgram : public roadtest::StartedProgram {
+protected:
+    static Ref<playlistSaveOptionssc> titleControl() { return mawra::playlistarea->saveOptions; }
+    static QString shownTitle() { return titleControl()->titleText(); }
+    // The title control's menu opened by a click on its label.
+    static Ref<DMenu> openTitleMenu()
+    {
+        click(titleControl()->title);
+        guitest::waitUntil(
+            [] { return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == QLatin1String("title"); });
+        return main()->interf->CurrentMenu;
+    }
+    static Ref<plitlivie> shownView() { return mawra::sublist->Current; }
+    // The canvas as drawn, saved under the name in this test's folder.
+    static QImage grab(const QString& name)
+    {
+        QTest::qWait(60);
+        const QImage image = main()->interf->dbpv->pv->image();
+        guitest::saveScreen(grabs, name, image);
+        return image;
+    }
+};
+
+TEST_F(DocumentsInTheProgram, SaveAsThroughTheChooserThenDefaultThenTheNextStart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(Globals::Prefs->Int(QStringLiteral("file dialogs"), 0), 0);
+    const Ref<playlistSaveOpts> document = playbackOptions::saveOpts;
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document, titleControl()->ps);
+    playbackOptions::defaultopendir = platform::New<platform::FolderItem>(dir.path());
+
+    // The panel shows its title control.
+    if (!Globals::ctab->ShowPlaylistSub[6]) {
+        const Ref<DMenu> view = openBarMenu(QStringLiteral("View"));
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(clickMenuEntry(view, QStringLiteral("Main Playlist Save Options")));
+        QTest::qWait(300);
+    }
+    ASSERT_TRUE(Globals::ctab->ShowPlaylistSub[6]);
+    ASSERT_TRUE(titleControl()->s_Visibleget());
+    EXPECT_EQ(shownTitle(), QStringLiteral("Default"));
+    const Ref<plitlivie> mainView = shownView();
+
+    const Ref<DMenu> menu = openTitleMenu();
+    ASSERT_TRUE(menu) << "the title menu did not open";
+    QStringList items;
+    for (const auto& item : menu->Items)
+        items.append(item->text);
+    EXPECT_EQ(items, (QStringList{"Default", "-", "New", "Open...", "-", "Save", "Save As...", "-"}));
+    EXPECT_TRUE(menu->Items[0]->Checked) << "Default is checked";
+    grab(QStringLiteral("title-menu"));
+
+    bool chooserShown = false;
+    QString typed;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!SingleFileBrowserWin::exists())
+            return;
+        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
+        if (!chooser->IsVisible())
+            return;
+        poll.stop();
+        chooserShown = true;
+        EXPECT_EQ(chooser->modeset, 2);
+        EXPECT_EQ(chooser->namfie->Text(), QStringLiteral("Untitled")) << "the suggested name, its extension kept aside";
+        QTest::keyClicks(chooser->Main->canvas(), QStringLiteral("set1"));
+        typed = chooser->namfie->Text();
+        guitest::saveScreen(grabs, QStringLiteral("save-as-chooser"), chooser->Main->canvas()->grab().toImage());
+        QTest::keyClick(chooser->Main->canvas(), Qt::Key_Return);
+    });
+    poll.start();
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Save As...")));
+    ASSERT_TRUE(guitest::waitUntil([&] { return chooserShown && !SingleFileBrowserWin::exists(); }, 10000));
+    poll.stop();
+    EXPECT_EQ(typed, QStringLiteral("set1"));
+    const QString file = dir.filePath(QStringLiteral("set1.zembrioplist"));
+    ASSERT_TRUE(guitest::waitUntil([&] { return QFileInfo::exists(file); }));
+    EXPECT_EQ(shownTitle(), QStringLiteral("set1"));
+    EXPECT_FALSE(document->mainMode);
+    ASSERT_TRUE(document->savefile);
+    EXPECT_EQ(document->savefile->NativePath(), file);
+    EXPECT_EQ(playbackOptions::lastSavedPlaylist->NativePath(), file);
+    QTest::qWait(200);
+    grab(QStringLiteral("title-set1"));
+
+    // "Default": the main playlist again.
+    const Ref<DMenu> again = openTitleMenu();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Items[0]->Checked);
+    ASSERT_TRUE(clickMenuEntry(again, QStringLiteral("Default")));
+    ASSERT_TRUE(guitest::waitUntil([] { return playbackOptions::saveOpts->mainMode; }));
+    EXPECT_EQ(shownTitle(), QStringLiteral("Default"));
+    EXPECT_EQ(shownView(), mainView) << "the main list shows the main playlist";
+
+    // The next start: the settings as the quit writes them, read back, and
+    // the start's reopening of the last document.
+    Globals::Prefs->putMaw();
+    playbackOptions::lastSavedPlaylist = nullptr;
+    Globals::Prefs->getMaw();
+    ASSERT_TRUE(playbackOptions::lastSavedPlaylist) << "the settings keep the document";
+    document->openOnLaunch();
+    EXPECT_FALSE(document->mainMode);
+    EXPECT_EQ(shownTitle(), QStringLiteral("set1"));
+    EXPECT_EQ(shownView(), document->listvie) << "the main list shows the document";
+}
+
+} // namespace
