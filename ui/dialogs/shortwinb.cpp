@@ -27,7 +27,7 @@ SharedDialog<shortwinB>& sharedShortwinB()
     return holder;
 }
 
-const QString scrollKey = QStringLiteral("shortwinb scrol");
+const QString shortListScrollKey = QStringLiteral("shortwinb scrol");
 
 } // namespace
 
@@ -68,7 +68,7 @@ void shortwinB::Construct(std::int64_t mode)
     KeyList->DefaultRowHeight(20, 20);
     KeyList->DefaultTextSize = 17;
     KeyList->DefaultFont = Globals::ListTextFont;
-    LoadShortcuts(mode, Globals::Prefs->Int(scrollKey, 0));
+    LoadShortcuts(mode, Globals::Prefs->Int(shortListScrollKey, 0));
     Bar->wid = Width();
     ConstructCanvas();
     KeyListView->ActualWidth(Width() - 16);
@@ -140,7 +140,7 @@ void shortwinB::Closer()
 {
     if (IsClosed())
         return;
-    Globals::Prefs->SetInt(scrollKey, KeyList->ScrollPosition());
+    Globals::Prefs->SetInt(shortListScrollKey, KeyList->ScrollPosition());
     release();
     CloseWindow();
 }
