@@ -48,7 +48,10 @@ public:
     // from the current one, staying on the first or the last; with step 0,
     // tab index, or the last tab when there are fewer. Through ChangeTab.
     void SimulateChangeTab(std::int64_t index, std::int64_t step);
-    // Removes the tab; the tab then current is loaded.
+    // Closes tab index (the current tab for -1), never the only one; the
+    // tab current before stays current, with the list's state stored in it.
+    // Mode 0 loads it; mode 1 keeps a copy of the closed tab in lastdeleted
+    // and loads nothing.
     virtual void DeleteTab(std::int64_t index, std::int64_t mode);
     // Removes every tab but the current one.
     virtual void RemoveOthers();
