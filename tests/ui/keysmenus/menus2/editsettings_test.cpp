@@ -110,7 +110,7 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->CurrentTab(), Globals::ctab);
     // Open already: brought to the front, not built again.
-    run(QStringLiteral("Edit"), QStringLiteral("Tabs..."));
+    shortcut(QStringLiteral("Edit"), QStringLiteral("Tabs..."));
     EXPECT_EQ(TabWin::current(), editor);
     editor->close();
     QTest::qWait(1);
