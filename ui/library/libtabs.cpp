@@ -11,15 +11,16 @@
 
 using platform::Ref;
 
-void ptabviesc::ChangeTab(std::int64_t index, bool, bool)
+void ptabviesc::ChangeTab(std::int64_t index, bool noSave, bool noLoad)
 {
     if (index < 0 || index >= tcon.size())
         return;
-    if (Currenttab >= 0 && Currenttab < tcon.size() && OKToSave())
+    if (!noSave && Currenttab >= 0 && Currenttab < tcon.size() && OKToSave())
         if (const Ref<plitlivie> shown = CurrentView())
             tcon[qsizetype(Currenttab)] = shown->Duplicate();
     Currenttab = index;
-    Loadtcon(tcon[qsizetype(index)]);
+    if (!noLoad)
+        Loadtcon(tcon[qsizetype(index)]);
 }
 
 void ptabviesc::SimulateChangeTab(std::int64_t index, std::int64_t step)
@@ -50,7 +51,7 @@ void ptabviesc::DeleteTab(std::int64_t index, std::int64_t mode)
         --Currenttab;
     Currenttab = std::clamp<std::int64_t>(Currenttab, 0, ub());
     if (mode == 0)
-        Loadtcon(tcon[qsizetype(Currenttab)]);
+        ChangeTab(Currenttab, true, false);
 }
 
 void ptabviesc::RemoveOthers()

@@ -16,8 +16,8 @@
 #include "ui/kit/values/displays/digitdisplayscra.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/registry/panelhost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -353,8 +353,8 @@ void manualshufflesc::chooseList()
         menu->AddItem(QStringLiteral("Side Editor"), QString());
         menu->AddItem(QStringLiteral("Playlist"), QString());
         menu->returnto(platform::Self<sc>(this));
-        if (Globals::mainWindow && Globals::mainWindow->interf)
-            Globals::mainWindow->interf->ShowMenu(menu, Ref<sc>(listb));
+        if (const Ref<pgui> canvas = panelhost::Host().Canvas())
+            canvas->ShowMenu(menu, Ref<sc>(listb));
         return;
     }
     Commitchanges(sideShown ? 2 : 1);

@@ -151,3 +151,22 @@ TEST_F(LibraryTabs, ClosingATabBeforeTheCurrentOneKeepsTheCurrentViewAndItsSearc
     tabs->DeleteTab(0, 0);
     EXPECT_EQ(names(), QStringList{"Pop"});
 }
+
+TEST_F(LibraryTabs, ChangingTabCanLeaveOutTheStoreOrTheLoad)
+{
+    struct Case {
+        bool noSave, noLoad;
+        bool stored, loaded;
+    };
+    const Case cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false},
+                          {true, true, false, false}};
+    for (const Case& c : cases) {
+        tabs->ChangeTab(0, false, false);
+        tabs->tcon[0]->SearchStringvalue.clear();
+        mawra::tlist->Current->SearchStringvalue = QStringLiteral("kept");
+        tabs->ChangeTab(2, c.noSave, c.noLoad);
+        EXPECT_EQ(tabs->Currenttab, 2);
+        EXPECT_EQ(tabs->tcon[0]->SearchStringvalue == "kept", c.stored) << c.noSave << c.noLoad;
+        EXPECT_EQ(shown() == "Jazz", c.loaded) << c.noSave << c.noLoad;
+    }
+}

@@ -9,7 +9,7 @@
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/kit/skinmanager/skinlookup.h"
-#include "ui/main/maw.h"
+#include "ui/registry/panelhost.h"
 
 #include <cmath>
 
@@ -185,8 +185,8 @@ void MainTabPanelsc::showTabMenu()
     }
     menu->name = tabMenuName;
     menu->returnto(platform::Self<sc>(this));
-    if (Globals::mainWindow && Globals::mainWindow->interf)
-        Globals::mainWindow->interf->ShowMenu(menu, platform::Self<sc>(this));
+    if (const Ref<pgui> canvas = panelhost::Host().Canvas())
+        canvas->ShowMenu(menu, platform::Self<sc>(this));
 }
 
 void MainTabPanelsc::MenuSelectionev(const Ref<DMenu>& menu)
@@ -194,7 +194,8 @@ void MainTabPanelsc::MenuSelectionev(const Ref<DMenu>& menu)
     if (!menu || !platform::TextEquals(menu->name, tabMenuName))
         return;
     const std::int64_t chosen = menu->SelectedItem();
-    if (chosen < 0 || chosen >= menu->CoUNT() || !Globals::mainWindow || !Globals::mainWindow->MainTabPanel)
+    const Ref<MainTabPanelsc> mainStrip = panelhost::Host().MainTabPanel();
+    if (chosen < 0 || chosen >= menu->CoUNT() || !mainStrip)
         return;
-    Globals::mainWindow->MainTabPanel->SimulateChangeTab(menu->Items[std::size_t(chosen)]->Tag.IntegerValue());
+    mainStrip->SimulateChangeTab(menu->Items[std::size_t(chosen)]->Tag.IntegerValue());
 }
