@@ -131,6 +131,8 @@ TEST_F(LibraryTabs, ContextMenuClosesOneTabOrTheOthers)
 TEST_F(LibraryTabs, ClosingATabBeforeTheCurrentOneKeepsTheCurrentViewAndItsSearch)
 {
     tabs->ChangeTab(2, false, false);
+    // The list's state is its own view, apart from the tab's.
+    mawra::tlist->Current = New<plitlivie>(tabs->tcon[2]->playlist);
     mawra::tlist->Current->SearchStringvalue = QStringLiteral("blue");
     tabs->DeleteTab(0, 0);
     EXPECT_EQ(names(), (QStringList{"Pop", "Jazz"}));
@@ -163,6 +165,7 @@ TEST_F(LibraryTabs, ChangingTabCanLeaveOutTheStoreOrTheLoad)
     for (const Case& c : cases) {
         tabs->ChangeTab(0, false, false);
         tabs->tcon[0]->SearchStringvalue.clear();
+        mawra::tlist->Current = New<plitlivie>(tabs->tcon[0]->playlist);
         mawra::tlist->Current->SearchStringvalue = QStringLiteral("kept");
         tabs->ChangeTab(2, c.noSave, c.noLoad);
         EXPECT_EQ(tabs->Currenttab, 2);
