@@ -11,15 +11,16 @@
 
 using platform::Ref;
 
-void ptabviesc::ChangeTab(std::int64_t index, bool, bool)
+void ptabviesc::ChangeTab(std::int64_t index, bool noSave, bool noLoad)
 {
     if (index < 0 || index >= tcon.size())
         return;
-    if (Currenttab >= 0 && Currenttab < tcon.size() && OKToSave())
+    if (!noSave && Currenttab >= 0 && Currenttab < tcon.size() && OKToSave())
         if (const Ref<plitlivie> shown = CurrentView())
             tcon[qsizetype(Currenttab)] = shown->Duplicate();
     Currenttab = index;
-    Loadtcon(tcon[qsizetype(index)]);
+    if (!noLoad)
+        Loadtcon(tcon[qsizetype(index)]);
 }
 
 void ptabviesc::SimulateChangeTab(std::int64_t index, std::int64_t step)
@@ -32,19 +33,25 @@ void ptabviesc::SimulateChangeTab(std::int64_t index, std::int64_t step)
     ChangeTab(tab, false, false);
 }
 
-void ptabviesc::DeleteTab(std::int64_t index, std::int64_t)
+void ptabviesc::DeleteTab(std::int64_t index, std::int64_t mode)
 {
-    if (index < 0 || index >= tcon.size())
+    const std::int64_t target = index == -1 ? Currenttab : index;
+    // The only tab stays: the strip always shows one.
+    if (target < 0 || target >= tcon.size() || tcon.size() <= 1)
         return;
-    tcon.removeAt(qsizetype(index));
-    if (tcon.isEmpty()) {
-        Currenttab = -1;
-        return;
-    }
-    if (Currenttab > index || Currenttab >= tcon.size())
+    if (mode == 1 && tcon[qsizetype(target)])
+        lastdeleted = tcon[qsizetype(target)]->Duplicate();
+    // The list's state goes into the current tab before the tab is loaded
+    // again below; closing the current tab itself has nothing to keep.
+    if (target != Currenttab)
+        SaveNow();
+    tcon.removeAt(qsizetype(target));
+    // The same tab stays current when one before it closes.
+    if (target < Currenttab)
         --Currenttab;
-    Currenttab = std::max<std::int64_t>(0, Currenttab);
-    Loadtcon(tcon[qsizetype(Currenttab)]);
+    Currenttab = std::clamp<std::int64_t>(Currenttab, 0, ub());
+    if (mode == 0)
+        ChangeTab(Currenttab, true, false);
 }
 
 void ptabviesc::RemoveOthers()

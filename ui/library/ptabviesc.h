@@ -40,15 +40,19 @@ public:
     // ---- Switching and closing tabs (ui/library/libtabs.cpp) --------------
     // The current tab; -1 without tabs.
     std::int64_t Currenttab = -1;
-    // Makes the tab current: when OKToSave agrees, a copy of the view shown
-    // now is stored into the tab left first; then the tab's view is loaded.
-    // An index outside the tabs changes nothing.
-    virtual void ChangeTab(std::int64_t index, bool a, bool b);
+    // Makes the tab current: unless noSave, and when OKToSave agrees, a copy
+    // of the view shown now is stored into the tab left first; then, unless
+    // noLoad, the tab's view is loaded. An index outside the tabs changes
+    // nothing.
+    virtual void ChangeTab(std::int64_t index, bool noSave, bool noLoad);
     // A tab change as the keys ask it: with a step, the tab that many places
     // from the current one, staying on the first or the last; with step 0,
     // tab index, or the last tab when there are fewer. Through ChangeTab.
     void SimulateChangeTab(std::int64_t index, std::int64_t step);
-    // Removes the tab; the tab then current is loaded.
+    // Closes tab index (the current tab for -1), never the only one; the
+    // tab current before stays current, with the list's state stored in it.
+    // Mode 0 loads it; mode 1 keeps a copy of the closed tab in lastdeleted
+    // and loads nothing.
     virtual void DeleteTab(std::int64_t index, std::int64_t mode);
     // Removes every tab but the current one.
     virtual void RemoveOthers();

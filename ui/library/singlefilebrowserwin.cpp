@@ -21,6 +21,7 @@
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/skin/displays.h"
 #include "ui/kit/skinmanager/skinlookup.h"

@@ -127,3 +127,49 @@ TEST_F(LibraryTabs, ContextMenuClosesOneTabOrTheOthers)
     tabs->MenuSelectionev(other);
     EXPECT_EQ(names(), QStringList{"Soul"});
 }
+
+TEST_F(LibraryTabs, ClosingATabBeforeTheCurrentOneKeepsTheCurrentViewAndItsSearch)
+{
+    tabs->ChangeTab(2, false, false);
+    // The list's state is its own view, apart from the tab's.
+    mawra::tlist->Current = New<plitlivie>(tabs->tcon[2]->playlist);
+    mawra::tlist->Current->SearchStringvalue = QStringLiteral("blue");
+    tabs->DeleteTab(0, 0);
+    EXPECT_EQ(names(), (QStringList{"Pop", "Jazz"}));
+    EXPECT_EQ(tabs->Currenttab, 1) << "the same tab, one place further left";
+    EXPECT_EQ(shown(), "Jazz");
+    ASSERT_TRUE(mawra::tlist->Current);
+    EXPECT_EQ(mawra::tlist->Current->SearchStringvalue, "blue") << "the list's state went into the tab first";
+    EXPECT_EQ(tabs->tcon[1]->SearchStringvalue, "blue");
+
+    // Closing the current tab in mode 1 keeps a copy of it and loads nothing;
+    // the only tab left is never closed.
+    tabs->DeleteTab(-1, 1);
+    EXPECT_EQ(names(), QStringList{"Pop"});
+    EXPECT_EQ(tabs->Currenttab, 0);
+    ASSERT_TRUE(tabs->lastdeleted);
+    EXPECT_EQ(tabs->lastdeleted->SearchStringvalue, "blue");
+    EXPECT_EQ(shown(), "Jazz") << "mode 1 loads nothing";
+    tabs->DeleteTab(0, 0);
+    EXPECT_EQ(names(), QStringList{"Pop"});
+}
+
+TEST_F(LibraryTabs, ChangingTabCanLeaveOutTheStoreOrTheLoad)
+{
+    struct Case {
+        bool noSave, noLoad;
+        bool stored, loaded;
+    };
+    const Case cases[] = {{false, false, true, true}, {true, false, false, true}, {false, true, true, false},
+                          {true, true, false, false}};
+    for (const Case& c : cases) {
+        tabs->ChangeTab(0, false, false);
+        tabs->tcon[0]->SearchStringvalue.clear();
+        mawra::tlist->Current = New<plitlivie>(tabs->tcon[0]->playlist);
+        mawra::tlist->Current->SearchStringvalue = QStringLiteral("kept");
+        tabs->ChangeTab(2, c.noSave, c.noLoad);
+        EXPECT_EQ(tabs->Currenttab, 2);
+        EXPECT_EQ(tabs->tcon[0]->SearchStringvalue == "kept", c.stored) << c.noSave << c.noLoad;
+        EXPECT_EQ(shown() == "Jazz", c.loaded) << c.noSave << c.noLoad;
+    }
+}

@@ -6,6 +6,8 @@
 #include "ui/library/sourcesext.h"
 #include "ui/registry/mawra.h"
 
+#include "ui/kit/gfx/grophics.h"
+#include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/lists/songlist/sublisttabbuttons.h"
@@ -123,9 +125,47 @@ TEST_F(SubListTabs, TabButtonsSwitchTheListTheHostShows)
     canvas->DrawAll(nullptr, false, 0);
     const QImage image = canvas->dbpv->pv->image();
     EXPECT_TRUE(guitest::saveScreen("ui-library-panels", "tabbuttons", image));
-    // The active "Requests" tab is lit, not drawn pressed.
-    const auto& tab = *panel->RequestsTabbutton;
-    EXPECT_EQ(QColor(image.pixel(int(tab.lef + 3), int(tab.topp + 3))), QColor(0x70, 0x70, 0x70));
+    // The active "Requests" tab's label is drawn in the icon colour, the
+    // idle one's dimmed: the brightest pixel of each tab tells them apart.
+    const auto brightest = [&](const sc& b) {
+        int most = 0;
+        for (int y = int(b.topp); y < int(b.topp + b.hei); ++y)
+            for (int x = int(b.lef); x < int(b.lef + b.wid); ++x)
+                most = std::max(most, qGray(image.pixel(x, y)));
+        return most;
+    };
+    EXPECT_GT(brightest(*panel->RequestsTabbutton), brightest(*panel->playlisttabbutton) + 40);
+}
+
+TEST_F(SubListTabs, BothLooksOfATabComeFromOnePictureBuiltOnceAlsoOnABlackSkin)
+{
+    const Ref<RequestsTabButtonsc> tab = panel->RequestsTabbutton;
+    tab->RightSide = true;
+    tab->Create();
+    ASSERT_TRUE(tab->StoredPocture);
+    EXPECT_EQ(tab->StoredPocture->width(), 80);
+    EXPECT_EQ(tab->StoredPocture->height(), 40) << "the idle look above, the selected one below";
+    // The two halves differ only in the label's colour.
+    const Ref<Grophics>& g = tab->StoredPocture->Grophics();
+    int differing = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 80; ++x)
+            differing += g->Pixel(x, y) != g->Pixel(x, y + 20) ? 1 : 0;
+    EXPECT_GT(differing, 20) << "the label in two colours";
+    EXPECT_LT(differing, 800) << "on the same face";
+
+    // A skin whose darker back colour is black still builds the picture at
+    // the first drawing.
+    const platform::Color saved = Colormods::getbackcolordarker;
+    Colormods::getbackcolordarker = platform::Color{0, 0, 0};
+    auto fresh = New<RequestsTabButtonsc>();
+    fresh->labeli = QStringLiteral("Requests");
+    fresh->wid = 81;
+    fresh->hei = 21;
+    canvas->adder(0, fresh, 200, 15, false, false);
+    canvas->DrawAll(nullptr, false, 0);
+    EXPECT_TRUE(fresh->StoredPocture) << "built on a black skin too";
+    Colormods::getbackcolordarker = saved;
 }
 
 TEST_F(SubListTabs, EmptyRequestsBoxShowsItsLabelCentred)

@@ -62,12 +62,12 @@ TEST_F(MainWindowLife, ReadyLoadsTheTabStripsFromTheTabItMakesCurrent)
     clock.advanceTicks(500);
 
     main->Ready();
-    EXPECT_EQ(main->MainTabPanel->names, (QList<QString>{"Main", "Second"}));
+    EXPECT_EQ(main->MainTabPanel->TabName, (QList<QString>{"Main", "Second"}));
     EXPECT_EQ(main->MainTabPanel->listn, 1);
     EXPECT_EQ(Globals::ctab, second) << "the tab of the current index is made current";
-    EXPECT_EQ(main->devicetabpanel(0)->names.size(), 3) << "from the new current tab, not the one before";
+    EXPECT_EQ(main->devicetabpanel(0)->TabName.size(), 3) << "from the new current tab, not the one before";
     EXPECT_EQ(main->devicetabpanel(0)->listn, 2);
-    EXPECT_EQ(main->devicetabpanel(1)->names.size(), 2);
+    EXPECT_EQ(main->devicetabpanel(1)->TabName.size(), 2);
     EXPECT_EQ(main->devicetabpanel(1)->listn, 1);
     EXPECT_EQ(main->lastCheckAutoSavePlaylists, platform::Ticks());
     EXPECT_EQ(main->window->focusWidget(), main->interf->canvas());

@@ -41,3 +41,9 @@ void secondrearrangesc::pressdone()
 }
 
 void secondrearrangesc::presscancel() { shown = false; }
+
+void secondrearrangesc::Loadnumlist()
+{
+    if (secondrearrangep)
+        secondrearrangep->selected_fromnumlist_set(-1);
+}

@@ -33,6 +33,9 @@ public:
     void pressdone();
     // Closes the window; nothing is handed back.
     void presscancel();
+    // Takes the model's numbers afresh; the row chosen for typing anew is
+    // let go, since the rows may have moved.
+    void Loadnumlist();
 
     platform::Ref<secondrearrange> secondrearrangep;
     // The list host that asked for the tool: a window does not keep the

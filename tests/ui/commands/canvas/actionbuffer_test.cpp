@@ -253,8 +253,8 @@ TEST_F(ActionBuffer, TheDeviceTabEditorReloadsBothPanelsAndSelectsOnlyWhenGivenA
     const std::int64_t passes = maw::UpdUICount;
 
     window->ActionBuffer(action(QStringLiteral("devicetabwin apply"), -1));
-    EXPECT_EQ(window->devicetabpanel[0]->names, QStringList({"Decks", "Effects"}));
-    EXPECT_TRUE(window->devicetabpanel[1]->names.isEmpty());
+    EXPECT_EQ(window->devicetabpanel[0]->TabName, QStringList({"Decks", "Effects"}));
+    EXPECT_TRUE(window->devicetabpanel[1]->TabName.isEmpty());
     EXPECT_EQ(tab->CurrentDeviceTab(0), 1) << "-1 keeps the current sub-tab";
     EXPECT_EQ(maw::UpdUICount, passes + 1);
 

@@ -108,7 +108,7 @@ TEST_F(TabKeys, SubTabKeysChooseATabOfTheirStripAndUnfoldItsPanel)
     down(QStringLiteral("Tab 2"));
     TabClass& manual = *Globals::ctab;
     const Ref<MainTabPanelsc> stripA = main->devicetabpanel(0);
-    ASSERT_GE(stripA->names.size(), 3);
+    ASSERT_GE(stripA->TabName.size(), 3);
     manual.devicetabHidden[0] = true;
     const std::int64_t passes = maw::UpdUICount;
     down(QStringLiteral("Sub-Tab A 2"));
@@ -117,14 +117,14 @@ TEST_F(TabKeys, SubTabKeysChooseATabOfTheirStripAndUnfoldItsPanel)
     EXPECT_FALSE(manual.devicetabHidden[0]) << "the panel is shown";
     EXPECT_GT(maw::UpdUICount, passes);
     down(QStringLiteral("sub-tab a 10"));
-    EXPECT_EQ(manual.CurrentDeviceTab(0), stripA->names.size() - 1) << "past the tabs: the last";
+    EXPECT_EQ(manual.CurrentDeviceTab(0), stripA->TabName.size() - 1) << "past the tabs: the last";
 
     manual.devicetabHidden[1] = true;
     down(QStringLiteral("Sub-Tab B 1"));
     EXPECT_EQ(main->devicetabpanel(1)->listn, 0);
     EXPECT_EQ(manual.CurrentDeviceTab(1), 0);
     EXPECT_FALSE(manual.devicetabHidden[1]);
-    EXPECT_EQ(manual.CurrentDeviceTab(0), stripA->names.size() - 1) << "strip A left alone";
+    EXPECT_EQ(manual.CurrentDeviceTab(0), stripA->TabName.size() - 1) << "strip A left alone";
 }
 
 TEST_F(TabKeys, GroupKeysChooseTheGroupAtTheirNumberAndShowItsName)

@@ -92,7 +92,7 @@ TEST_F(LibraryTabs, ANewTabIsNamedFromTheSelectionOrTheFirstDeckAndAddedWhatever
         EXPECT_EQ(Globals::CurrentTab(), tabs) << "made current";
         EXPECT_EQ(Globals::ctab, tab);
         EXPECT_EQ(main->MainTabPanel->loads, loads + 1);
-        EXPECT_EQ(main->MainTabPanel->names.last(), tab->Name) << "the strip shows it";
+        EXPECT_EQ(main->MainTabPanel->TabName.last(), tab->Name) << "the strip shows it";
         EXPECT_GT(maw::UpdUICount, passes) << "laid out";
     }
     mawra::pla[0]->TheItem = savedItem;

@@ -111,6 +111,9 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->CurrentTab(), Globals::ctab);
+    // Open already: brought to the front, not built again.
+    shortcut(QStringLiteral("Edit"), QStringLiteral("Tabs..."));
+    EXPECT_EQ(TabWin::current(), editor);
     editor->close();
     QTest::qWait(1);
 

@@ -101,14 +101,16 @@ protected:
         strip->lef = left;
         strip->topp = top;
         strip->s_visible(false, true);
+        strip->Draw();
     }
 
     // A press and release on tab index of the strip, through the canvas,
     // once the canvas has replayed its queue.
     void pressTab(const Ref<MainTabPanelsc>& strip, std::int64_t index)
     {
-        const std::int64_t width = strip->TabWidth();
-        const QPoint at(int(strip->lef + width * index + width / 2), int(strip->topp + strip->hei / 2));
+        ASSERT_LT(index, strip->TabLeft.size()) << "the strip is drawn";
+        const QPoint at(int(strip->lef + strip->TabLeft[index] + strip->TabWidth[index] / 2),
+                        int(strip->topp + strip->hei / 2));
         QWidget* canvas = main->interf->canvas();
         QTest::mousePress(canvas, Qt::LeftButton, {}, at);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);

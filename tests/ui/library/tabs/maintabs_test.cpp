@@ -50,10 +50,10 @@ TEST_F(MainTabs, ApplyingReloadsTheStripAndChoosesTheCurrentTab)
     EXPECT_EQ(Globals::ctab, Globals::MainTabs[1]);
 
     const Ref<MainTabPanelsc> strip = withTabStrip();
-    strip->names = {QStringLiteral("Zero"), QStringLiteral("Three")};
+    strip->TabName = {QStringLiteral("Zero"), QStringLiteral("Three")};
     strip->listn = 1;
     tabmodule::tabwinApply(-1);
-    EXPECT_EQ(strip->names, (QList<QString>{"One", "Two", "Three"}));
+    EXPECT_EQ(strip->TabName, (QList<QString>{"One", "Two", "Three"}));
     EXPECT_EQ(strip->listn, 2) << "the tab of the same name stays selected";
     EXPECT_EQ(Globals::ctab, Globals::MainTabs[1]);
     EXPECT_EQ(strip->loads, 1);

@@ -1,0 +1,5 @@
+# The rearrange-by-numbers tool: its model's number entry, fills, drag and
+# the number list as text, and the number words it reads out.
+zembrio_add_test(ui_rearrange_tests LABELS ui ui-rearrange ui-rearrange-tabs rearrange
+  SOURCES rearrange/arrangemodel_test.cpp rearrange/manualshuffle_test.cpp
+  LIBS gui_test_main zapp)
