@@ -8,6 +8,8 @@
 // build/screens/ui-preferences/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "platform/gui/cursor.h"
+
 #include "app/lifecycle/interfacesteps.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
@@ -237,10 +239,17 @@ TEST_F(PreferencesWindow, DoneWithAnotherOutputRestartsOnceAndTheMenuReopensThat
     EXPECT_EQ(prefs()->Main->Currentgroup(), PrefWin::groupn(QStringLiteral("Audio")));
 
     // The title strip across the top moves the window with the pointer.
+    // The bar follows the pointer on the screen, which synthetic events do
+    // not move: it reads the pointer the events carry.
+    QPoint pointer;
+    platform::cursor::SetPositionSource([&] { return pointer; });
     const QPoint start = prefs()->window()->pos();
+    pointer = canvas()->mapToGlobal(QPoint(300, 8));
     QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(300, 8));
+    pointer += QPoint(30, 10);
     QTest::mouseMove(canvas(), QPoint(330, 18));
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(330, 18));
+    platform::cursor::SetPositionSource({});
     EXPECT_TRUE(guitest::waitUntil([&] { return prefs()->window()->pos() == start + QPoint(30, 10); }, 2000))
         << "the window stands at " << prefs()->window()->pos().x() << ", " << prefs()->window()->pos().y();
     EXPECT_EQ(prefs()->PrefList->listn(), 1) << "the drag leaves the page";
