@@ -16,6 +16,11 @@
 #include "base/values/tabclass.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/labels/labelscra.h"
+#include "ui/kit/menus/popupsc.h"
+#include "ui/kit/widgets/checks/checkboxsc.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/dialogs/commandwin.h"
+#include "ui/dialogs/savelibwin.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/playlistsaveoptionssc.h"
 #include "ui/library/singlefilebrowserwin.h"
@@ -137,6 +142,50 @@ TEST_F(DocumentsInTheProgram, SaveAsThroughTheChooserThenDefaultThenTheNextStart
     EXPECT_FALSE(document->mainMode);
     EXPECT_EQ(shownTitle(), QStringLiteral("set1"));
     EXPECT_EQ(shownView(), document->listvie) << "the main list shows the document";
+}
+
+} // namespace
+
+namespace {
+
+// The command selector's "Copy library/playlist files to..." opens the copy
+// to folder window on the playlist the library list shows, every time with
+// "Create Sub Folder" on and the other boxes off; Escape closes it without
+// asking for a folder.
+TEST_F(DocumentsInTheProgram, TheCommandSelectorOpensTheCopyToFolderWindow)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        const Ref<DMenu> edit = openBarMenu(QStringLiteral("Edit"));
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(clickMenuEntry(edit, QStringLiteral("Misc Functions...")));
+        ASSERT_TRUE(guitest::waitUntil([] { return commandwin::exists(); })) << "no command selector";
+        const Ref<commandwin> commands = commandwin::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(commands->window()));
+        commands->selector->listn(1);
+        ASSERT_EQ(commands->selector->Text(), QStringLiteral("Copy library/playlist files to..."));
+        QTest::keyClick(commands->Main->canvas(), Qt::Key_Return);
+        ASSERT_TRUE(guitest::waitUntil([] { return savelibwin::exists(); })) << "no copy to folder window";
+        const Ref<savelibwin> copier = savelibwin::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(copier->window()));
+        QTest::qWait(150);
+        EXPECT_EQ(copier->window()->size(), QSize(savelibwin::windowWidth, savelibwin::windowHeight));
+        EXPECT_EQ(copier->pl, mawra::tlist->Current->playlist);
+        EXPECT_EQ(copier->modepop->listn(), 0);
+        EXPECT_TRUE(copier->subbox->Value());
+        for (const Ref<CheckBoxsc>& box :
+             {copier->deletebox, copier->changebox, copier->duplbox, copier->compbox, copier->movebox})
+            EXPECT_FALSE(box->Value()) << box->s_name.toStdString() << " at opening " << opening;
+        // A click on "Delete Original After Copy" ticks it for this opening
+        // only.
+        const QPoint box(int(copier->deletebox->lef + 6), int(copier->deletebox->topp + 10));
+        QTest::mouseClick(copier->Main->canvas(), Qt::LeftButton, {}, box);
+        EXPECT_TRUE(copier->deletebox->Value());
+        const QImage image = copier->window()->grab().toImage();
+        guitest::saveScreen(grabs, QStringLiteral("copy-to-folder"), image);
+        EXPECT_NE(image.pixel(20, 40), image.pixel(200, 150)) << "a blank copy to folder window";
+        QTest::keyClick(copier->Main->canvas(), Qt::Key_Escape);
+        ASSERT_TRUE(guitest::waitUntil([] { return !savelibwin::exists(); })) << "Escape did not close it";
+    }
 }
 
 } // namespace
