@@ -9,6 +9,7 @@
 #include "base/records/bmstream.h"
 #include "base/records/records.h"
 #include "base/settings/folders/settingsfolders.h"
+#include "model/bridge/filemod.h"
 #include "model/effects/effepres.h"
 #include "model/files/filelookup.h"
 #include "model/lists/openfailed.h"
@@ -19,11 +20,14 @@
 #include "model/lists/plitlivie.h"
 #include "model/records/playlistrecords.h"
 #include "model/songs/song.h"
+#include "base/system/systemqueries.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/binarystream.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
+
+#include <algorithm>
 
 using platform::FolderItem;
 using platform::Ref;
@@ -83,14 +87,108 @@ Ref<FolderItem> backupsFolder()
 QString playlistSaveOpts::headerText() { return QStringLiteral("zembrioplaylist"); }
 QString playlistSaveOpts::extension() { return QStringLiteral("zembrioplist"); }
 
-void playlistSaveOpts::updatePath(const Ref<plit>& entry, const Ref<FolderItem>& folder)
+Ref<FolderItem> playlistSaveOpts::audioFolder(const Ref<FolderItem>& file, std::int64_t create) const
 {
-    const Ref<FolderItem> copies = folder ? folder : audioFolder;
-    if (CopyAudioFilesMode != 1 || !copies || !entry || !entry->oso)
+    const Ref<FolderItem> document = file ? file : savefile;
+    const Ref<FolderItem> parent = document ? document->Parent() : nullptr;
+    const Ref<FolderItem> folder =
+        parent ? parent->Child(Module1::namex(document->Name()) + QStringLiteral(" Audio Files")) : nullptr;
+    if (create == 1)
+        Globals::existsC(folder);
+    return folder;
+}
+
+Ref<FolderItem> playlistSaveOpts::AudioFolderFile(const Ref<FolderItem>& file, const Ref<plit>& entry) const
+{
+    if (!entry || !entry->oso || entry->oso->rare().name2.isEmpty())
+        return nullptr;
+    const Ref<FolderItem> folder = audioFolder(file, 0);
+    if (!folder || !folder->Exists())
+        return nullptr;
+    // A copy name holding "/" or naming "." or ".." gives no item.
+    return folder->Child(entry->oso->rare().name2);
+}
+
+void playlistSaveOpts::CopyAudioFiles(const Ref<FolderItem>& file)
+{
+    QList<Ref<FolderItem>> kept;
+    Ref<FolderItem> folder;
+    const QList<Ref<plit>> entries = list ? list->itemvalue : QList<Ref<plit>>();
+    for (const Ref<plit>& entry : entries) {
+        if (!entry || !entry->oso)
+            continue;
+        const Ref<Song> held = entry->Song();
+        Song& song = *held;
+        if (CopyAudioFilesMode == 0) {
+            if (!song.rare().name2.isEmpty())
+                song.rareMade().name2.clear();
+            continue;
+        }
+        if (!song.rare().name2.isEmpty()) {
+            const Ref<FolderItem> copy = AudioFolderFile(file, entry);
+            const Ref<FolderItem> copyParent = copy ? copy->Parent() : nullptr;
+            if (copy && copy->Exists() && copy->Name().compare(song.rare().name2, Qt::CaseInsensitive) == 0 &&
+                copyParent &&
+                libpaths::AbsolutePathd(copyParent).compare(libpaths::AbsolutePathd(audioFolder(file, 0)),
+                                                            Qt::CaseInsensitive) == 0) {
+                kept.append(copy);
+                continue;
+            }
+        }
+        const Ref<FolderItem> source = FileLookupModule::ResolvePath(entry, QString(), false, 0);
+        if (!source)
+            continue;
+        if (!folder)
+            folder = audioFolder(file, 1);
+        const Ref<FolderItem> destination = folder ? libpaths::ChildMultiple(folder, source->Name(), 0, 0) : nullptr;
+        if (!destination)
+            continue;
+        source->CopyFileTo(*destination);
+        kept.append(destination);
+        if (Globals::FileSize(destination) == Globals::FileSize(source))
+            song.rareMade().name2 = destination->Name();
+    }
+    CleanAudioFiles(file, kept);
+}
+
+void playlistSaveOpts::CleanAudioFiles(const Ref<FolderItem>& file, const QList<Ref<FolderItem>>& kept)
+{
+    if (CopyAudioFilesMode == 0)
         return;
-    const Ref<FolderItem> copy = copies->Child(entry->oso->filename);
-    if (copy && copy->Exists())
-        entry->oso->path(copy->NativePath());
+    const Ref<FolderItem> folder = audioFolder(file, 0);
+    if (!folder || !folder->Exists())
+        return;
+    QList<Ref<FolderItem>> files;
+    for (int index = 1; index <= folder->Count(); ++index) {
+        const Ref<FolderItem> item = folder->Item(index);
+        if (item && !item->Name().startsWith(QLatin1Char('.')) && !item->IsFolder())
+            files.append(item);
+    }
+    for (const Ref<FolderItem>& item : files) {
+        const QString path = libpaths::AbsolutePathd(item);
+        const bool isKept = std::any_of(kept.cbegin(), kept.cend(), [&path](const Ref<FolderItem>& keep) {
+            return keep && libpaths::AbsolutePathd(keep).compare(path, Qt::CaseInsensitive) == 0;
+        });
+        if (isKept || !nameList.contains(item->Name(), Qt::CaseInsensitive))
+            continue;
+        filemod::ClearOldFile(item);
+        item->Delete();
+    }
+}
+
+void playlistSaveOpts::updatePath(const Ref<plit>& entry, const Ref<FolderItem>& file)
+{
+    if (CopyAudioFilesMode != 1 || !entry || !entry->oso || entry->oso->rare().name2.isEmpty())
+        return;
+    const Ref<FolderItem> folder = audioFolder(file, 0);
+    if (!folder || !folder->Exists())
+        return;
+    const Ref<FolderItem> copy = folder->Child(entry->oso->rare().name2);
+    if (!copy)
+        return;
+    // The copy's location, also when the copy is missing: the check for
+    // missing files after the opening then reports it.
+    entry->oso->path(copy->NativePath());
 }
 
 bool playlistSaveOpts::ConfirmClose()
@@ -182,8 +280,10 @@ bool playlistSaveOpts::save(std::int64_t mode, const Ref<bmStream>& stream)
         target = chosen;
     }
     target = withDocumentExtension(target);
-    if (mode != 2)
+    if (mode != 2) {
+        CopyAudioFiles(target);
         CreateNameList();
+    }
 
     FileReplacement replacement(target);
     const Ref<platform::BinaryStream>& file = replacement.stream();
@@ -228,7 +328,6 @@ bool playlistSaveOpts::Open(const Ref<FolderItem>& file)
     auto reader = platform::New<playlistSaveOpts>();
     reader->temporary = true;
     reader->savefile = file;
-    reader->audioFolder = audioFolder;
     bool accepted = false;
     try {
         accepted = writers::RplitliSave(writers::bmSt(stream), reader);

@@ -10,6 +10,7 @@
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +27,28 @@ public:
     static QString headerText();
     static QString extension();
 
-    // With CopyAudioFilesMode 1, an entry whose file name the document's
-    // audio folder (or the given folder) holds is pointed at that copy.
-    void updatePath(const platform::Ref<plit>& entry, const platform::Ref<platform::FolderItem>& folder);
+    // The copies of the entries' audio files beside the document file (the
+    // given one, else savefile). The audio folder is the folder "<file name
+    // without its last part> Audio Files" beside the file, made with create
+    // 1 when missing. An entry's copy is named by its song's copy name.
+    platform::Ref<platform::FolderItem> audioFolder(const platform::Ref<platform::FolderItem>& file,
+                                                    std::int64_t create) const;
+    // The entry's copy in the audio folder (which is not made), whether or
+    // not it exists; nothing without a copy name or an audio folder.
+    platform::Ref<platform::FolderItem> AudioFolderFile(const platform::Ref<platform::FolderItem>& file,
+                                                        const platform::Ref<plit>& entry) const;
+    // With CopyAudioFilesMode on, copies each entry's audio file that has no
+    // copy yet into the audio folder and names it in the song when the copy
+    // is whole; with it off, clears the copy names. Then cleans the folder.
+    void CopyAudioFiles(const platform::Ref<platform::FolderItem>& file);
+    // Deletes the audio folder's plain files (not hidden, not folders) that
+    // are not kept and whose name was a copy name at the last load or save.
+    void CleanAudioFiles(const platform::Ref<platform::FolderItem>& file,
+                         const QList<platform::Ref<platform::FolderItem>>& kept);
+    // With CopyAudioFilesMode 1, an entry with a copy name is pointed at its
+    // copy in the audio folder of the document file, also when the copy is
+    // missing; nothing without an audio folder.
+    void updatePath(const platform::Ref<plit>& entry, const platform::Ref<platform::FolderItem>& file);
 
     // True when the document may close: in Default mode, when it is saved,
     // or when the user answers "Don't Save", or "Save" and the save went
@@ -91,6 +111,4 @@ public:
     std::int64_t savingflag = 0;
     // Only reads a file (playlist import): never shown.
     bool temporary = false;
-    // The folder of the copies of the audio files.
-    platform::Ref<platform::FolderItem> audioFolder;
 };

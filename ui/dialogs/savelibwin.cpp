@@ -16,6 +16,7 @@
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"
+#include "ui/kit/windows/windowm.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,7 @@ savelibwin::savelibwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::M
     label1->hei = 22;
     label1->TextSize = 12;
     label1->UseSystemFont = true;
+    label1->IconColorb = true;
     cancelbutton = New<dialogbutton>(QStringLiteral("Cancel"), 0);
     cancelbutton->s_name = QStringLiteral("cancelbutton");
     cancelbutton->clicked = [this](dialogbutton&) { Closer(); };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 
 #include <csignal>
@@ -303,6 +304,68 @@ TEST_F(PlaylistDocumentFile, TheQuestionBeforeClosing)
     EXPECT_TRUE(fresh->mainMode);
     EXPECT_EQ(windows.questions.size(), asked);
     EXPECT_EQ(view.shown.last(), nullptr) << "the main playlist is shown";
+}
+
+} // namespace
+
+namespace {
+
+// The audio files beside a document: a save with the mode on copies each
+// entry's file into "Party Audio Files" and names it in the song; a second
+// save copies and deletes nothing; two records of one file get a copy each;
+// a copy whose entry left goes at the next save, while a file the user put
+// there, a hidden file and a missing entry's song are left alone; opening
+// points the entries at their copies; the mode off clears the copy names.
+TEST_F(PlaylistDocumentFile, AudioFilesAreCopiedBesideTheDocumentAndCleanedAfter)
+{
+    // A deleted copy is released from the engine's decoder cache first.
+    const EngineBound engine;
+    QDir().mkpath(dir.filePath(QStringLiteral("music")));
+    for (const char* name : {"Intro.mp3", "Song.mp3"})
+        write(QStringLiteral("music/") + QLatin1String(name), QByteArray("bytes of ") + name);
+    const Ref<playlistSaveOpts> party = document({}, QStringLiteral("Party"));
+    party->CopyAudioFilesMode = 1;
+    for (const char* name : {"Intro.mp3", "Song.mp3", "Intro.mp3", "Gone.mp3"})
+        party->list->itemvalue.append(
+            entry(QLatin1String(name), QString::fromLatin1(QUrl::fromLocalFile(dir.filePath(QStringLiteral("music/") +
+                                                                                            QLatin1String(name)))
+                                                                .toEncoded())));
+    view.answer = item(QStringLiteral("Party.zembrioplist"));
+    ASSERT_TRUE(party->save(0, nullptr));
+
+    const QString copies = dir.filePath(QStringLiteral("Party Audio Files"));
+    const auto files = [&copies] { return QDir(copies).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase); };
+    EXPECT_EQ(files(), (QStringList{"Intro.mp3", "Intro_2.mp3", "Song.mp3"}));
+    QStringList names;
+    for (const Ref<plit>& e : party->list->itemvalue)
+        names.append(e->oso->rare().name2);
+    EXPECT_EQ(names, (QStringList{"Intro.mp3", "Song.mp3", "Intro_2.mp3", QString()}));
+    EXPECT_EQ(party->nameList, (QStringList{"Intro.mp3", "Song.mp3", "Intro_2.mp3"}));
+
+    // Unchanged, a save copies nothing; a user's file and a hidden one stay
+    // when the song entry that had "Song.mp3" leaves.
+    write(QStringLiteral("Party Audio Files/mine.mp3"), "mine");
+    write(QStringLiteral("Party Audio Files/.hidden"), "x");
+    ASSERT_TRUE(party->save(0, nullptr));
+    EXPECT_EQ(files(), (QStringList{".hidden", "Intro.mp3", "Intro_2.mp3", "mine.mp3", "Song.mp3"}));
+    party->list->itemvalue.removeAt(1);
+    ASSERT_TRUE(party->save(0, nullptr));
+    EXPECT_EQ(files(), (QStringList{".hidden", "Intro.mp3", "Intro_2.mp3", "mine.mp3"}));
+
+    // Opening points each entry with a copy name at its copy.
+    auto read = New<playlistSaveOpts>();
+    ASSERT_TRUE(read->Open(item(QStringLiteral("Party.zembrioplist"))));
+    ASSERT_EQ(read->list->itemvalue.size(), 3);
+    EXPECT_EQ(read->list->itemvalue[0]->oso->path1, copies + QStringLiteral("/Intro.mp3"));
+    EXPECT_EQ(read->list->itemvalue[1]->oso->path1, copies + QStringLiteral("/Intro_2.mp3"));
+    EXPECT_EQ(read->list->itemvalue[2]->oso->path1, party->list->itemvalue[2]->oso->path1);
+
+    // The mode off clears the copy names and touches no file.
+    read->CopyAudioFilesMode = 0;
+    ASSERT_TRUE(read->save(0, nullptr));
+    for (const Ref<plit>& e : read->list->itemvalue)
+        EXPECT_TRUE(e->oso->rare().name2.isEmpty());
+    EXPECT_EQ(files(), (QStringList{".hidden", "Intro.mp3", "Intro_2.mp3", "mine.mp3"}));
 }
 
 } // namespace

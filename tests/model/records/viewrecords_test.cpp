@@ -116,6 +116,9 @@ TEST(PlaylistDocumentRecord, ReadsItsEntriesAndPresetsIntoANewPlaylist)
         auto song = New<Song>();
         song->path(QString::fromLatin1(path));
         song->artist(QStringLiteral("Doc Artist"));
+        // The first has its copy beside the document.
+        if (QLatin1String(path).endsWith(QLatin1String("one.mp3")))
+            song->rareMade().name2 = QStringLiteral("one.mp3");
         document->list->itemvalue.append(New<plit>(song));
     }
     document->list->plainpreset[9][9] = New<effepres>(20);
@@ -123,10 +126,12 @@ TEST(PlaylistDocumentRecord, ReadsItsEntriesAndPresetsIntoANewPlaylist)
     const QByteArray bytes = bytesOf([&](auto& s) { writers::wplitliSave(s, document); });
 
     // The document's audio folder holds a copy of the first file.
-    const Ref<platform::FolderItem> copies = emptyFolder(QStringLiteral("doc audio"));
+    const Ref<platform::FolderItem> folder = emptyFolder(QStringLiteral("doc folder"));
+    const Ref<platform::FolderItem> copies = folder->Child(QStringLiteral("doc Audio Files"));
+    copies->CreateAsFolder();
     QFile(copies->NativePath() + QStringLiteral("/one.mp3")).open(QIODevice::WriteOnly);
     auto read = New<playlistSaveOpts>();
-    read->audioFolder = copies;
+    read->savefile = folder->Child(QStringLiteral("doc.zembrioplist"));
     const Ref<bmStream> stream = readableStream(bytes);
     writers::RplitliSave(stream, read);
     EXPECT_EQ(stream->Position(), bytes.size()) << "the presets are read to the record's end";

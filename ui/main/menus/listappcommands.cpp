@@ -64,8 +64,10 @@ const mawmenus::MenuCommandEntry listAndAppCommands[] = {
     {"Save As...", [] { document().menuSave(1); }},
     {"Restore Default Playlist Past...",
      [] {
-         defaultplaylistrestorewin::Construct(0);
-         defaultplaylistrestorewin::Show();
+         const platform::Ref<defaultplaylistrestorewin> window = defaultplaylistrestorewin::instance();
+         window->Construct(0);
+         if (!window->IsClosed())
+             window->Show();
      }},
     {"Copy Audio Files Next To Saved", switchCopyAudioFiles},
     {"Hide Zembrio", hideApplication},

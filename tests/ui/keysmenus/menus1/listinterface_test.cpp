@@ -10,6 +10,7 @@
 #include "base/system/desktop.h"
 #include "ui/kit/skinmanager/devplacements.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
+#include "ui/kit/labels/labelsc.h"
 #include "ui/main/canvas/screenshot.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/main/window/mainthreadtimer.h"
@@ -57,10 +58,13 @@ TEST_F(ListAndInterface, CopyAudioFilesSwitchesOnlyForADocumentAndTheDocumentIte
     click(QStringLiteral("Main List"), QStringLiteral("Default"));
     EXPECT_TRUE(document.mainMode);
 
-    const std::int64_t shows = defaultplaylistrestorewin::shows;
     choose(QStringLiteral("Restore Default Playlist Past..."));
-    EXPECT_EQ(defaultplaylistrestorewin::lastMode, 0);
-    EXPECT_EQ(defaultplaylistrestorewin::shows, shows + 1);
+    ASSERT_TRUE(defaultplaylistrestorewin::exists());
+    const platform::Ref<defaultplaylistrestorewin> restore = defaultplaylistrestorewin::instance();
+    EXPECT_TRUE(restore->IsVisible());
+    EXPECT_EQ(restore->IndexText->TextValue, QStringLiteral("Current"));
+    restore->closewindow();
+    EXPECT_FALSE(defaultplaylistrestorewin::exists());
 }
 
 TEST_F(ListAndInterface, HideMinimisesTheMainWindow)

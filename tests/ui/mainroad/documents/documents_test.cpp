@@ -16,6 +16,15 @@
 #include "base/values/tabclass.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/labels/labelscra.h"
+#include "ui/kit/menus/popupsc.h"
+#include "ui/kit/widgets/checks/checkboxsc.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/dialogs/commandwin.h"
+#include "ui/dialogs/savelibwin.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
+#include "ui/kit/labels/labelsc.h"
+#include "ui/library/documents/defaultplaylistrestorewin.h"
+#include "model/songs/song.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/playlistsaveoptionssc.h"
 #include "ui/library/singlefilebrowserwin.h"
@@ -137,6 +146,130 @@ TEST_F(DocumentsInTheProgram, SaveAsThroughTheChooserThenDefaultThenTheNextStart
     EXPECT_FALSE(document->mainMode);
     EXPECT_EQ(shownTitle(), QStringLiteral("set1"));
     EXPECT_EQ(shownView(), document->listvie) << "the main list shows the document";
+}
+
+} // namespace
+
+namespace {
+
+// The command selector's "Copy library/playlist files to..." opens the copy
+// to folder window on the playlist the library list shows, every time with
+// "Create Sub Folder" on and the other boxes off; Escape closes it without
+// asking for a folder.
+TEST_F(DocumentsInTheProgram, TheCommandSelectorOpensTheCopyToFolderWindow)
+{
+    for (int opening = 0; opening < 2; ++opening) {
+        const Ref<DMenu> edit = openBarMenu(QStringLiteral("Edit"));
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(clickMenuEntry(edit, QStringLiteral("Misc Functions...")));
+        ASSERT_TRUE(guitest::waitUntil([] { return commandwin::exists(); })) << "no command selector";
+        const Ref<commandwin> commands = commandwin::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(commands->window()));
+        commands->selector->listn(1);
+        ASSERT_EQ(commands->selector->Text(), QStringLiteral("Copy library/playlist files to..."));
+        QTest::keyClick(commands->Main->canvas(), Qt::Key_Return);
+        ASSERT_TRUE(guitest::waitUntil([] { return savelibwin::exists(); })) << "no copy to folder window";
+        const Ref<savelibwin> copier = savelibwin::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(copier->window()));
+        QTest::qWait(150);
+        EXPECT_EQ(copier->window()->size(), QSize(savelibwin::windowWidth, savelibwin::windowHeight));
+        EXPECT_EQ(copier->pl, mawra::tlist->Current->playlist);
+        EXPECT_EQ(copier->modepop->listn(), 0);
+        EXPECT_TRUE(copier->subbox->Value());
+        for (const Ref<CheckBoxsc>& box :
+             {copier->deletebox, copier->changebox, copier->duplbox, copier->compbox, copier->movebox})
+            EXPECT_FALSE(box->Value()) << box->s_name.toStdString() << " at opening " << opening;
+        // A click on "Delete Original After Copy" ticks it for this opening
+        // only.
+        const QPoint box(int(copier->deletebox->lef + 6), int(copier->deletebox->topp + 10));
+        QTest::mouseClick(copier->Main->canvas(), Qt::LeftButton, {}, box);
+        EXPECT_TRUE(copier->deletebox->Value());
+        const QImage image = copier->window()->grab().toImage();
+        guitest::saveScreen(grabs, QStringLiteral("copy-to-folder"), image);
+        EXPECT_NE(image.pixel(20, 40), image.pixel(200, 150)) << "a blank copy to folder window";
+        QTest::keyClick(copier->Main->canvas(), Qt::Key_Escape);
+        ASSERT_TRUE(guitest::waitUntil([] { return !savelibwin::exists(); })) << "Escape did not close it";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "Restore Default Playlist Past..." steps through four older copies of the
+// main playlist and the one the opening took: each copy shown is in the
+// playlist at once, the steps wrap around, OK keeps the copy and the next
+// opening starts on it; closing on "Current" gives the playlist back as it
+// stood before that opening and drops that copy.
+TEST_F(DocumentsInTheProgram, TheRestoreWindowStepsThroughTheMainPlaylistsCopies)
+{
+    const Ref<plitli> list = mawra::sublist->Current->playlist;
+    ASSERT_TRUE(list);
+    const QList<Ref<plit>> before = list->itemvalue;
+    playbackOptions::defaultrestore.clear();
+    playbackOptions::defaultrestoren = -1;
+    QList<Ref<plit>> entries;
+    for (int size = 1; size <= 4; ++size) {
+        entries.append(platform::New<plit>(platform::New<Song>()));
+        list->itemvalue = entries;
+        playbackOptions::defaultRestoreSet(list, 1);
+    }
+    list->itemvalue = {};
+    const auto open = [] {
+        const Ref<DMenu> menu = openBarMenu(QStringLiteral("Main List"));
+        EXPECT_TRUE(menu);
+        EXPECT_TRUE(clickMenuEntry(menu, QStringLiteral("Restore Default Playlist Past...")));
+        EXPECT_TRUE(guitest::waitUntil([] { return defaultplaylistrestorewin::exists(); })) << "no restore window";
+        const Ref<defaultplaylistrestorewin> window = defaultplaylistrestorewin::instance();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+        QTest::qWait(100);
+        return window;
+    };
+    const auto press = [](const Ref<defaultplaylistrestorewin>& window, const Ref<dialogbutton>& button) {
+        QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
+                          QPoint(int(button->lef + button->wid / 2), int(button->topp + button->hei / 2)));
+    };
+    const auto shown = [&list](const Ref<defaultplaylistrestorewin>& window) {
+        return window->IndexText->TextValue + QStringLiteral(" / ") + QString::number(list->itemvalue.size());
+    };
+
+    Ref<defaultplaylistrestorewin> window = open();
+    ASSERT_EQ(playbackOptions::defaultrestore.size(), 5);
+    EXPECT_EQ(window->window()->height(), 128);
+    EXPECT_EQ(shown(window), QStringLiteral("Current / 0"));
+    EXPECT_TRUE(window->datetext->TextValue.endsWith(QStringLiteral("  0 items")))
+        << window->datetext->TextValue.toStdString();
+    press(window, window->NextLedButton);
+    EXPECT_EQ(shown(window), QStringLiteral("1 of 4 / 1"));
+    press(window, window->PrevLedButton);
+    EXPECT_EQ(shown(window), QStringLiteral("Current / 0"));
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Right);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Right);
+    EXPECT_EQ(shown(window), QStringLiteral("2 of 4 / 2"));
+    press(window, window->NextLedButton1);
+    EXPECT_EQ(shown(window), QStringLiteral("1 of 4 / 1")) << "ten on wraps to the oldest";
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Right);
+    const QImage image = window->window()->grab().toImage();
+    guitest::saveScreen(grabs, QStringLiteral("restore-window"), image);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Return);
+    ASSERT_TRUE(guitest::waitUntil([] { return !defaultplaylistrestorewin::exists(); })) << "Return did not close it";
+    EXPECT_EQ(list->itemvalue.size(), 2) << "the copy shown stays";
+    EXPECT_EQ(playbackOptions::defaultrestore.size(), 5);
+
+    // The next opening restores the kept copy; "0" (ten back) wraps to
+    // "Current", which is the playlist as it stood just before it.
+    window = open();
+    EXPECT_EQ(shown(window), QStringLiteral("2 of 5 / 2"));
+    press(window, window->PrevLedButton1);
+    EXPECT_EQ(shown(window), QStringLiteral("Current / 2"));
+    press(window, window->OKButton);
+    ASSERT_TRUE(guitest::waitUntil([] { return !defaultplaylistrestorewin::exists(); })) << "OK did not close it";
+    EXPECT_EQ(playbackOptions::defaultrestore.size(), 5) << "closing on Current drops the opening's copy";
+    EXPECT_EQ(playbackOptions::defaultrestoren, 5);
+
+    playbackOptions::defaultrestore.clear();
+    playbackOptions::defaultrestoren = -1;
+    list->itemvalue = before;
 }
 
 } // namespace
