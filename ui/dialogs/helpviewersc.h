@@ -20,7 +20,8 @@ class helpgen : public platform::Object {
 public:
     // The document's height in pixels.
     std::int64_t maxscroll = 0;
-    platform::Ref<helpviewersc> view;
+    // Weak: the view holds the document.
+    platform::WeakRef<helpviewersc> view;
 
     platform::Color backColor() const { return platform::Color::FromInteger(0xFFFFFF); }
     // Draws the document into g with offset pixels of it above g's top edge;

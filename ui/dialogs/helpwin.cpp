@@ -50,10 +50,11 @@ class helpScrollbar : public ZembrioScrollbarsc {
 public:
     void ValueChanged(std::int64_t value) override
     {
-        if (const Ref<helpviewersc> shown = target)
+        if (const Ref<helpviewersc> shown = target.Get())
             shown->ScrollSet(0, value);
     }
-    Ref<helpviewersc> target;
+    // Weak: the view holds its scroll bar.
+    platform::WeakRef<helpviewersc> target;
 };
 
 void writeLabel(const Ref<sc>& panel, const QString& label)

@@ -124,7 +124,7 @@ TEST_F(EditorRows, CategoriesMatchTheirPrefixes)
 TEST_F(EditorRows, ANewGroupTakesTheFirstFreeName)
 {
     struct Case {
-        std::initializer_list<const char*> groups;
+        std::vector<const char*> groups;
         const char* name;
     };
     const std::vector<Case> cases = {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 inline platform::Ref<KeyShortcutContainer> shortcut(std::int64_t code, bool option = false, bool shift = false,
                                                     bool control = false, bool command = false)
@@ -99,7 +99,7 @@ protected:
     }
     static void resetShortcutState() { inputtest::resetShortcutState(); }
     // Groups of these names, empty.
-    static void makeGroups(std::initializer_list<const char*> names)
+    static void makeGroups(const std::vector<const char*>& names)
     {
         for (const char* name : names)
             keybmod::ksdi.append(platform::New<ksdict>(QString::fromUtf8(name)));

@@ -219,6 +219,20 @@ std::optional<QStringList> placeOf(const Ref<Groupplitli>& level, const Ref<plit
     return found;
 }
 
+// The levels below the level leave the view registry and let go of their
+// parents and their root, as a rebuild lets go of a tree it discards.
+void releaseLevels(const Ref<Groupplitli>& level)
+{
+    for (const platform::Variant& value : level->Dict->Values()) {
+        const Ref<Groupplitli> sub = value.ObjectValue<Groupplitli>();
+        releaseLevels(sub);
+        if (LibFunctions::GroupPlaylistViewDict->HasKey(sub))
+            LibFunctions::GroupPlaylistViewDict->Remove(sub);
+        sub->Parent = nullptr;
+        sub->Root = nullptr;
+    }
+}
+
 TEST_F(LibraryRoad, FoldersPlaceEachPathWhereTheStepByStepReadingDoes)
 {
     for (const char* path : {"/m/a/b.mp3", "m/a/b.mp3", "file://localhost/m/y.mp3", "file://localhost/Music%20Box/a%20b/c.mp3",
@@ -234,6 +248,7 @@ TEST_F(LibraryRoad, FoldersPlaceEachPathWhereTheStepByStepReadingDoes)
         const std::optional<QStringList> expected = plainPlace(QString::fromUtf8(path));
         EXPECT_EQ(place, expected);
         EXPECT_EQ(levels, expected ? expected->size() : 0);
+        releaseLevels(root);
     }
 }
 
