@@ -3,6 +3,7 @@
 // processor can run.
 #pragma once
 
+#include <cstdlib>
 #include <vector>
 
 #include "core/widevectors.h"
@@ -23,10 +24,18 @@ struct VectorWidth {
     bool was, wasWidest;
 };
 
+// The widest vectors, in bits, that the tests may run: ZEMBRIO_TEST_VECTORS
+// (128 or 256) stands in for a processor without the wider ones.
+inline int testVectorLimit()
+{
+    const char* bits = std::getenv("ZEMBRIO_TEST_VECTORS");
+    return bits != nullptr && *bits ? std::atoi(bits) : 512;
+}
+
 // false (128-bit), and true (256-bit) where the processor has it.
 inline std::vector<bool> vectorWidths()
 {
-    if (simd::wideAvailable())
+    if (simd::wideAvailable() && testVectorLimit() >= 256)
         return {false, true};
     return {false};
 }
@@ -36,9 +45,9 @@ inline std::vector<bool> vectorWidths()
 inline std::vector<int> vectorBits()
 {
     std::vector<int> bits = {128};
-    if (simd::wideAvailable())
+    if (simd::wideAvailable() && testVectorLimit() >= 256)
         bits.push_back(256);
-    if (simd::wideAvailable() && simd::widestAvailable())
+    if (simd::wideAvailable() && simd::widestAvailable() && testVectorLimit() >= 512)
         bits.push_back(512);
     return bits;
 }

@@ -8,6 +8,8 @@
 //
 // To record the digests again after a deliberate change of the sound:
 //   ZEMBRIO_RECORD_GOLDEN=1 build/tests/engine/engine_dynamics_speed_tests --gtest_filter=GoldenRender.*
+// A recording run writes the file and fails: it compares nothing. Set
+// ZEMBRIO_GOLDEN_FILE to read and write another file than the one here.
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,14 @@
 
 namespace {
 
-const char* const kGoldenFile = ZEMBRIO_SOURCE_DIR "/tests/engine/system/master_golden.txt";
+// The digests' file: the one beside this source, or ZEMBRIO_GOLDEN_FILE.
+std::string goldenFile()
+{
+    const char* other = std::getenv("ZEMBRIO_GOLDEN_FILE");
+    if (other != nullptr && *other)
+        return other;
+    return ZEMBRIO_SOURCE_DIR "/tests/engine/system/master_golden.txt";
+}
 constexpr double kSegmentSeconds = 5;
 
 // Digest of a render, one line per segment.
@@ -359,7 +368,7 @@ std::map<std::string, std::vector<std::string>> renderAll()
 std::map<std::string, std::vector<std::string>> readGolden()
 {
     std::map<std::string, std::vector<std::string>> golden;
-    std::ifstream in(kGoldenFile);
+    std::ifstream in(goldenFile());
     std::string line, name;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#')
@@ -376,7 +385,7 @@ std::map<std::string, std::vector<std::string>> readGolden()
 
 void writeGolden(const std::map<std::string, std::vector<std::string>>& renders)
 {
-    std::ofstream out(kGoldenFile);
+    std::ofstream out(goldenFile());
     out << "# Digests of master_golden_test.cpp: per 5 s, the FNV-1a hash of the samples' bits,\n"
            "# the sum of their magnitudes and the peak.\n";
     for (const auto& [name, lines] : renders) {
@@ -399,11 +408,11 @@ TEST_F(GoldenRender, DynamicsStagesGiveTheRecordedSamples)
     const auto renders = renderAll();
     if (std::getenv("ZEMBRIO_RECORD_GOLDEN") != nullptr) {
         writeGolden(renders);
-        std::printf("recorded %zu renders in %s\n", renders.size(), kGoldenFile);
-        return;
+        FAIL() << "recorded " << renders.size() << " renders in " << goldenFile()
+               << "; a recording run compares nothing";
     }
     const auto golden = readGolden();
-    ASSERT_FALSE(golden.empty()) << "no digests in " << kGoldenFile;
+    ASSERT_FALSE(golden.empty()) << "no digests in " << goldenFile();
     EXPECT_EQ(golden.size(), renders.size());
     for (const auto& [name, lines] : renders) {
         SCOPED_TRACE(name);

@@ -4,5 +4,6 @@
 # audio file left as it was. Grabs to build/screens/ui-library-extras/.
 zembrio_add_test(ui_libraryextras_tageditor_tests LABELS ui ui-library-extras
   SOURCES tageditor/tageditor_test.cpp
-  LIBS gui_test_main zapp)
+  LIBS gui_test_main zapp
+  EXTRA_LABEL test-honesty FOR_TESTS "MultiModeShowsTheValueAllEntriesShare")
 add_dependencies(ui_libraryextras_tageditor_tests zembrio_resources vorta)

@@ -189,6 +189,8 @@ TEST(ReverbFadeBound, WithinHundredthOfDecibelOfRecording)
                              << ", bound " << allowed(want);
         EXPECT_LE(std::fabs(got.peak - want.peak), allowed(want)) << "peak";
     }
+    if (record)
+        ADD_FAILURE() << "printed the samples to record; a recording run compares nothing";
 }
 
 // The check finds a difference just beyond the bound, and none just inside

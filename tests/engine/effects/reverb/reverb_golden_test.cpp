@@ -90,4 +90,6 @@ TEST(ReverbGolden, LevelsStayWithinAHundredthOfADecibel)
             for (int ch = 0; ch < 2; ++ch)
                 EXPECT_NEAR(got[k][ch], c.levels[k][ch], 0.01) << "segment " << k << " channel " << ch;
     }
+    if (print)
+        ADD_FAILURE() << "printed the levels to record; a recording run compares nothing";
 }

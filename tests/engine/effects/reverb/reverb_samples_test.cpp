@@ -206,4 +206,6 @@ TEST(ReverbSamples, EverySampleAsRecorded)
                     << "channel " << c << ", sample " << k * kStride << " (first difference among the kept)";
         EXPECT_EQ(got.hash, want.hash) << "the kept samples agree, others differ";
     }
+    if (record)
+        ADD_FAILURE() << "printed the samples to record; a recording run compares nothing";
 }

@@ -113,6 +113,8 @@ TEST(ReverbSharedRings, TheSameSamplesAsARingPerTap)
 // The 128-bit kernels against the 256-bit and 512-bit ones.
 TEST(ReverbSharedRings, TheSameSamplesInEveryVectorWidth)
 {
+    if (vectorBits().size() < 2)
+        GTEST_SKIP() << "the processor has no vectors wider than 128 bits: no width to compare";
     for (const RingCase& c : cases()) {
         SCOPED_TRACE(c.name);
         std::vector<float> narrow;

@@ -34,12 +34,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 using namespace librarypaneltest;
@@ -98,6 +100,20 @@ protected:
         windowmod::SetScreenSource({});
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Every file under the home folder: its bytes and its modification time.
+    static std::map<QString, std::pair<QByteArray, QDateTime>> homeFiles()
+    {
+        std::map<QString, std::pair<QByteArray, QDateTime>> files;
+        QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                files[path] = {file.readAll(), QFileInfo(path).lastModified()};
+        }
+        return files;
+    }
 
     // Selects the rows of the library list and runs the tag-edit command.
     Ref<TagEditWin> open(std::initializer_list<std::int64_t> rows)
@@ -520,8 +536,20 @@ TEST_F(TagEditor, MultiModeShowsTheValueAllEntriesShare)
     EXPECT_EQ(w->FileNameText->TextValue, QStringLiteral("Multiple Items"));
     for (const Ref<editfieldsc>& field : w->fields())
         EXPECT_TRUE(field->Text().isEmpty()) << field->s_name;
+    // Every file of the home folder, with an audio file among them, keeps
+    // its bytes and its time, and no entry is marked as edited.
+    const QString audio = QDir::homePath() + QStringLiteral("/untouched.wav");
+    writeWave16(audio.toStdString(), 480, 48000, [](std::uint32_t i) {
+        const auto s = std::int16_t(i * 7);
+        return std::pair{s, s};
+    });
+    const auto before = homeFiles();
+    ASSERT_TRUE(before.contains(audio));
     w->Changed = true;
     EXPECT_NO_THROW(w->Save());
+    EXPECT_EQ(homeFiles(), before);
+    for (std::int64_t row : {0, 1, 2})
+        EXPECT_FALSE(entry(row)->ModifiedInZembrio()) << row;
     w->DestructAndClose();
 }
 
