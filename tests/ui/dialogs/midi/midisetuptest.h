@@ -16,12 +16,23 @@
 #include "model/bridge/pmidimodule.h"
 #include "platform/dictionary.h"
 
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/dialogs/drawndialog.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/skinchange.h"
+#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/windows/windowm.h"
+
 #include "tests/app/apptest.h"
+#include "tests/support/guiapp.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 #include <QSet>
+#include <QTest>
 #include <QStringList>
 
 #include <optional>
@@ -101,6 +112,55 @@ private:
     std::array<std::int64_t, 4> saved{};
     std::array<double, 2> savedSecs{};
     DialogWindows* previous = nullptr;
+};
+
+} // namespace midisetuptest
+
+namespace midisetuptest {
+
+inline const QString screens = QStringLiteral("ui-midi-learn");
+
+// The same with the generated skin, for the windows on real offscreen
+// windows, and the clicks, keys and grabs on their canvas.
+class WindowFixture : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        skintest::freshSkin();
+        imageModul::UpdateSkin();
+        imageModul::defaultColors(0);
+        freshSettings();
+    }
+    void TearDown() override
+    {
+        Globals::Prefs = nullptr;
+        QTest::qWait(1);
+        Fixture::TearDown();
+    }
+    static void exposed(DrawnDialog& dialog) { ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.window())); }
+    static void click(DrawnDialog& dialog, const platform::Ref<sc>& control,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2));
+        QTest::mouseClick(dialog.Main->canvas(), Qt::LeftButton, modifiers, at);
+    }
+    // The field takes the focus by a click, its text is erased from the end
+    // and the new text typed.
+    template <class Field> static void typeInto(DrawnDialog& dialog, const platform::Ref<Field>& field, const QString& text)
+    {
+        click(dialog, field);
+        QTest::keyClick(dialog.Main->canvas(), Qt::Key_End);
+        for (qsizetype i = field->Text().size(); i > 0; --i)
+            QTest::keyClick(dialog.Main->canvas(), Qt::Key_Backspace);
+        QTest::keyClicks(dialog.Main->canvas(), text);
+    }
+    static QImage grab(DrawnDialog& dialog, const QString& name)
+    {
+        const QImage image = dialog.window()->grab().toImage();
+        guitest::saveScreen(screens, name, image);
+        return image;
+    }
 };
 
 } // namespace midisetuptest
