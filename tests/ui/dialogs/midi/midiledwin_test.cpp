@@ -192,7 +192,9 @@ TEST_F(LedWindow, StepsWrapAtTheEndsAndTheArrowKeysStepLikeTheButtons)
 
 TEST_F(LedWindow, ShiftAtOpeningShowsTheStatusRowWhoseBytesApplyFromTheNextSwitch)
 {
-    // Shift held as the window opens, released before anything is typed.
+    // Shift held as the window opens, released before anything is typed;
+    // the window, once made, keeps the key state.
+    MidiLedWin::instance();
     QWidget keys;
     QTest::keyPress(&keys, Qt::Key_Shift);
     const Ref<MidiLedWin> window = opened(5);
