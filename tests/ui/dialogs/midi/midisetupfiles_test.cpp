@@ -1,12 +1,15 @@
 // The learn window's set-up file commands on folders of their own: the
 // pop-up's rows, writing under the typed name (and the renames refused so
-// that no set-up is lost or moved out of its folder), "New", "Delete",
-// import and export.
+// that no set-up is lost or moved out of its folder), the rename delay,
+// "New", "Delete", import and export.
 #include "ui/dialogs/midi/midisetupfiles.h"
 
 #include "tests/ui/dialogs/midi/midisetuptest.h"
 
+#include "ui/dialogs/midi/setuprenamedelay.h"
 #include "ui/kit/menus/dmenu.h"
+
+#include <QTest>
 
 using platform::FolderItem;
 using platform::New;
@@ -251,6 +254,46 @@ TEST_F(SetupFiles, ExportReplacesTheChosenFileInOneStepAndNeverLeavesATemporaryF
     // A folder that does not exist: nothing is written anywhere.
     EXPECT_FALSE(files::exportSetup(New<FolderItem>(elsewhere->NativePath() + QStringLiteral("/no/Mixer.zhc"))));
     EXPECT_EQ(names(elsewhere).size(), 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SetupFiles, TypingANameLetterByLetterRenamesOnceWithTheTextPresentWhenTheDelayEnds)
+{
+    const Ref<FolderItem> current = make(user, QStringLiteral("Mixer.zhc"));
+    QString field = QStringLiteral("Mixer");
+    int applied = 0;
+    SetupRenameDelay delay([&] {
+        ++applied;
+        files::writeSelected({current}, 0, field);
+    });
+    // Text the window puts in itself, or edits while it is closing, start
+    // nothing.
+    delay.textChanged(true, 1);
+    delay.textChanged(false, 0);
+    EXPECT_FALSE(delay.armed());
+
+    for (const QString& typed : {QStringLiteral("D"), QStringLiteral("De"), QStringLiteral("Dec"), QStringLiteral("Deck")}) {
+        field = typed;
+        delay.textChanged(true, 0);
+        QTest::qWait(150);
+        EXPECT_EQ(applied, 0) << "each key starts the 600 ms anew";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return applied > 0; }, 2000));
+    QTest::qWait(700);
+    EXPECT_EQ(applied, 1);
+    EXPECT_FALSE(delay.armed());
+    EXPECT_EQ(current->Name(), QStringLiteral("Deck.zhc"));
+    EXPECT_EQ(names(user), QSet<QString>{"Deck.zhc"});
+
+    // Switched off before it fires: nothing is applied.
+    field = QStringLiteral("Later");
+    delay.textChanged(true, 0);
+    delay.off();
+    QTest::qWait(700);
+    EXPECT_EQ(applied, 1);
 }
 
 } // namespace
