@@ -63,6 +63,14 @@ Ref<MidiLedWin> MidiLedWin::instance() { return sharedMidiLedWin().instance(); }
 
 bool MidiLedWin::exists() { return sharedMidiLedWin().exists(); }
 
+Ref<MidiLedWin> MidiLedWin::open(std::int64_t index, LearnWindow learn)
+{
+    const Ref<MidiLedWin> window = instance();
+    window->Construct(index, std::move(learn));
+    window->ShowModeless();
+    return window;
+}
+
 MidiLedWin::MidiLedWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
     Bar = New<DWindowBar>();

@@ -45,6 +45,10 @@ public:
 
     static platform::Ref<MidiLedWin> instance();
     static bool exists();
+    // The learn window's "Set LED": the shared window constructed for LED
+    // `index` (the ControlID of the selected mapping's learned message, 0
+    // without one) and shown without waiting for it.
+    static platform::Ref<MidiLedWin> open(std::int64_t index, LearnWindow learn);
 
     MidiLedWin();
 

@@ -58,6 +58,14 @@ Ref<midioptionswin> midioptionswin::instance() { return sharedMidiOptionsWin().i
 
 bool midioptionswin::exists() { return sharedMidiOptionsWin().exists(); }
 
+Ref<midioptionswin> midioptionswin::open(std::function<void()> writeSetup)
+{
+    const Ref<midioptionswin> window = instance();
+    window->Construct(std::move(writeSetup));
+    window->ShowModeless();
+    return window;
+}
+
 midioptionswin::midioptionswin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
 {
     Main->accepttabs = true;

@@ -30,6 +30,9 @@ public:
 
     static platform::Ref<midioptionswin> instance();
     static bool exists();
+    // The learn window's "Options": the shared window constructed and shown;
+    // writeSetup is the learn window's Write.
+    static platform::Ref<midioptionswin> open(std::function<void()> writeSetup);
 
     midioptionswin();
     ~midioptionswin() override;

@@ -83,10 +83,7 @@ protected:
             if (onWrite)
                 onWrite();
         };
-        const Ref<MidiLedWin> window = MidiLedWin::instance();
-        window->Construct(index, learn);
-        window->ShowModeless();
-        return window;
+        return MidiLedWin::open(index, learn);
     }
     // One LED switch: every index of the open slots off, then the one lit.
     void expectOneSwitch(std::int64_t slot, std::int64_t index, std::int64_t status = 176, std::int64_t value = 127)

@@ -21,10 +21,7 @@ using MidiOptions = midisetuptest::WindowFixture;
 
 Ref<midioptionswin> opened(std::function<void()> write = {})
 {
-    const Ref<midioptionswin> window = midioptionswin::instance();
-    window->Construct(std::move(write));
-    window->ShowModeless();
-    return window;
+    return midioptionswin::open(std::move(write));
 }
 
 TEST_F(MidiOptions, OpeningShowsEachValueAsTwoDecimalsAndStoresItBackAsShown)
