@@ -209,10 +209,22 @@ void MidiLedWin::closewindow()
 
 void MidiLedWin::keydown(const QString& key)
 {
+    // The canvas hands every key here first: the keys of an open menu and
+    // the arrows of a focused field are theirs.
+    if (Main->CurrentMenu)
+        return;
+    const Ref<sc> focused = Main->focusedcontrol();
+    const bool inField = focused && (focused == statusf || focused == valuef);
     switch (Globals::KeyCharCode(key)) {
     case 13: closewindow(); break;
-    case 28: prevled(1); break;
-    case 29: nextled(1); break;
+    case 28:
+        if (!inField)
+            prevled(1);
+        break;
+    case 29:
+        if (!inField)
+            nextled(1);
+        break;
     default: break;
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/dialogs/prefwin/prefwincontrols.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/menus/dmenu.h"
 
 #include <QWidget>
 
@@ -150,9 +151,18 @@ TEST_F(LedWindow, OpeningDarkensEveryOpenSlotAndLightsTheIndexOnTheLearnWindowsS
     }
     grab(*window, QStringLiteral("led-plain"));
 
-    // Another slot: all off again and the index lit there.
+    // Slot C chosen from the pop-up's menu: all off again and the index lit
+    // there.
     sent.clear();
-    window->devpopup->listn(2);
+    click(*window, window->devpopup);
+    const Ref<DMenu> menu = window->Main->CurrentMenu;
+    ASSERT_TRUE(menu) << "the pop-up opens its own menu";
+    // The menu opens on the row under the pointer; the keys move to C.
+    for (int i = 0; i < 10 && menu->SelectedItem() != 2; ++i)
+        QTest::keyClick(window->Main->canvas(), menu->SelectedItem() < 2 ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(menu->SelectedItem(), 2);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Return);
+    EXPECT_EQ(window->devpopup->listn(), 2);
     expectOneSwitch(2, 5);
 }
 
@@ -234,6 +244,13 @@ TEST_F(LedWindow, ShiftAtOpeningShowsTheStatusRowWhoseBytesApplyFromTheNextSwitc
         sent = sent.mid(257);
         expectOneSwitch(1, 5, b.sentStatus, b.sentValue);
     }
+    // In a focused field the arrows move the caret, not the LED.
+    sent.clear();
+    click(*window, window->valuef);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Left);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Right);
+    EXPECT_EQ(window->lastled, 5);
+    EXPECT_TRUE(sent.isEmpty());
 }
 
 TEST_F(LedWindow, SetBindsTheIndexAndSlotWritesTheSetupAndLeavesTheLedLit)
