@@ -165,13 +165,16 @@ TEST_F(SetupFiles, DeleteAsksAndRemovesTheSelectedFileInWhicheverFolder)
 TEST_F(SetupFiles, ImportCopiesUnderAFreeNameAndRefusesOtherExtensions)
 {
     make(user, QStringLiteral("Mixer.zhc"), "mine");
-    make(user, QStringLiteral("Mixer_2.zhc"), "mine too");
+    // In order: each copy stays for the next case.
     const struct {
         const char* name;
         const char* copy; // nullptr: refused with the message
     } cases[] = {
-        {"Mixer.zhc", "Mixer_3.zhc"}, {"Mixer_2.zhc", "Mixer_4.zhc"}, {"Fresh.ZHC", "Fresh.ZHC"},
-        {"abczhc", nullptr},          {"Mixer.zhc.bak", nullptr},
+        {"Mixer.zhc", "Mixer_2.zhc"},
+        {"Mixer_2.zhc", "Mixer_3.zhc"}, // the trailing number is replaced
+        {"Fresh.ZHC", "Fresh.ZHC"},
+        {"abczhc", nullptr},
+        {"Mixer.zhc.bak", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +196,7 @@ TEST_F(SetupFiles, ImportCopiesUnderAFreeNameAndRefusesOtherExtensions)
         EXPECT_EQ(rows.names.value(qsizetype(rows.selected)), files::displayName(QLatin1String(c.copy)));
     }
     EXPECT_EQ(fileBytes(user->NativePath() + QStringLiteral("/Mixer.zhc")), QByteArray("mine"));
-    EXPECT_EQ(fileBytes(user->NativePath() + QStringLiteral("/Mixer_2.zhc")), QByteArray("mine too"));
+    EXPECT_EQ(names(user), (QSet<QString>{"Mixer.zhc", "Mixer_2.zhc", "Mixer_3.zhc", "Fresh.ZHC"}));
 }
 
 TEST_F(SetupFiles, BackupMenuImportsThroughTheOpenDialogAndExportProposesTheFieldName)
