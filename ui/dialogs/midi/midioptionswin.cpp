@@ -84,7 +84,8 @@ midioptionswin::midioptionswin() : DrawnDialog(windowWidth, windowHeight, Dialog
     });
     fiet[0] = optionsLabel(QStringLiteral("fiet"), QStringLiteral("Resume after (playing) (0=Off)"), 195);
     fiet[1] = optionsLabel(QStringLiteral("fiet"), QStringLiteral("Mute After (paused) (0=Off)"), 195);
-    fie[0] = optionsField(QStringLiteral("fie"), 0, [this] { midiMod::resumeaftersecs = platform::Val(fie[0]->Text()); });
+    fie[0] = optionsField(QStringLiteral("fie"), 0,
+                          [this] { midiMod::resumeaftersecs = platform::Val(fie[0]->Text()); });
     fie[1] = optionsField(QStringLiteral("fie"), 1,
                           [this] { midiMod::resumeaftersecspaused = platform::Val(fie[1]->Text()); });
     DoneButton = New<dialogbutton>(QStringLiteral("Done"));

@@ -47,7 +47,10 @@ bool inRange(const QList<File>& files, std::int64_t row) { return row >= 0 && ro
 
 } // namespace
 
-bool isSetupFileName(const QString& fileName) { return fileName.right(3).compare(QLatin1String("zhc"), Qt::CaseInsensitive) == 0; }
+bool isSetupFileName(const QString& fileName)
+{
+    return fileName.right(3).compare(QLatin1String("zhc"), Qt::CaseInsensitive) == 0;
+}
 
 QString displayName(const QString& fileName)
 {
@@ -193,8 +196,8 @@ bool exportSetup(const File& chosen)
 
 bool chooseAndExport(const QString& nameFieldText, QWidget* parent)
 {
-    const File chosen = FileBrowserModule::UIGetSaveFolderitem(QStringLiteral("any"), exportName(nameFieldText), nullptr,
-                                                               QString(), parent);
+    const File chosen = FileBrowserModule::UIGetSaveFolderitem(QStringLiteral("any"), exportName(nameFieldText),
+                                                               nullptr, QString(), parent);
     return chosen && exportSetup(chosen);
 }
 

@@ -278,8 +278,8 @@ TEST_F(SetupFiles, TypingANameLetterByLetterRenamesOnceWithTheTextPresentWhenThe
     delay.textChanged(false, 0);
     EXPECT_FALSE(delay.armed());
 
-    for (const QString& typed : {QStringLiteral("D"), QStringLiteral("De"), QStringLiteral("Dec"), QStringLiteral("Deck")}) {
-        field = typed;
+    for (const char* typed : {"D", "De", "Dec", "Deck"}) {
+        field = QLatin1String(typed);
         delay.textChanged(true, 0);
         QTest::qWait(150);
         EXPECT_EQ(applied, 0) << "each key starts the 600 ms anew";

@@ -147,7 +147,8 @@ protected:
     }
     // The field takes the focus by a click, its text is erased from the end
     // and the new text typed.
-    template <class Field> static void typeInto(DrawnDialog& dialog, const platform::Ref<Field>& field, const QString& text)
+    template <class Field>
+    static void typeInto(DrawnDialog& dialog, const platform::Ref<Field>& field, const QString& text)
     {
         click(dialog, field);
         QTest::keyClick(dialog.Main->canvas(), Qt::Key_End);
