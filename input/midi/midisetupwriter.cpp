@@ -67,7 +67,7 @@ void MidiSetupWriter::readOptions()
         Globals::MIDIJogWheelAdjustmentPaused = 25;
 }
 
-void MidiSetupWriter::Write(const Ref<platform::FolderItem>& file)
+bool MidiSetupWriter::Write(const Ref<platform::FolderItem>& file)
 {
     Stream = platform::New<pprefFile54>();
     if (const Ref<platform::Dictionary> all = Globals::MIDIDict) {
@@ -85,9 +85,9 @@ void MidiSetupWriter::Write(const Ref<platform::FolderItem>& file)
     Stream->pin(midiMod::ledstatus, QStringLiteral("midiledstatus"));
     Stream->pin(midiMod::ledvalue, QStringLiteral("midiledvalue"));
     if (!file)
-        return;
+        return false;
     // The container replaces the old file only once the new one is whole.
-    Stream->WritePref(QString(), file);
+    return Stream->WritePref(QString(), file);
 }
 
 void MidiSetupWriter::Write(const QString& name, bool toUser)

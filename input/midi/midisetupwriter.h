@@ -29,8 +29,8 @@ public:
     // name reads no file (every action unmapped, default options).
     void Read(const QString& name);
     // Stores the dictionary's mapped entries and the options in the file
-    // (nothing without one).
-    void Write(const platform::Ref<platform::FolderItem>& file);
+    // (nothing without one); false when nothing was written.
+    bool Write(const platform::Ref<platform::FolderItem>& file);
     void Write(const QString& name, bool toUser);
 
     // The registrations of the build.

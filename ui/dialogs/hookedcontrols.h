@@ -1,8 +1,9 @@
-// A check box and a slider of the small windows that hand their value
-// changes to the window that made them: every setting of the value, from
-// code or by the user, runs the hook.
+// A check box, a slider and a dialog entry field of the small windows that
+// hand their value changes to the window that made them: every setting of
+// the value (the field's text), from code or by the user, runs the hook.
 #pragma once
 
+#include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 
@@ -29,4 +30,16 @@ public:
     }
     int index = 0;
     std::function<void(std::int64_t)> changed;
+};
+
+class hookedField : public dialogfield {
+public:
+    hookedField(std::int64_t width, std::int64_t height) : dialogfield(width, height) {}
+    void TextChanged(const QString&) override
+    {
+        if (const auto hook = changed)
+            hook();
+    }
+    int index = 0;
+    std::function<void()> changed;
 };
