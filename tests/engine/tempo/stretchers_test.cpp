@@ -84,10 +84,15 @@ std::vector<ModeCase> modes()
         // tempo scaled into 700 ... 1400, 60 / that x 4 x 44100), with a tail
         // of 0.9 of the block under the next block's crossfade, which starts
         // at gain 0; the fixture's clicks sit on the odd half beats, on the
-        // block starts. Slower, a block plays on past the next block's start
-        // and the click is heard from the block before, 0.2 of a block early
-        // against the latency, which places the new block's start (2249
-        // frames); faster, the tail of the block before carries it, as late.
+        // block starts. Its latency counts the input a block moves on by as
+        // consumed once the block ends. Slower, a block plays on past the
+        // next block's start and the click is heard from the block before,
+        // 0.2 of the hop early against the latency, which places the new
+        // block's start (2249 frames). Faster, a block plays only 0.8 of the
+        // input it moves on by, and its tail plays the rest, with the click,
+        // after the latency has counted it consumed: the latency stays at 0,
+        // below which it does not go, and the click comes 0.2 of the hop
+        // late against it (2241 frames).
         // The tones blend into the reverb in every tail, a few dB below the
         // dry tone. Speeding up, the tail blends from the dry input into the
         // reverberated one from the block's end on, over half of it: the
