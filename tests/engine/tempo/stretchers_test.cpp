@@ -70,11 +70,22 @@ std::vector<ModeCase> modes()
         // on by 0.25 of it: a click that lands in the middle band before
         // the transient follower has risen is partly skipped.
         {hougMBDefaults(), {2026, 387, 112, 281, 1.74, 1.00, -0.02}, {3430, 847, 173, 222, -0.33, -0.33, -4.48}},
-        // One band of the same splice stretcher: slower, the repetitions lay
-        // a click down more than once (+2.03 dB against the +0.97 dB of
-        // plain repetition); faster it skips (-1.70 dB).
+        // One band of the same splice stretcher. Its hop, at a search offset
+        // of 0: the block is 64 + (int)(9936 x 0.508 x the block and fast
+        // curves at the tempo), 3092 frames at 0.8 and 2540 at 1.25; slower
+        // a step plays (int)(block / repeat rate) frames, the repeat rate
+        // being 1.2 / 0.79, of which the output moves on by the step factor
+        // 0.525 x 0.62 + 0.475 and the input by that x 0.8: 1303 frames;
+        // faster a step is the block
+        // at step factor 1, the input moving on by 2540 x 1.25 = 3175.
+        // Slower, the repetitions lay a click down more than once (+2.03 dB
+        // against the +0.97 dB of plain repetition); faster it skips
+        // (-1.70 dB).
         {hougTDDefaults(), {1303, 285, 177, 25, -0.37, -0.43, 2.03}, {3175, 429, 378, 36, -0.76, -1.19, -1.70}},
-        // Blocks cut at a quiet point and rebuilt from pitch-period grains,
+        // Blocks of 32 + 5000 x 0.6 = 3032 frames, cut at a quiet point (at
+        // an offset of 0 in silence) and shortened speeding up by ((2 -
+        // 1.25) / 0.9)^1.5; the input moves on by the block x the tempo:
+        // 2426 and 2883 frames. They are rebuilt from pitch-period grains,
         // joined by linear crossfades whose gains add to 1 in amplitude: a
         // tone whose two ends differ in phase dips across the join (up to
         // 1.8 dB here); the clicks follow splicing (-0.99 and -1.77 dB).
@@ -121,8 +132,10 @@ std::vector<ModeCase> modes()
         {omitpoDefaults(),
          {static_cast<int>(omitpo.step), 731, 28, 114, 0.35, -2.51, omitpo.clickDb()},
          {static_cast<int>(omitpo.step), 907, 44, 65, -1.96, 2.88, omitpo.clickDb()}},
-        // Slower its steps are loops, which repeat a click in a loop
-        // (+1.34 dB), faster its mixes, which skip (-1.30 dB).
+        // Slower its steps are loops, faster its mixes, whose lengths its
+        // correlation searches choose from the input (the hops are those
+        // the searches find); a loop repeats a click in it (+1.34 dB), a
+        // mix skips (-1.30 dB).
         {doubleStretchDefaults(), {649, 444, 27, 173, -0.00, -0.05, 1.34}, {3444, 1277, 0, 324, -0.10, -0.24, -1.30}},
     };
 }
