@@ -60,8 +60,16 @@ std::vector<ModeCase> modes()
         // 0 frames). The unit is a phase vocoder: tones keep their level
         // and, speeding up, a click loses energy as in "Pvvppvvp2" below.
         {auDefaults(), {512, 83, 1, 50, -0.18, -0.42, -0.25}, {512, 96, 0, 66, -0.22, -0.58, -2.42}},
-        // Its steps are those of its lowest band, at half rate, and its
-        // latency the largest of its bands': a click carried by the middle
+        // Its steps are those of its lowest band, at half rate (twice the
+        // frames): a block of 32 + (int)(4968 x 0.55 x the block and fast
+        // curves), 1671 frames at 0.8 and 1372 at 1.25, plus the offset its
+        // search picks within (int)(0.45 x the same curves x the rest). At
+        // 1.25 the input moves on by the block x 1.25 at the search's
+        // offset 0: 2 x 1372 x 1.25 = 3430 frames; at 0.8 by 2 x 0.8 x
+        // (int)((1671 + offset) / (1.2 / 0.895)) at a step factor of 1,
+        // 1994 frames at offset 0, 2026 at the median offset the search
+        // finds in these signals (27 frames). Its latency is the largest of
+        // its bands': a click carried by the middle
         // band comes out off that by up to the difference of the bands'
         // latencies (847 frames at 1.25, a quarter of the hop). Slower each
         // block is repeated, its repetitions overlapping by their fades A,
