@@ -206,7 +206,7 @@ VORTA_API SC* SoundSystem_Create(int outputDevice, int /*inputDevice*/, int devi
 
 VORTA_API int SoundSystem_DriverStart(SC* sc)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     return sc->outputStream == nullptr ? paBadStreamPtr : Pa_StartStream(sc->outputStream);
 }
 
@@ -318,7 +318,7 @@ VORTA_API int SC_setSimpleSound(SC* sc, int slot, float* /*ignored*/, short* sam
 
 int SC::setSimpleSound(int slot, short* samples, int frames, int stride, int parameter)
 {
-    MutLock hold(lockMix);
+    MixHold hold(this);
     if (slot == -1) {
         for (int i = 0; i < 10 && slot == -1; ++i)
             if (simpleSounds[i].length == 0 || simpleSounds[i].finished)

@@ -15,7 +15,7 @@
 
 #include "core/mallocsmallards.h"
 #include "core/relaxed.h"
-#include "system/outputpace.h"
+#include "system/mixturns.h"
 #include "vorta.h"
 
 struct PaStreamCallbackTimeInfo;
@@ -86,8 +86,12 @@ struct SC {
     void unlockW();
     void lockF();
     void unlockF();
+    // Lock M, as every thread but the output callback takes it.
     void lockM();
     void unlockM();
+    // The output callback's take of M for one device block: after a thread
+    // that asked for M has had its turn (system/mixturns.h).
+    void lockMForBlock();
     void lockWF();
     void unlockWF();
     void lockWM();
@@ -337,9 +341,8 @@ struct SC {
     // Blocks, and frames, the output callback has delivered.
     std::atomic<uint64_t> outputBlocks{0};
     std::atomic<uint64_t> outputFrames{0};
-    // The callback's pause on a device that does not play in real time; the
-    // callback's own.
-    OutputPace outputPace;
+    // Who waits for M, so that the output callback lets them take it.
+    MixTurns mixTurns;
     std::atomic<int> largestBlock2{0};
     // Master-to-headphone ring, read by a linked headphone system.
     int mthWritten = 0;
@@ -352,6 +355,18 @@ struct SC {
     int mthReadIndex = 0;
     SC* other = nullptr;
     compVocoder* vocoder = nullptr;
+};
+
+// Holds lock M of a sound system for one scope.
+class MixHold {
+public:
+    explicit MixHold(SC* sc) : sc_(sc) { sc_->lockM(); }
+    ~MixHold() { sc_->unlockM(); }
+    MixHold(const MixHold&) = delete;
+    MixHold& operator=(const MixHold&) = delete;
+
+private:
+    SC* sc_;
 };
 
 // The output and input stream callbacks (user data: the SC).

@@ -226,7 +226,7 @@ VORTA_API int SoundSystem_SetCompressorProperty(SC* sc, int property, bool on, f
 {
     // Properties 0..4 in the compressor's own value order.
     static constexpr int kIndex[5] = {0, 3, 1, 2, 4};
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->compressorActive = on;
     if (property >= 0 && property < 5)
         for (dcomp* compressor : sc->masterCompressor)
@@ -237,7 +237,7 @@ VORTA_API int SoundSystem_SetCompressorProperty(SC* sc, int property, bool on, f
 VORTA_API int SoundSystem_SettripleqPreferences(SC* sc, int band, float freq1, float q1, float mix1, float freq2,
                                                 float q2, float mix2)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     for (tripleq* eq : sc->masterEq)
         SettripleqPreferencesIntern(eq, band, freq1, q1, mix1, freq2, q2, mix2);
     return 0;

@@ -123,7 +123,7 @@ int SC::setNowPlaying(int current)
 {
     if (current != 0 && current != 1)
         return 0;
-    MutLock hold(lockMix);
+    MixHold hold(this);
     nowPlayingSlot = current;
     nextSlot = 1 - current;
     nowPlayingPlayer = mixSlots[current];
@@ -135,7 +135,7 @@ int SC::setNowPlaying(int current)
 
 void SC::refreshNowPlaying()
 {
-    MutLock hold(lockMix);
+    MixHold hold(this);
     nowPlayingPlayer = mixSlots[nowPlayingSlot];
     nextPlayer = mixSlots[nextSlot];
 }
@@ -343,7 +343,7 @@ VORTA_API int SoundSystem_SetOffsetPlayParameters(SC* sc, int pair, int target, 
 {
     if ((pair != 0 && pair != 1) || (target != 0 && target != 1))
         return 0;
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->offsetTrigger[pair] = trigger;
     sc->offsetTarget[pair] = target;
     sc->offsetMaster[pair] = 1 - target;
@@ -356,7 +356,7 @@ VORTA_API int SoundSystem_ClearOffsetPlayParameters(SC* sc, int pair)
 {
     if (pair != 0 && pair != 1)
         return 0;
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->offsetTrigger[pair] = -1;
     sc->offsetTarget[pair] = 0;
     sc->offsetMaster[pair] = 1;

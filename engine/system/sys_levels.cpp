@@ -32,7 +32,7 @@ VORTA_API void SoundSystem_SetMasterLevel(SC* sc, float level)
 
 VORTA_API int SoundSystem_SetHeadphoneLevel(SC* sc, bool instant, float level)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->headphoneTarget = level;
     if (instant)
         sc->headphoneGain = level;
@@ -43,7 +43,7 @@ VORTA_API int SoundSystem_SetCrossfaderLevel(SC* sc, int slot, bool instant, flo
 {
     if (slot < 0 || slot >= kLevelSlots)
         return 0;
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->crossfaderTarget[slot] = level;
     if (instant)
         sc->crossfaderGain[slot] = level;
@@ -110,7 +110,7 @@ VORTA_API void SoundSystem_SetMonoMic(SC* sc, bool mono)
 VORTA_API int SoundSystem_MicToMemoryStart(SC* sc, short* buffer, int frames)
 {
     {
-        MutLock hold(sc->lockMix);
+        MixHold hold(sc);
         sc->micMemoryCapacity = std::max(frames, 0);
         sc->micMemory = buffer;
         sc->micMemoryPosition = 0;
@@ -193,7 +193,7 @@ VORTA_API convs* SoundSystem_RecordStop(SC* sc)
 
 VORTA_API int SoundSystem_GetRecordPosition(SC* sc)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     return sc->outputRecorder != nullptr ? sc->outputRecorder->framesDecoded.load() : 0;
 }
 
@@ -253,7 +253,7 @@ VORTA_API void SoundSystem_LockBounce(SC* sc, bool locked)
 
 VORTA_API int SoundSystem_SetOff(SC* sc, bool off)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->off = off;
     return 0;
 }

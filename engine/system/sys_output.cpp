@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <time.h>
-
 #include "composition/complayer.h"
 #include "core/Globals.h"
 #include "core/common76.h"
@@ -44,18 +42,6 @@ void ringWrite(float** ring, int channels, int length, int& position, float** so
     position += frames;
     if (position >= length)
         position -= length;
-}
-
-// After a block of a device that takes audio faster than it plays it, a
-// short pause with M free (system/outputpace.h). Sleeping allocates nothing
-// and holds no lock.
-void pace(SC* sc, unsigned long frames)
-{
-    const double pause = sc->outputPace.pauseAfter(frames, sc->outputRate, floatsec());
-    if (pause <= 0)
-        return;
-    const timespec wait{0, long(pause * 1e9)};
-    ::clock_nanosleep(CLOCK_MONOTONIC, 0, &wait, nullptr);
 }
 
 } // namespace
@@ -97,7 +83,7 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
             }
         }
     } else {
-        sc->lockM();
+        sc->lockMForBlock();
         // The pass renders at most the scratch size at once.
         for (unsigned long done = 0; done < frames;) {
             unsigned long n = std::min<unsigned long>(frames - done, SC::kScratchFrames);
@@ -129,7 +115,6 @@ int portAudioCallback(const void*, void* output, unsigned long frames, const PaS
         sc->unlockM();
     sc->outputBlocks.fetch_add(1, std::memory_order_relaxed);
     sc->outputFrames.fetch_add(frames, std::memory_order_relaxed);
-    pace(sc, frames);
     return paContinue;
 }
 

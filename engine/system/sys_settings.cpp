@@ -47,7 +47,7 @@ void SC::setInt(int number, int value, int value2)
     case 8:
     case 9: {
         // A new crossover redesigns filters the mixer pass runs: under M.
-        MutLock hold(lockMix);
+        MixHold hold(this);
         for (mbandlim* limiter : masterMultiband)
             limiter->setting(number - 8, value);
         break;
@@ -72,7 +72,7 @@ void SC::setInt(int number, int value, int value2)
             leveller->setEnabled(value);
         break;
     case 15: {
-        MutLock hold(lockMix);
+        MixHold hold(this);
         if (value == 0) {
             buffered = 0;
             // Empty ring; frames read belong to the output callback.
@@ -114,7 +114,7 @@ void SC::wake()
         Pa_StopStream(outputStream);
         Pa_StartStream(outputStream);
     }
-    MutLock hold(lockMix);
+    MixHold hold(this);
     startFillThread();
     startConvThreads();
     startDSPBThread();
@@ -159,7 +159,7 @@ int SC::setPtr(int kind, void* pointer)
         next->attachSystem(busChannels, outputRate);
     compVocoder* previous;
     {
-        MutLock hold(lockMix);
+        MixHold hold(this);
         previous = vocoder;
         vocoder = next;
     }
@@ -210,7 +210,7 @@ VORTA_API void SC_tailStop(SC* sc)
 {
     SC::StoppedTails stopped;
     {
-        MutLock hold(sc->lockMix);
+        MixHold hold(sc);
         sc->stopTails(1, stopped);
     }
     SC::freeTails(stopped);

@@ -95,6 +95,14 @@ void SC::unlockF()
 
 void SC::lockM()
 {
+    mixTurns.ask();
+    mutlo(lockMix);
+    mixTurns.took();
+}
+
+void SC::lockMForBlock()
+{
+    mixTurns.letAskersIn();
     mutlo(lockMix);
 }
 

@@ -83,7 +83,7 @@ VORTA_API int SC_setEffChain(SC* sc, int kind, int a, int b, int c, VortaEffChai
     if (kind == 0) {
         if (a < 0 || a >= SC::kSlots || b < 0 || b >= 10)
             return 0;
-        MutLock hold(sc->lockMix);
+        MixHold hold(sc);
         sc->slotChains[a][b] = chain;
     } else if (kind == 1) {
         if (a < 0 || a > 1 || b < 0 || b > 1 || c < 0 || c > 1)

@@ -314,7 +314,7 @@ void SC::transitionPreviews(int frames)
 
 VORTA_API int SoundSystem_LoadTransitionSample(SC* sc, float* data, int frames, float gain, float offset)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     TransitionSampler* s = sc->transitionSampler;
     s->data = data;
     s->length = data != nullptr ? std::max(frames, 0) : 0;
@@ -328,14 +328,14 @@ VORTA_API int SoundSystem_LoadTransitionSample(SC* sc, float* data, int frames, 
 
 VORTA_API int SoundSystem_ClearTransitionSample(SC* sc)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     *sc->transitionSampler = TransitionSampler{};
     return 0;
 }
 
 VORTA_API int SoundSystem_SetTransitionPreviewSoloMode(SC* sc, int mode)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->previewSoloTarget[0] = mode == 1 ? 0 : 1;
     sc->previewSoloTarget[1] = mode == 2 ? 0 : 1;
     for (int k = 0; k < 2; ++k) {
@@ -354,7 +354,7 @@ VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* dat
 {
     SamplerItem* old;
     {
-        MutLock hold(sc->lockMix);
+        MixHold hold(sc);
         old = sc->previewItem;
         sc->previewItem = nullptr;
     }
@@ -364,7 +364,7 @@ VORTA_API int SoundSystem_StartPlayingTransitionSamplePreview(SC* sc, float* dat
     pad->gainTarget = gain;
     SamplerItem_SetLoopFade(pad, loopFade);
     SamplerItem_PlayPause(pad, true, 0, false);
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     sc->previewItem = pad;
     return 0;
 }
@@ -373,7 +373,7 @@ VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade)
 {
     SamplerItem* removed = nullptr;
     {
-        MutLock hold(sc->lockMix);
+        MixHold hold(sc);
         if (sc->previewItem == nullptr)
             return 0;
         if (fade) {
@@ -389,7 +389,7 @@ VORTA_API int SoundSystem_StopPlayingTransitionSamplePreview(SC* sc, bool fade)
 
 VORTA_API bool SoundSystem_UpdateTransitionSamplePreview(SC* sc, float* data, int frames, float rate)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     SamplerItem* pad = sc->previewItem;
     if (pad == nullptr)
         return false;
@@ -421,7 +421,7 @@ VORTA_API void SoundSystem_UpdateTransitionSamplePreviewGain(SC* sc, float gain)
 
 VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     if (SamplerItem* pad = sc->previewItem) {
         MutLock holdPad(pad->mtx);
         pad->loopFadeSeconds = 0;
@@ -433,12 +433,12 @@ VORTA_API int SoundSystem_TransitionSamplePreviewClearLoop(SC* sc)
 
 VORTA_API bool SoundSystem_IsPlayingTransitionSamplePreview(SC* sc)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     return sc->previewItem != nullptr && SamplerItem_IsPlaying(sc->previewItem);
 }
 
 VORTA_API float SoundSystem_GetTransitionSamplePreviewPosition(SC* sc)
 {
-    MutLock hold(sc->lockMix);
+    MixHold hold(sc);
     return sc->previewItem != nullptr ? SamplerItem_GetPosition(sc->previewItem) : 0.0f;
 }

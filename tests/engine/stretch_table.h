@@ -1,7 +1,9 @@
 // The table of the pitch-keeping tempo modes: one row per mode, through the
 // tempo-mode unit, over tempo {0.8, 1.25} x {1 kHz sine, two-tone chord,
-// 120 BPM clicks}. Every row states what its mode measures at each tempo;
-// the test holds the mode to those figures within a small margin, so that a
+// 120 BPM clicks}. Every row gives its mode's figures at each tempo, each
+// with its source beside the row: the mode's block geometry and gains, or
+// the property of its kind of stretcher that it departs from, and why. The
+// test holds the mode to those figures within a small margin, so that a
 // change in how a mode sounds or keeps time fails. A test program
 // instantiates StretcherTable with its rows:
 //   INSTANTIATE_TEST_SUITE_P(Name, StretcherTable, testing::ValuesIn(rows));

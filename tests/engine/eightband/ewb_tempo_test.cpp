@@ -24,12 +24,16 @@ namespace {
 // the lowest bands, which run at half rate.
 //
 // Away from tempo 1 the bands' grains no longer run in step, so neighbouring
-// bands add in power rather than in phase: near a crossover corner a tone
-// loses up to 3.5 dB (the chord's 1000 and 1500 Hz lie either side of the
-// 1235 Hz corner), and the 2 kHz clicks, between the 1235 and 2522 Hz
-// corners, lose about 3 dB more when speeding up than in single-band mode.
+// bands add in power rather than in phase. The crossover's fourth-order
+// Linkwitz-Riley splits leave each of two bands at -6 dB at their corner,
+// which add to 0 dB in phase but to -3 dB in power: near a corner a tone
+// loses up to about 3 dB (the 1 kHz sine, and the chord's 1000 and 1500 Hz
+// either side of the 1235 Hz corner), and the 2 kHz clicks, between the
+// 1235 and 2522 Hz corners, lose about 3 dB more when speeding up than in
+// single-band mode. The latencies are right within the hop, as in every
+// row of the table (stretchers_test.cpp).
 // At 0.8, then 1.25: {hop, click latency, onset latency, click spacing,
-// sine dB, chord dB, click dB} as measured (stretch_table.h).
+// sine dB, chord dB, click dB} (stretch_table.h).
 const ModeCase kEwb{ewbDefaults(), {4480, 801, 281, 331, -2.35, -2.44, -2.79}, {4480, 467, 424, 98, -2.79, -3.54, -4.26}};
 
 } // namespace

@@ -1,90 +1,164 @@
-// A device that does not play in real time: the pause the output callback
-// makes after each of its blocks, and the sound system on ALSA's null device
-// (the tests' default device), which takes audio as fast as it comes, where
-// another thread still gets the mixer's lock at the next block.
+// A device that does not play in real time: ALSA's null device (the tests'
+// default device) takes audio as fast as the output callback renders it, so
+// the callback comes again the moment a block is out. Another thread that
+// asks for the mixer's lock still gets it after a block or two, and the
+// callback never sleeps to make room for it.
+//
+// The program links with --wrap=Pa_OpenStream, so that the output callback
+// the engine hands the device layer runs inside a probe that marks its
+// thread; with --wrap of the sleep calls, which count the calls made on a
+// marked thread; and with --wrap=pthread_mutex_lock, which notes how many
+// blocks were out when the test's thread began to wait for the lock (after
+// the engine has heard it ask), whatever delays the thread before that.
+
+#include <portaudio.h>
+#include <pthread.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "deck_support.h"
+#include "mix_support.h"
 #include "soundsystem_fixture.h"
-#include "system/outputpace.h"
+#include "system/sys.h"
+#include "vorta.h"
 
-TEST(OutputPace, OnlyADeviceFarAboveRealTimeGetsAShortPause)
+extern "C" PaError __real_Pa_OpenStream(PaStream** stream, const PaStreamParameters* input,
+                                        const PaStreamParameters* output, double rate, unsigned long frames,
+                                        PaStreamFlags flags, PaStreamCallback* callback, void* user);
+extern "C" int __real_clock_nanosleep(clockid_t clock, int flags, const timespec* wait, timespec* left);
+extern "C" int __real_nanosleep(const timespec* wait, timespec* left);
+extern "C" int __real_usleep(useconds_t microseconds);
+extern "C" int __real_pthread_mutex_lock(pthread_mutex_t* m);
+
+namespace {
+
+thread_local bool inOutputCallback = false;
+std::atomic<long> callbackCalls{0};
+std::atomic<long> callbackSleeps{0};
+
+// The lock whose takes are measured, the measuring thread's mark, and the
+// blocks that were out when that thread began to wait for it.
+std::atomic<SC*> measured{nullptr};
+thread_local bool measuring = false;
+thread_local std::uint64_t blocksWhenWaiting = 0;
+
+int probedOutputCallback(const void* input, void* output, unsigned long frames,
+                         const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags flags, void* user)
 {
-    const struct Case {
-        const char* name;
-        double speed;          // times real time the device takes blocks at
-        unsigned long frames;  // per block
-        double expectedPause;  // after the first window
-    } cases[] = {
-        {"real time", 1.0, 512, 0.0},
-        {"a little fast, as a device's prefill or clock", 2.0, 512, 0.0},
-        {"unpaced, long blocks", 100.0, 512, OutputPace::kLongestPause},
-        {"unpaced, short blocks", 100.0, 32, OutputPace::kPausePerBlock * 32 / 48000.0},
-    };
-    const double rate = 48000;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        OutputPace pace;
-        const double block = double(c.frames) / rate / c.speed;
-        double now = 10.0;
-        double pause = -1;
-        // The first window tells nothing yet.
-        EXPECT_EQ(pace.pauseAfter(c.frames, rate, now), 0.0);
-        for (; now < 10.0 + 3 * OutputPace::kWindow; now += block)
-            pause = pace.pauseAfter(c.frames, rate, now);
-        EXPECT_DOUBLE_EQ(pause, c.expectedPause);
-    }
-
-    // A device that turns real time again loses its pause after a window.
-    OutputPace pace;
-    double now = 0;
-    for (; now < 0.5; now += 512 / 48000.0 / 100)
-        pace.pauseAfter(512, rate, now);
-    ASSERT_GT(pace.pauseAfter(512, rate, now), 0.0);
-    for (const double end = now + 2 * OutputPace::kWindow; now < end; now += 512 / 48000.0)
-        pace.pauseAfter(512, rate, now);
-    EXPECT_EQ(pace.pauseAfter(512, rate, now), 0.0);
-    EXPECT_EQ(pace.pauseAfter(512, 0, now), 0.0) << "no rate, no pause";
+    inOutputCallback = true;
+    callbackCalls.fetch_add(1, std::memory_order_relaxed);
+    const int answer = portAudioCallback(input, output, frames, time, flags, user);
+    inOutputCallback = false;
+    return answer;
 }
 
-TEST(UnpacedDevice, AnotherThreadGetsTheMixLockAtTheNextBlock)
+void countSleep()
 {
+    if (inOutputCallback)
+        callbackSleeps.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace
+
+extern "C" PaError __wrap_Pa_OpenStream(PaStream** stream, const PaStreamParameters* input,
+                                        const PaStreamParameters* output, double rate, unsigned long frames,
+                                        PaStreamFlags flags, PaStreamCallback* callback, void* user)
+{
+    if (callback == &portAudioCallback)
+        callback = &probedOutputCallback;
+    return __real_Pa_OpenStream(stream, input, output, rate, frames, flags, callback, user);
+}
+
+extern "C" int __wrap_clock_nanosleep(clockid_t clock, int flags, const timespec* wait, timespec* left)
+{
+    countSleep();
+    return __real_clock_nanosleep(clock, flags, wait, left);
+}
+
+extern "C" int __wrap_nanosleep(const timespec* wait, timespec* left)
+{
+    countSleep();
+    return __real_nanosleep(wait, left);
+}
+
+extern "C" int __wrap_usleep(useconds_t microseconds)
+{
+    countSleep();
+    return __real_usleep(microseconds);
+}
+
+extern "C" int __wrap_pthread_mutex_lock(pthread_mutex_t* m)
+{
+    if (measuring) {
+        SC* sc = measured.load(std::memory_order_relaxed);
+        if (sc != nullptr && m == sc->lockMix)
+            blocksWhenWaiting = sc->outputBlocks.load();
+    }
+    return __real_pthread_mutex_lock(m);
+}
+
+TEST(UnpacedDevice, AThreadAskingForTheMixLockGetsItWithinTwoBlocksWhileTwoDecksPlay)
+{
+    setDeckGlobals();
     ASSERT_EQ(System_Init(), 0);
     const int device = outputDeviceNamed("default");
     ASSERT_GE(device, 0) << "the device layer lists no default device";
-    SC* sc = SoundSystem_Create(device, -1, 2, 0, 0, false, false, 512, -1, 0, false, nullptr);
+    SC* sc = SoundSystem_Create(device, -1, 2, 0, -1, false, false, 512, -1, 1, false, nullptr);
     ASSERT_NE(sc, nullptr);
+    Deck a = deckOnFile(toneFile("unpaced_a", 440, 60), sc->outputRate);
+    Deck b = deckOnFile(toneFile("unpaced_b", 660, 60), sc->outputRate);
+    ASSERT_NE(a.player, nullptr);
+    ASSERT_NE(b.player, nullptr);
+    SoundSystem_SetDeckStructure(sc, 0, a.player);
+    SoundSystem_SetDeckStructure(sc, 1, b.player);
+    SoundSystem_SetNowPlaying(sc, 0);
+    player_controls_play(a.player);
+    player_controls_play(b.player);
     SoundSystem_DriverStart(sc);
     ASSERT_TRUE(waitUntil([&] { return SoundSystem_GetWorks(sc) != 0; }, 5));
+    ASSERT_GT(callbackCalls.load(), 0) << "the device layer runs the probed callback";
 
     // The device takes audio far faster than real time.
     const std::uint64_t before = sc->outputBlocks.load();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const double blocksPerSecond = double(sc->outputBlocks.load() - before) / 0.2;
-    EXPECT_GT(blocksPerSecond, OutputPace::kUnpacedSpeed * sc->outputRate / 512);
+    EXPECT_GT(blocksPerSecond, 4.0 * sc->outputRate / 512);
 
-    // Three hundred takes of the lock, as the interface's engine calls make
-    // them, and the blocks delivered while each waited. A take that comes
-    // while a block renders gets the lock once that block is out, the
-    // block's count a moment later (one or two blocks); without the pause
-    // it misses the gap after each block again and again, and tens to
-    // hundreds of blocks go by.
+    // Three hundred takes of the lock through the application's export, and
+    // the blocks delivered while each waited: the one being rendered when it
+    // asked, and at most one more whose count was not yet raised.
+    const int aBefore = player_state_positiondisplay(a.player);
+    const int bBefore = player_state_positiondisplay(b.player);
+    measured = sc;
+    measuring = true;
     std::uint64_t most = 0;
     for (int take = 0; take < 300; ++take) {
-        const std::uint64_t asked = sc->outputBlocks.load();
-        sc->lockM();
-        const std::uint64_t passed = sc->outputBlocks.load() - asked;
-        sc->unlockM();
+        System_Lock(sc);
+        const std::uint64_t passed = sc->outputBlocks.load() - blocksWhenWaiting;
+        System_Unlock(sc);
         most = std::max(most, passed);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LE(most, 20u) << "blocks that went by while the longest take waited";
+    measuring = false;
+    measured = nullptr;
+    EXPECT_LE(most, 2u) << "blocks that went by while the longest take waited";
+    EXPECT_GT(player_state_positiondisplay(a.player), aBefore) << "deck A played on";
+    EXPECT_GT(player_state_positiondisplay(b.player), bBefore) << "deck B played on";
+    EXPECT_EQ(callbackSleeps.load(), 0) << "sleeps in the output callback, over " << callbackCalls.load()
+                                        << " blocks";
 
+    SoundSystem_ClearDeckStructure(sc, 0);
+    SoundSystem_ClearDeckStructure(sc, 1);
     endSystem(sc);
+    deleteDeck(a);
+    deleteDeck(b);
     System_Close();
 }

@@ -114,9 +114,10 @@ inline std::string startProgress()
 class StartedProgram : public ::testing::Test {
 protected:
     // One screen (1920 by 1080 with the menu bar's 25 pixels off its top);
-    // the start in the event loop, waited for up to 180 s: a start takes a
-    // few seconds, longer under AddressSanitizer on a busy machine, and the
-    // bound lies far above that, so that only a start that hangs fails here.
+    // the start in the event loop, waited for up to 30 s: a start takes
+    // about 1.2 s on the null device, longer under a sanitizer on a busy
+    // machine, and the bound lies far above that, so that only a start that
+    // hangs fails here.
     // The open event runs most of the chain in one go, up to its first pause
     // on the event loop; that step's time is kept for a start that does not
     // finish.
@@ -302,7 +303,7 @@ protected:
     inline static bool started = false;
     inline static bool up = false;
     inline static std::string progress;
-    static constexpr int startBoundMs = 180000;
+    static constexpr int startBoundMs = 30000;
     inline static qint64 openMs = -1;
 };
 
