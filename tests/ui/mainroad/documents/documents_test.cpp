@@ -24,6 +24,10 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
+#include "ui/library/missing/missingfileswin.h"
+#include "ui/library/missingfileschecker.h"
+#include "ui/kit/widgets/revisionfieldsc.h"
+#include "model/library/tabmodule.h"
 #include "model/songs/song.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/playlistsaveoptionssc.h"
@@ -31,6 +35,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using platform::Ref;
@@ -270,6 +275,53 @@ TEST_F(DocumentsInTheProgram, TheRestoreWindowStepsThroughTheMainPlaylistsCopies
     playbackOptions::defaultrestore.clear();
     playbackOptions::defaultrestoren = -1;
     list->itemvalue = before;
+}
+
+} // namespace
+
+namespace {
+
+// "Check for Missing Files..." in the File menu checks the library's
+// playlist: with 2 of its 12 files gone the missing files window says so
+// and lists both; "Keep" closes it with the library unchanged.
+TEST_F(DocumentsInTheProgram, CheckForMissingFilesFromTheFileMenu)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Ref<plitli> library = tabmodule::libraryPlaylist();
+    const QList<Ref<plit>> before = library->itemvalue;
+    QList<Ref<plit>> entries;
+    for (int i = 0; i < 12; ++i) {
+        const QString path = dir.filePath(QStringLiteral("t%1.wav").arg(i));
+        if (i != 4 && i != 9) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        auto song = platform::New<Song>();
+        song->path(QStringLiteral("file://") + path);
+        song->titlevalue = QStringLiteral("Track %1").arg(i);
+        entries.append(platform::New<plit>(song));
+    }
+    library->itemvalue = entries;
+
+    const Ref<DMenu> menu = openBarMenu(QStringLiteral("File"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Check for Missing Files...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return MissingFilesWin::exists(); })) << "no missing files window";
+    const Ref<MissingFilesWin> window = MissingFilesWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    QTest::qWait(100);
+    EXPECT_EQ(window->nummissingtext->TextValue, QStringLiteral("2 files are missing."));
+    EXPECT_EQ(window->field->rows, (QStringList{"Track 4", QStringLiteral("%1/t4.wav").arg(dir.path()), "Track 9",
+                                                QStringLiteral("%1/t9.wav").arg(dir.path())}));
+    guitest::saveScreen(grabs, QStringLiteral("missing-files-window"), window->window()->grab().toImage());
+    const Ref<dialogbutton> keep = window->cancelbutton;
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
+                      QPoint(int(keep->lef + keep->wid / 2), int(keep->topp + keep->hei / 2)));
+    ASSERT_TRUE(guitest::waitUntil([] { return !MissingFilesWin::exists(); })) << "Keep did not close it";
+    EXPECT_FALSE(MissingFilesChecker::missfile);
+    EXPECT_EQ(library->itemvalue, entries);
+    library->itemvalue = before;
 }
 
 } // namespace
