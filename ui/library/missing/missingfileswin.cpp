@@ -1,5 +1,6 @@
 #include "ui/library/missing/missingfileswin.h"
 
+#include "base/files/paths.h"
 #include "base/globals/globalsettings.h"
 #include "input/keytests.h"
 #include "model/lists/plit.h"
@@ -37,6 +38,18 @@ Ref<dialogbutton> missingButton(const QString& caption)
     button->wid = 120;
     button->hei = 22;
     return button;
+}
+
+// The entry's stored location in display form: the file lookup's own
+// display form names only files that are there.
+QString location(const plit& entry)
+{
+    QString path = entry.Path();
+    if (path.startsWith(QLatin1String("file://localhost"), Qt::CaseInsensitive))
+        path.remove(0, 16);
+    else if (path.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
+        path.remove(0, 7);
+    return Globals::pathDisp(path);
 }
 
 void reload(const Ref<songListsc>& list)
@@ -118,7 +131,7 @@ QStringList MissingFilesWin::rowsOf(const QList<Ref<MissingCheckItem>>& items)
         }
         const QString title = entry->oso ? entry->oso->titlevalue : QString();
         const QString artist = entry->Artist();
-        rows << (artist.isEmpty() ? title : artist + QStringLiteral(" -  ") + title) << entry->PathDisp();
+        rows << (artist.isEmpty() ? title : artist + QStringLiteral(" -  ") + title) << location(*entry);
     }
     return rows;
 }

@@ -27,8 +27,9 @@ protected:
     // missing made; a missing index in folders names an existing folder.
     void fill(int count, const QList<int>& missing, const QList<int>& folders = {})
     {
+        ++filled;
         for (int i = 0; i < count; ++i) {
-            const QString name = QStringLiteral("lib/t%1.wav").arg(i);
+            const QString name = QStringLiteral("lib%1/t%2.wav").arg(filled).arg(i);
             if (folders.contains(i))
                 QDir().mkpath(dir.filePath(name));
             else if (!missing.contains(i))
@@ -37,6 +38,7 @@ protected:
             library()->itemvalue.append(entry);
         }
     }
+    int filled = 0;
     static Ref<MissingFilesChecker> started()
     {
         MissingFilesChecker::missfile = New<MissingFilesChecker>();
@@ -138,8 +140,9 @@ TEST_F(MissingCheck, AutoRelocateIsOfferedForITunesTracksUntilItRan)
         const bool offered = placed(*window, *window->relocatebutton);
         EXPECT_EQ(offered, c.lefts[1] >= 0);
         EXPECT_EQ(window->DoneButton->lef, c.lefts[0]);
-        if (offered)
+        if (offered) {
             EXPECT_EQ(window->relocatebutton->lef, c.lefts[1]);
+        }
         EXPECT_EQ(window->cancelbutton->lef, c.lefts[2]);
         EXPECT_EQ(window->relocatebuttonm->lef, c.lefts[3]);
         EXPECT_EQ(window->questiontext->TextValue, c.question);
@@ -192,8 +195,8 @@ TEST_F(MissingCheck, NothingMissingShowsTheNoticeAndClosesTheOpenWindows)
         int libraries;
         QString text;
     } cases[] = {
-        {0, 2, "No missing files were found"},
         {1, 1, "No missing files were found"},
+        {0, 2, "No missing files were found"},
         {1, 2, "No missing files were found in Library"},
     };
     for (const auto& c : cases) {
@@ -201,6 +204,8 @@ TEST_F(MissingCheck, NothingMissingShowsTheNoticeAndClosesTheOpenWindows)
         Globals::Prefs->SetInt(QStringLiteral("multiple libs"), c.multipleLibs);
         while (tabmodule::libraries().size() < c.libraries)
             tabmodule::libraries().append(New<plitLibrary>());
+        while (tabmodule::libraries().size() > c.libraries)
+            tabmodule::libraries().removeLast();
         library()->itemvalue.clear();
         fill(3, {});
         // A missing files window of an earlier check is still up.

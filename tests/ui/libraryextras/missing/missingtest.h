@@ -6,6 +6,7 @@
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
 #include "app/system/chooserservice.h"
+#include "model/bridge/filemod.h"
 #include "model/library/itunesrelocatemod.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
@@ -38,6 +39,8 @@ protected:
         tabmodule::libraries().clear();
         tabmodule::libraries().append(platform::New<plitLibrary>());
         tabmodule::curlib = 0;
+        savedExtensions = filemod::fileExtensionsmac;
+        filemod::fileExtensionsmac = {QStringLiteral("wav")};
         savedRecords = itunesrelocatemod::dict();
         itunesrelocatemod::dict() = platform::New<platform::Dictionary>();
     }
@@ -65,6 +68,7 @@ protected:
             close();
         FileBrowserModule::SetChooser({});
         itunesrelocatemod::dict() = savedRecords;
+        filemod::fileExtensionsmac = savedExtensions;
         tabmodule::libraries() = savedLibraries;
         tabmodule::curlib = savedCurrent;
         listdialogs::Fixture::TearDown();
@@ -95,6 +99,7 @@ protected:
     QList<platform::Ref<plitLibrary>> savedLibraries;
     qsizetype savedCurrent = 0;
     platform::Ref<platform::Dictionary> savedRecords;
+    QStringList savedExtensions;
 };
 
 } // namespace missingtest
