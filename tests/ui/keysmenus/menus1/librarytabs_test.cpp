@@ -168,7 +168,7 @@ TEST_F(LibraryTabs, TheMissingFilesCheckRunsOverTheWholeLibraryBeforeTheHandlerR
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         const Ref<plit> entry = track(QString::number(i));
-        entry->Path(path);
+        entry->Path(QStringLiteral("file://") + path);
         library->itemvalue.append(entry);
     }
     choose(QStringLiteral("Check for Missing Files..."));
