@@ -110,7 +110,7 @@ TEST_F(MissingCheck, TheWindowListsEachEntryOverItsLocation)
     EXPECT_EQ(window->field->rows, (QStringList{"Band -  Song", "/gone/My Song.wav", "", "/gone/b.wav"}));
     EXPECT_EQ(window->window()->size(), QSize(960, 473));
     EXPECT_EQ(window->window()->windowTitle(), QStringLiteral("Missing Files"));
-    guitest::saveScreen(missingtest::label, QStringLiteral("missing-files-window"), grab(window->window()));
+    guitest::saveScreen(missingtest::label, QStringLiteral("missing-files-rows"), grab(window->window()));
 }
 
 TEST_F(MissingCheck, AutoRelocateIsOfferedForITunesTracksUntilItRan)

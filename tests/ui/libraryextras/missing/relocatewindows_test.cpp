@@ -230,7 +230,7 @@ TEST_F(RelocateWindows, ADocumentsFileRelocatedTakesItsFolderAlong)
     EXPECT_EQ(window->item[1]->reloc, url(QStringLiteral("new/b.wav"))) << "its folder neighbour follows";
     EXPECT_TRUE(window->item[2]->reloc.isEmpty());
     const QImage shot = grab(window->window());
-    guitest::saveScreen(missingtest::label, QStringLiteral("single-relocate"), shot);
+    guitest::saveScreen(missingtest::label, QStringLiteral("single-relocate-rows"), shot);
     EXPECT_LT(painttest::colourDistance(shot.pixelColor(rowAt(0) + QPoint(300, 0)), imageModul::ListColor_BackSel()),
               90);
     EXPECT_EQ(shot.pixelColor(rowAt(2) + QPoint(300, 0)),

@@ -25,7 +25,10 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
 #include "ui/library/missing/missingfileswin.h"
+#include "ui/library/missing/singlerelocatewin.h"
 #include "ui/library/missingfileschecker.h"
+#include "app/system/chooserservice.h"
+#include "model/bridge/filemod.h"
 #include "ui/kit/widgets/revisionfieldsc.h"
 #include "model/library/tabmodule.h"
 #include "model/songs/song.h"
@@ -35,6 +38,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -322,6 +326,82 @@ TEST_F(DocumentsInTheProgram, CheckForMissingFilesFromTheFileMenu)
     EXPECT_FALSE(MissingFilesChecker::missfile);
     EXPECT_EQ(library->itemvalue, entries);
     library->itemvalue = before;
+}
+
+} // namespace
+
+namespace {
+
+// "Open..." in the title control's menu on a document one of whose files
+// is gone: the relocate window lists it; the file chosen for it by
+// "Relocate..." goes into the document with "Close", and the document is
+// shown with its name.
+TEST_F(DocumentsInTheProgram, OpeningADocumentWithAMissingFileOpensTheRelocateWindow)
+{
+    filemod::fileExtensionsmac.append(QStringLiteral("wav"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto made = [&dir](const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return QStringLiteral("file://") + dir.filePath(name);
+    };
+    const QString found = made(QStringLiteral("a.wav"));
+    QDir(dir.path()).mkdir(QStringLiteral("new"));
+    const QString moved = made(QStringLiteral("new/b.wav"));
+    auto written = platform::New<playlistSaveOpts>();
+    written->mainMode = false;
+    written->list = platform::New<plitli>();
+    for (const QString& path : {found, QStringLiteral("file://") + dir.filePath(QStringLiteral("b.wav"))}) {
+        auto song = platform::New<Song>();
+        song->path(path);
+        written->list->itemvalue.append(platform::New<plit>(song));
+    }
+    written->listvie = platform::New<plitlivie>(written->list);
+    written->savefile = platform::New<platform::FolderItem>(dir.filePath(QStringLiteral("gone.zembrioplist")));
+    ASSERT_TRUE(written->save(2, nullptr));
+
+    if (!Globals::ctab->ShowPlaylistSub[6]) {
+        const Ref<DMenu> view = openBarMenu(QStringLiteral("View"));
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(clickMenuEntry(view, QStringLiteral("Main Playlist Save Options")));
+        QTest::qWait(300);
+    }
+    // The chooser answers the document first, then the file's new place.
+    int asked = 0;
+    FileBrowserModule::SetChooser([&](const FileBrowserModule::ChooserRequest&) {
+        return platform::New<platform::FolderItem>(++asked == 1 ? written->savefile->NativePath()
+                                                                : dir.filePath(QStringLiteral("new/b.wav")));
+    });
+    const Ref<DMenu> menu = openTitleMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Open...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return SingleRelocateWin::exists(); })) << "no relocate window";
+    const Ref<SingleRelocateWin> window = SingleRelocateWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    ASSERT_EQ(window->item.size(), 1);
+    EXPECT_EQ(window->rowText(0).left(8), QStringLiteral("b.wav   "));
+    const Ref<playlistSaveOpts> document = playbackOptions::saveOpts;
+    EXPECT_NE(shownView(), document->listvie) << "the document is shown once the window is done";
+
+    const auto press = [&window](const sc& control) {
+        QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
+                          QPoint(int(control.lef + control.wid / 2), int(control.topp + control.hei / 2)));
+    };
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(300, 55 + 8));
+    press(*window->AddFolderButton);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(window->item[0]->reloc, moved);
+    QTest::qWait(100);
+    guitest::saveScreen(grabs, QStringLiteral("single-relocate"), window->window()->grab().toImage());
+    press(*window->donebutton2);
+    ASSERT_TRUE(guitest::waitUntil([] { return !SingleRelocateWin::exists(); }));
+    EXPECT_FALSE(document->mainMode);
+    EXPECT_EQ(shownTitle(), QStringLiteral("gone"));
+    ASSERT_EQ(document->list->itemvalue.size(), 2);
+    EXPECT_EQ(document->list->itemvalue[1]->Path(), moved);
+    EXPECT_EQ(shownView(), document->listvie) << "the main list shows the document";
+    FileBrowserModule::SetChooser({});
 }
 
 } // namespace
