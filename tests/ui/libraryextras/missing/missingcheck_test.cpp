@@ -10,6 +10,7 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/widgets/revisionfieldsc.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/widgets/bars/dtprogressbarsc.h"
 
 using platform::New;
 using platform::Ref;
@@ -77,6 +78,17 @@ TEST_F(MissingCheck, ElevenEntriesAStepThenTheMissingFilesWindow)
         checker->StartCheck(library(), 0);
         EXPECT_EQ(checker->lasti == -1, c.doneAtStart);
         EXPECT_EQ(MissingFilesWin::exists(), c.doneAtStart) << "the window comes with the step that ends the check";
+        if (!c.doneAtStart) {
+            // The progress of the first step: the bar's range is the last
+            // index, its value the last tenth index reached.
+            ASSERT_TRUE(MissingFilesCheckWin::exists());
+            const Ref<MissingFilesCheckWin> progress = MissingFilesCheckWin::instance();
+            EXPECT_EQ(progress->text->TextValue, QStringLiteral("Check for missing files..."));
+            EXPECT_EQ(progress->progress->maximum, double(c.count - 1));
+            EXPECT_EQ(progress->progress->value, 10.0);
+            EXPECT_EQ(progress->text2->TextValue, QStringLiteral("1 files are missing..."));
+            guitest::saveScreen(missingtest::label, QStringLiteral("check-progress"), grab(progress->window()));
+        }
         int steps = 1;
         while (checker->DoCheck(0))
             ++steps;

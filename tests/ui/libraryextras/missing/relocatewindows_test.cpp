@@ -174,6 +174,28 @@ TEST_F(RelocateWindows, FromTheMissingFilesWindowThroughAFolderToTheRecheck)
     EXPECT_EQ(library()->itemvalue.size(), 2);
 }
 
+TEST_F(RelocateWindows, BothStoredFormsOfAFolderMoveAndTheRecheckFindsNone)
+{
+    makeFile(QStringLiteral("new/x/a.wav"));
+    makeFile(QStringLiteral("new/x/b.wav"));
+    const QString oldFolder = dir.filePath(QStringLiteral("old/x/"));
+    library()->itemvalue = {entryAt("file://localhost" + oldFolder + "a.wav"), entryAt("file://" + oldFolder + "b.wav")};
+    MissingFilesChecker::missfile = New<MissingFilesChecker>();
+    MissingFilesChecker::missfile->checkAll(library(), 0);
+    ASSERT_TRUE(MissingFilesWin::exists());
+    MissingFilesChecker::missfile->relocateM();
+    const Ref<MissingRelocateWin> window = MissingRelocateWin::instance();
+    window->FileList->cur = rowPaths(*window).indexOf("localhost" + oldFolder);
+    ASSERT_GE(window->FileList->cur, 0);
+    window->AddFolder(New<FolderItem>(dir.filePath(QStringLiteral("new/x"))), 0);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Return);
+    EXPECT_FALSE(MissingRelocateWin::exists());
+    EXPECT_FALSE(MissingFilesWin::exists()) << "the re-check closes the open missing files window";
+    ASSERT_TRUE(NoMissingFilesWin::exists());
+    EXPECT_EQ(library()->itemvalue[0]->Path(), url(QStringLiteral("new/x/a.wav")));
+    EXPECT_EQ(library()->itemvalue[1]->Path(), url(QStringLiteral("new/x/b.wav")));
+}
+
 TEST_F(RelocateWindows, SingleRelocateRowsOnePerPathWithTheFileNameFirst)
 {
     const Ref<SingleRelocateWin> window = SingleRelocateWin::instance();
