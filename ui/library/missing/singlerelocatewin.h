@@ -59,6 +59,9 @@ public:
 
     bool adders() override;
     void keydown(const QString& key) override;
+    // Closed another way (the program quitting): nothing is applied and a
+    // playlist document's loading does not go on.
+    void closeRequested() override { close(); }
 
     platform::Ref<compLayer> clp;
     QList<platform::Ref<srelocate>> item;
