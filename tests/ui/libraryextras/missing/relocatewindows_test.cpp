@@ -148,8 +148,8 @@ TEST_F(RelocateWindows, FromTheMissingFilesWindowThroughAFolderToTheRecheck)
     ASSERT_GE(row, 0);
     chooseRow(*window, *window->FileList, row);
     const QImage chosen = grab(window->window());
-    EXPECT_LT(painttest::colourDistance(chosen.pixelColor(rowAt(row) + QPoint(300, 0)), imageModul::ListColor_BackSel()),
-              90)
+    const QColor bar = chosen.pixelColor(rowAt(row) + QPoint(300, 0));
+    EXPECT_LT(painttest::colourDistance(bar, imageModul::ListColor_BackSel()), 90)
         << "the current row as the selection bar";
     answerChooser(dir.filePath(QStringLiteral("new/x")));
     click(window->Main->canvas(), *window->AddFolderButton);
@@ -179,7 +179,8 @@ TEST_F(RelocateWindows, BothStoredFormsOfAFolderMoveAndTheRecheckFindsNone)
     makeFile(QStringLiteral("new/x/a.wav"));
     makeFile(QStringLiteral("new/x/b.wav"));
     const QString oldFolder = dir.filePath(QStringLiteral("old/x/"));
-    library()->itemvalue = {entryAt("file://localhost" + oldFolder + "a.wav"), entryAt("file://" + oldFolder + "b.wav")};
+    library()->itemvalue = {entryAt("file://localhost" + oldFolder + "a.wav"),
+                            entryAt("file://" + oldFolder + "b.wav")};
     MissingFilesChecker::missfile = New<MissingFilesChecker>();
     MissingFilesChecker::missfile->checkAll(library(), 0);
     ASSERT_TRUE(MissingFilesWin::exists());
