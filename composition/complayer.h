@@ -104,6 +104,10 @@ public:
         (void)mode;
         return true;
     }
+    // Whether layers' audio files are still missing (the relocate window is
+    // then filled with their paths). The document keeps no layer files yet,
+    // so none is missing.
+    bool missingCheck() { return false; }
     // The first selected folder, else folder 0.
     const platform::Ref<clFolder>& CurFold() const
     {

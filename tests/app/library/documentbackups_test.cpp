@@ -7,6 +7,7 @@
 #include "app/system/chooserservice.h"
 #include "base/dialogs/scriptedwindows.h"
 #include "base/settings/prefs.h"
+#include "model/lists/playlistdocumentview.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/lists/plitlivie.h"
 #include "model/transitions/playbackoptions.h"
@@ -32,6 +33,9 @@ protected:
     {
         freshProgram();
         previousWindows = SetWindows(&windows);
+        // Without a widget application the interface's answers (its
+        // relocate window for the entries' missing files) cannot be shown.
+        previousView = setPlaylistDocumentView(&headlessView);
         QDir(settingsFile(QStringLiteral("backups"))).removeRecursively();
         Globals::Prefs->SetInt(QStringLiteral("autosave playlists"), 1);
         backups::playlistBackupsCheckok = true;
@@ -57,6 +61,7 @@ protected:
     void TearDown() override
     {
         FileBrowserModule::SetChooser({});
+        setPlaylistDocumentView(previousView);
         SetWindows(previousWindows);
         playbackOptions::saveOpts = nullptr;
         playbackOptions::lastSavedPlaylist = nullptr;
@@ -77,6 +82,8 @@ protected:
 
     ScriptedWindows windows;
     DialogWindows* previousWindows = nullptr;
+    PlaylistDocumentView headlessView;
+    PlaylistDocumentView* previousView = nullptr;
     Ref<playlistSaveOpts> document;
     Ref<FolderItem> chosen;
     int choices = 0;

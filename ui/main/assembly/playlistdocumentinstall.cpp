@@ -1,6 +1,6 @@
 // The playlist document's requests answered by the main window: the file
 // dialogs, the main list (mawra::sublist) and the title control of the main
-// playlist panel.
+// playlist panel, and the relocate window of its missing files.
 #include "ui/main/assembly/playlistdocumentinstall.h"
 
 #include "app/library/playlistfiles.h"
@@ -9,6 +9,7 @@
 #include "model/lists/playlistsaveopts.h"
 #include "ui/kit/platform/choosers.h"
 #include "ui/library/playlistcontainer.h"
+#include "ui/library/missing/singlerelocatewin.h"
 #include "ui/library/playlistsaveoptionssc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
@@ -51,6 +52,17 @@ public:
             return;
         list->LoadPlaylist(shown, -1);
         list->PlaylistChangedA();
+    }
+
+    // The document's loading goes on from the window's Refresh or Close.
+    bool relocate(const QStringList& paths, playlistSaveOpts& document) override
+    {
+        const Ref<SingleRelocateWin> window = SingleRelocateWin::instance();
+        window->clp = nullptr;
+        window->saveopts = platform::Self(&document);
+        window->Construct(paths);
+        window->Show();
+        return true;
     }
 
     void redrawTitle(const playlistSaveOpts&) override

@@ -17,6 +17,8 @@
 #include "ui/dialogs/bpmdetectionwin.h"
 #include "tests/platform/scratch.h"
 #include "ui/library/folders/checkfornewfileswin.h"
+#include "ui/library/missing/missingfileswin.h"
+#include "ui/kit/labels/labelsc.h"
 #include "ui/library/missingfileschecker.h"
 #include "model/library/tabmodule.h"
 #include "model/library/watchedfolders.h"
@@ -166,15 +168,17 @@ TEST_F(LibraryTabs, TheMissingFilesCheckRunsOverTheWholeLibraryBeforeTheHandlerR
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         const Ref<plit> entry = track(QString::number(i));
-        entry->Path(path);
+        entry->Path(QStringLiteral("file://") + path);
         library->itemvalue.append(entry);
     }
     choose(QStringLiteral("Check for Missing Files..."));
     const Ref<MissingFilesChecker> check = MissingFilesChecker::missfile;
     ASSERT_TRUE(check);
-    EXPECT_TRUE(check->finished);
-    EXPECT_EQ(check->next, 23);
-    EXPECT_EQ(check->message, QStringLiteral("5 files are missing..."));
+    EXPECT_EQ(check->lasti, -1) << "the check has ended";
+    EXPECT_EQ(check->listed.size(), 5);
+    ASSERT_TRUE(MissingFilesWin::exists());
+    EXPECT_EQ(MissingFilesWin::instance()->nummissingtext->TextValue, QStringLiteral("5 files are missing."));
+    MissingFilesWin::instance()->Close();
     library->itemvalue = saved;
     MissingFilesChecker::missfile = nullptr;
 }

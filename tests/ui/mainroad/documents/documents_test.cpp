@@ -24,6 +24,13 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/library/documents/defaultplaylistrestorewin.h"
+#include "ui/library/missing/missingfileswin.h"
+#include "ui/library/missing/singlerelocatewin.h"
+#include "ui/library/missingfileschecker.h"
+#include "app/system/chooserservice.h"
+#include "model/bridge/filemod.h"
+#include "ui/kit/widgets/revisionfieldsc.h"
+#include "model/library/tabmodule.h"
 #include "model/songs/song.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/playlistsaveoptionssc.h"
@@ -31,6 +38,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using platform::Ref;
@@ -270,6 +279,129 @@ TEST_F(DocumentsInTheProgram, TheRestoreWindowStepsThroughTheMainPlaylistsCopies
     playbackOptions::defaultrestore.clear();
     playbackOptions::defaultrestoren = -1;
     list->itemvalue = before;
+}
+
+} // namespace
+
+namespace {
+
+// "Check for Missing Files..." in the File menu checks the library's
+// playlist: with 2 of its 12 files gone the missing files window says so
+// and lists both; "Keep" closes it with the library unchanged.
+TEST_F(DocumentsInTheProgram, CheckForMissingFilesFromTheFileMenu)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Ref<plitli> library = tabmodule::libraryPlaylist();
+    const QList<Ref<plit>> before = library->itemvalue;
+    QList<Ref<plit>> entries;
+    for (int i = 0; i < 12; ++i) {
+        const QString path = dir.filePath(QStringLiteral("t%1.wav").arg(i));
+        if (i != 4 && i != 9) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        auto song = platform::New<Song>();
+        song->path(QStringLiteral("file://") + path);
+        song->titlevalue = QStringLiteral("Track %1").arg(i);
+        entries.append(platform::New<plit>(song));
+    }
+    library->itemvalue = entries;
+
+    const Ref<DMenu> menu = openBarMenu(QStringLiteral("File"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Check for Missing Files...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return MissingFilesWin::exists(); })) << "no missing files window";
+    const Ref<MissingFilesWin> window = MissingFilesWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    QTest::qWait(100);
+    EXPECT_EQ(window->nummissingtext->TextValue, QStringLiteral("2 files are missing."));
+    EXPECT_EQ(window->field->rows, (QStringList{"Track 4", QStringLiteral("%1/t4.wav").arg(dir.path()), "Track 9",
+                                                QStringLiteral("%1/t9.wav").arg(dir.path())}));
+    guitest::saveScreen(grabs, QStringLiteral("missing-files-window"), window->window()->grab().toImage());
+    const Ref<dialogbutton> keep = window->cancelbutton;
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
+                      QPoint(int(keep->lef + keep->wid / 2), int(keep->topp + keep->hei / 2)));
+    ASSERT_TRUE(guitest::waitUntil([] { return !MissingFilesWin::exists(); })) << "Keep did not close it";
+    EXPECT_FALSE(MissingFilesChecker::missfile);
+    EXPECT_EQ(library->itemvalue, entries);
+    library->itemvalue = before;
+}
+
+} // namespace
+
+namespace {
+
+// "Open..." in the title control's menu on a document one of whose files
+// is gone: the relocate window lists it; the file chosen for it by
+// "Relocate..." goes into the document with "Close", and the document is
+// shown with its name.
+TEST_F(DocumentsInTheProgram, OpeningADocumentWithAMissingFileOpensTheRelocateWindow)
+{
+    filemod::fileExtensionsmac.append(QStringLiteral("wav"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto made = [&dir](const QString& name) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return QStringLiteral("file://") + dir.filePath(name);
+    };
+    const QString found = made(QStringLiteral("a.wav"));
+    QDir(dir.path()).mkdir(QStringLiteral("new"));
+    const QString moved = made(QStringLiteral("new/b.wav"));
+    auto written = platform::New<playlistSaveOpts>();
+    written->mainMode = false;
+    written->list = platform::New<plitli>();
+    for (const QString& path : {found, QStringLiteral("file://") + dir.filePath(QStringLiteral("b.wav"))}) {
+        auto song = platform::New<Song>();
+        song->path(path);
+        written->list->itemvalue.append(platform::New<plit>(song));
+    }
+    written->listvie = platform::New<plitlivie>(written->list);
+    written->savefile = platform::New<platform::FolderItem>(dir.filePath(QStringLiteral("gone.zembrioplist")));
+    ASSERT_TRUE(written->save(2, nullptr));
+
+    if (!Globals::ctab->ShowPlaylistSub[6]) {
+        const Ref<DMenu> view = openBarMenu(QStringLiteral("View"));
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(clickMenuEntry(view, QStringLiteral("Main Playlist Save Options")));
+        QTest::qWait(300);
+    }
+    // The chooser answers the document first, then the file's new place.
+    int asked = 0;
+    FileBrowserModule::SetChooser([&](const FileBrowserModule::ChooserRequest&) {
+        return platform::New<platform::FolderItem>(++asked == 1 ? written->savefile->NativePath()
+                                                                : dir.filePath(QStringLiteral("new/b.wav")));
+    });
+    const Ref<DMenu> menu = openTitleMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Open...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return SingleRelocateWin::exists(); })) << "no relocate window";
+    const Ref<SingleRelocateWin> window = SingleRelocateWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    ASSERT_EQ(window->item.size(), 1);
+    EXPECT_EQ(window->rowText(0).left(8), QStringLiteral("b.wav   "));
+    const Ref<playlistSaveOpts> document = playbackOptions::saveOpts;
+    EXPECT_NE(shownView(), document->listvie) << "the document is shown once the window is done";
+
+    const auto press = [&window](const sc& control) {
+        QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
+                          QPoint(int(control.lef + control.wid / 2), int(control.topp + control.hei / 2)));
+    };
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, QPoint(300, 55 + 8));
+    press(*window->AddFolderButton);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(window->item[0]->reloc, moved);
+    QTest::qWait(100);
+    guitest::saveScreen(grabs, QStringLiteral("single-relocate"), window->window()->grab().toImage());
+    press(*window->donebutton2);
+    ASSERT_TRUE(guitest::waitUntil([] { return !SingleRelocateWin::exists(); }));
+    EXPECT_FALSE(document->mainMode);
+    EXPECT_EQ(shownTitle(), QStringLiteral("gone"));
+    ASSERT_EQ(document->list->itemvalue.size(), 2);
+    EXPECT_EQ(document->list->itemvalue[1]->Path(), moved);
+    EXPECT_EQ(shownView(), document->listvie) << "the main list shows the document";
+    FileBrowserModule::SetChooser({});
 }
 
 } // namespace
