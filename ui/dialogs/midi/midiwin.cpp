@@ -12,6 +12,7 @@
 #include "model/bridge/pmidimodule.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
+#include "ui/dialogs/hookedcontrols.h"
 #include "ui/dialogs/midi/midiwincommands.h"
 #include "ui/dialogs/midi/midiwinmain.h"
 #include "ui/dialogs/midi/midiwinparts.h"
@@ -20,8 +21,8 @@
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/lists/plisterscrollbars.h"
-#include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -86,6 +87,15 @@ Ref<plisterScrollBarsc> midiScrollBar(const QString& name, std::int64_t height)
     return made;
 }
 
+Ref<midiwinparts::MenuButton> menuButton(const QString& name, const QString& caption, std::int64_t width)
+{
+    auto made = New<midiwinparts::MenuButton>(caption);
+    made->s_name = name;
+    made->wid = width;
+    made->hei = 22;
+    return made;
+}
+
 Ref<platform::Timer> midiTimer(MidiWin* window, int period, void (MidiWin::*action)())
 {
     auto made = New<platform::Timer>();
@@ -134,11 +144,6 @@ void MidiWin::_CreateControls0()
         OnClick(made, std::move(handler));
         return made;
     };
-    const auto list = [](midiwinparts::View* view) {
-        auto made = New<midiwinparts::List>();
-        (void)view;
-        return made;
-    };
     const auto view = [](const QString& name, std::int64_t width, std::int64_t height,
                          const Ref<plisterScrollBarsc>& bar) {
         auto made = New<midiwinparts::View>();
@@ -161,10 +166,18 @@ void MidiWin::_CreateControls0()
     SelectedOutputName = midiLabel(QStringLiteral("SelectedOutputName"), QStringLiteral("None"), 250);
     InputListScrollbar = midiScrollBar(QStringLiteral("InputListScrollbar"), 70);
     InputListView = view(QStringLiteral("InputListView"), 242, 70, InputListScrollbar);
-    InputList = list(InputListView.get());
+    InputList = New<midiwinparts::List>();
+    InputList->text = [this](std::int64_t row, std::int64_t) {
+        return row >= 0 && row < InputRow.size() ? InputRow[row] : QString();
+    };
+    InputList->changed = [this] { InputList_Change(); };
     OutputListScrollbar = midiScrollBar(QStringLiteral("OutputListScrollbar"), 70);
     OutputListView = view(QStringLiteral("OutputListView"), 242, 70, OutputListScrollbar);
-    OutputList = list(OutputListView.get());
+    OutputList = New<midiwinparts::List>();
+    OutputList->text = [this](std::int64_t row, std::int64_t) {
+        return row >= 0 && row < OutputRow.size() ? OutputRow[row] : QString();
+    };
+    OutputList->changed = [this] { OutputList_Change(); };
     donebutton = button(QStringLiteral("donebutton"), QStringLiteral("Done"), 106, [this] { closewindow(); });
     SetupText = midiLabel(QStringLiteral("SetupText"), QStringLiteral("Setup"), 250);
     SetupPopup = midiPopup(QStringLiteral("SetupPopup"), 250);
@@ -185,7 +198,7 @@ void MidiWin::_CreateControls0()
     ListView->valuerectset = [this](const QString& name, const QString& text, std::int64_t tag) {
         ListView_valuerectset(name, text, tag);
     };
-    List = list(ListView.get());
+    List = New<midiwinparts::List>();
     List->RealName = QStringLiteral("List");
     List->text = [this](std::int64_t row, std::int64_t column) { return ListCellText(row, column); };
     List->changed = [this] { List_Change(); };
@@ -195,14 +208,14 @@ void MidiWin::_CreateControls0()
     MidiInput = New<ZembrioMidi>();
     Timer1 = midiTimer(this, 200, &MidiWin::Timer1_Action);
     Timer1->SetMode(platform::TimerMode::Multiple);
-    setupnametimer = midiTimer(this, 600, nullptr);
+    setupnametimer = New<platform::Timer>();
+    setupnametimer->SetPeriod(600);
     setupnametimer->SetActionHandler([this](platform::Timer&) {
         const Ref<MidiWin> keep = platform::Self(this);
         midiWinRenameTimer(*this);
         settimeroff();
     });
-    Timer2 = midiTimer(this, 200, nullptr);
-    Timer2->SetActionHandler([](platform::Timer&) {});
+    Timer2 = midiTimer(this, 200, &MidiWin::Timer2_Action);
     Timer2->SetMode(platform::TimerMode::Multiple);
     ClearSelectedButton = button(QStringLiteral("ClearSelectedButton"), QStringLiteral("Clear Selected"), 128,
                                  [this] { ClearSelectedButton_UpActionValid(); });
@@ -222,7 +235,7 @@ void MidiWin::_CreateControls1()
         return made;
     };
     const auto check = [](const QString& name, const QString& text, std::int64_t width) {
-        auto made = New<CheckBoxsc>();
+        auto made = New<hookedBox>();
         made->s_name = name;
         made->Text = text;
         made->wid = width;
@@ -243,29 +256,39 @@ void MidiWin::_CreateControls1()
     OptionsButton =
         button(QStringLiteral("OptionsButton"), QStringLiteral("Options"), 113, [this] { midiWinOptions(*this); });
     customcontrolbox = check(QStringLiteral("customcontrolbox"), QStringLiteral("Custom Control Type"), 200);
+    customcontrolbox->changed = [this](bool ticked) { customcontrolbox_ValueChanged(ticked); };
     custombuttonbox =
         check(QStringLiteral("custombuttonbox"), QStringLiteral("as Button (set value to 1:down -1:up)"), 250);
+    custombuttonbox->changed = [this](bool ticked) { custombuttonbox_ValueChanged(ticked); };
     SampleListScrollbar = midiScrollBar(QStringLiteral("SampleListScrollbar"), 160);
     SampleList = New<midiwinparts::List>();
     SampleList->RealName = QStringLiteral("SampleList");
-    SampleList->text = [this](std::int64_t row, std::int64_t column) {
-        return column == 0 && row >= 0 && row < samplemessages.size() ? samplemessages[row] : QString();
+    SampleList->text = [this](std::int64_t row, std::int64_t) {
+        return row >= 0 && row < samplemessages.size() ? samplemessages[row] : QString();
     };
     SampleListView = view(QStringLiteral("SampleListView"), 155, 200, SampleListScrollbar);
     samplestatic = midiLabel(QStringLiteral("samplestatic"), QStringLiteral("Input Display"), 95);
-    clearsamplesbutton = button(QStringLiteral("clearsamplesbutton"), QStringLiteral("Clear"), 72, [this] {
-        samplemessages.clear();
-        SampleList->DeleteAllRows(true);
-    });
-    CustomClearButton = button(QStringLiteral("CustomClearButton"), QStringLiteral("Clear All"), 86, [] {});
+    clearsamplesbutton = button(QStringLiteral("clearsamplesbutton"), QStringLiteral("Clear"), 72,
+                                [this] { clearsamplesbutton_UpActionValid(); });
+    CustomClearButton = button(QStringLiteral("CustomClearButton"), QStringLiteral("Clear All"), 86,
+                               [this] { CustomClearButton_UpActionValid(); });
     CustomListScrollbar = midiScrollBar(QStringLiteral("CustomListScrollbar"), 160);
     Customlist = New<midiwinparts::List>();
     Customlist->RealName = QStringLiteral("Customlist");
+    Customlist->text = [this](std::int64_t row, std::int64_t column) { return CustomCellText(row, column); };
+    Customlist->changed = [this] { CustomInput.clear(); };
+    Customlist->keyTyped = [this](const QString& key) { Customlist_KeyDown(key); };
     CustomListView = view(QStringLiteral("CustomListView"), 250, 232, CustomListScrollbar);
     customstatic =
         midiLabel(QStringLiteral("customstatic"), QStringLiteral("Values, select correct input and type"), 270);
-    CustomCopyButton = button(QStringLiteral("CustomCopyButton"), QStringLiteral("Copy"), 86, [] {});
-    CustomPasteButton = button(QStringLiteral("CustomPasteButton"), QStringLiteral("Paste"), 86, [] {});
+    CustomCopyButton = button(QStringLiteral("CustomCopyButton"), QStringLiteral("Copy"), 86,
+                              [this] { CustomCopyButton_UpActionValid(); });
+    CustomPasteButton = menuButton(QStringLiteral("CustomPasteButton"), QStringLiteral("Paste"), 86);
+    CustomPasteButton->pressed = [this] { CustomPasteButton_MouseDown(); };
+    CustomPasteButton->chosen = [this](const Ref<DMenu>& menu) { CustomPasteButton_MenuSelectionev(menu); };
+    CustomPasteButton->named = [this](const QString& tag, const QString& name) {
+        CustomPasteButton_asknameevent(tag, name);
+    };
     filterpop = midiPopup(QStringLiteral("filterpop"), 167);
     filterpop->changed = [this](std::int64_t) { filterpop_Changed(); };
     filtfie = midiField(QStringLiteral("filtfie"), 288, 18);
@@ -275,11 +298,17 @@ void MidiWin::_CreateControls1()
     customstatic1 = midiLabel(QStringLiteral("customstatic1"),
                               QStringLiteral("1,-1,0.5,-0.5,2.5,-25 etc..., can have decimal"), 270);
     devpopup = midiPopup(QStringLiteral("devpopup"), 114);
+    devpopup->changed = [this](std::int64_t) { LoadDevices(); };
     maingrouppop = midiPopup(QStringLiteral("maingrouppop"), 189);
     maingrouppop->changed = [this](std::int64_t) { maingrouppop_Changed(); };
     inputmultiselectpop = midiPopup(QStringLiteral("inputmultiselectpop"), 130);
     inputmultiselectpop->changed = [this](std::int64_t) { inputmultiselectpop_Changed(); };
-    bupbutton = button(QStringLiteral("bupbutton"), QStringLiteral("Backup..."), 92, [this] { midiWinBackupMenu(*this); });
+    bupbutton = menuButton(QStringLiteral("bupbutton"), QStringLiteral("Backup..."), 92);
+    bupbutton->pressed = [this] { midiWinBackupMenu(*this); };
+    bupbutton->chosen = [this](const Ref<DMenu>& menu) {
+        if (menu)
+            midiWinBackupChosen(*this, menu->text());
+    };
 }
 
 void MidiWin::Construct()
@@ -296,11 +325,16 @@ void MidiWin::Construct()
     CustomListView->SetItem(Customlist);
     ListView->SetItem(List);
     List->UpdateColumns(columns, 0);
+    auto customColumns = New<ColumnStore>();
+    customColumns->Add(New<ColumnStoreItem>(QStringLiteral("Input"), 80));
+    customColumns->Add(New<ColumnStoreItem>(QStringLiteral("Value"), 150));
+    Customlist->UpdateColumns(customColumns, 0);
     for (const Ref<midiwinparts::List>& list : {InputList, OutputList, SampleList, Customlist, List}) {
         list->DefaultRowHeight(18, 18);
         list->DefaultFont = QStringLiteral("System");
         list->DefaultTextSize = 11;
     }
+    Customlist->AddRows(128);
     filterpop->AddRows("All", "Deck Left", "Deck Right", "Deck C", "Deck D", "Deck E", "Editor A", "Editor B",
                        "Editor C", "Deck Selected", "Prelisten", "Decks", "Effects", "Effects Decks",
                        "Effects Switch", "Lists", "Menus", "Samples", "Transition", "Leds Decks", "Leds Effects",
@@ -322,6 +356,7 @@ void MidiWin::Construct()
     Bar->wid = Width();
     for (const Ref<midiwinparts::View>& host : {InputListView, OutputListView, SampleListView, CustomListView, ListView})
         host->UpdateScrollBarXY();
+    LoadDevices();
     LoadProgrammerPopup(QString(), 1);
     SetupPopup->listn(pMidiModule::lastpreset != -1 ? pMidiModule::lastpreset : 0);
     keybmod::midiwinopen = true;

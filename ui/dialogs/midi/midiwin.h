@@ -26,7 +26,7 @@
 #include <array>
 #include <cstdint>
 
-class CheckBoxsc;
+class hookedBox;
 class DMenu;
 class DWindowBar;
 class MidiMessage;
@@ -41,6 +41,7 @@ class Timer;
 }
 namespace midiwinparts {
 class List;
+class MenuButton;
 class Popup;
 class View;
 } // namespace midiwinparts
@@ -118,6 +119,35 @@ public:
     void ClearSelectedButton_UpActionValid();
     void ClearAllButton_UpActionValid();
 
+    // ---- Custom values and their presets (midiwincustom.cpp) ----------------
+    // The mapping of the action list's current row, or none.
+    platform::Ref<MidiProperty> selectedProperty() const;
+    void Updatecustombox() {}
+    void customcontrolbox_ValueChanged(bool ticked);
+    void custombuttonbox_ValueChanged(bool ticked);
+    // The drawn text of a custom value cell.
+    QString CustomCellText(std::int64_t row, std::int64_t column);
+    void Customlist_KeyDown(const QString& key);
+    void CustomClearButton_UpActionValid();
+    void CustomCopyButton_UpActionValid();
+    void CustomPasteButton_MouseDown();
+    void CustomPasteButton_MenuSelectionev(const platform::Ref<DMenu>& menu);
+    void CustomPasteButton_asknameevent(const QString& tag, const QString& name);
+
+    // ---- Devices and received messages (midiwindevices.cpp) ----------------
+    // Shows the devices of the slot in the slot pop-up, its own current.
+    void LoadDevices();
+    // The slot shown.
+    std::int64_t Seldev();
+    void InputList_Change();
+    void OutputList_Change();
+    // The LED the LED test starts at for the current row: the learned
+    // ControlID of a message without second and third identifiers (0 above
+    // 128), else 0; -1 without a current row.
+    std::int64_t ledStartIndex() const;
+    void clearsamplesbutton_UpActionValid();
+    void Timer2_Action();
+
     // ---- Canvas events --------------------------------------------------------
     bool adders() override;
     void keydown(const QString& key) override { Main_keydown(key); }
@@ -180,8 +210,8 @@ public:
     platform::Ref<dialogbutton> ClearAllButton;
     platform::Ref<dialogbutton> SetLedButton;
     platform::Ref<dialogbutton> OptionsButton;
-    platform::Ref<CheckBoxsc> customcontrolbox;
-    platform::Ref<CheckBoxsc> custombuttonbox;
+    platform::Ref<hookedBox> customcontrolbox;
+    platform::Ref<hookedBox> custombuttonbox;
     platform::Ref<plisterScrollBarsc> SampleListScrollbar;
     platform::Ref<midiwinparts::List> SampleList;
     platform::Ref<midiwinparts::View> SampleListView;
@@ -193,7 +223,7 @@ public:
     platform::Ref<midiwinparts::View> CustomListView;
     platform::Ref<labelsc> customstatic;
     platform::Ref<dialogbutton> CustomCopyButton;
-    platform::Ref<dialogbutton> CustomPasteButton;
+    platform::Ref<midiwinparts::MenuButton> CustomPasteButton;
     platform::Ref<midiwinparts::Popup> filterpop;
     platform::Ref<shortwinparts::Field> filtfie;
     platform::Ref<platform::Timer> tip1;
@@ -201,7 +231,7 @@ public:
     platform::Ref<midiwinparts::Popup> devpopup;
     platform::Ref<midiwinparts::Popup> maingrouppop;
     platform::Ref<midiwinparts::Popup> inputmultiselectpop;
-    platform::Ref<dialogbutton> bupbutton;
+    platform::Ref<midiwinparts::MenuButton> bupbutton;
 
 private:
     void _CreateControls0();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ref.h"
+#include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/lists/plister.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/popupsc.h"
@@ -43,6 +44,12 @@ public:
         if (const auto hook = doubleClicked)
             hook(x, y);
     }
+    bool KeyDown(const QString& key) override
+    {
+        if (const auto hook = keyTyped)
+            hook(key);
+        return false;
+    }
 
     // The text of a cell as drawn.
     std::function<QString(std::int64_t row, std::int64_t column)> text;
@@ -50,6 +57,32 @@ public:
     // Row, column and the point in the list.
     std::function<bool(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y)> cellClicked;
     std::function<void(std::int64_t x, std::int64_t y)> doubleClicked;
+    std::function<void(const QString& key)> keyTyped;
+};
+
+// A button that shows a menu when pressed and takes the choice back, and
+// the answer of a name dialog it asked for.
+class MenuButton : public dialogbutton {
+public:
+    using dialogbutton::dialogbutton;
+    void MouseDown(std::int64_t, std::int64_t) override
+    {
+        if (const auto hook = pressed)
+            hook();
+    }
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override
+    {
+        if (const auto hook = chosen)
+            hook(menu);
+    }
+    void asknameevent(const QString& tag, const QString& name) override
+    {
+        if (const auto hook = named)
+            hook(tag, name);
+    }
+    std::function<void()> pressed;
+    std::function<void(const platform::Ref<DMenu>&)> chosen;
+    std::function<void(const QString& tag, const QString& name)> named;
 };
 
 class View : public plistertsyd {
