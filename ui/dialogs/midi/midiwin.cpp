@@ -19,6 +19,7 @@
 #include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
@@ -36,6 +37,13 @@ SharedDialog<MidiWin>& sharedMidiWin()
     static SharedDialog<MidiWin> holder;
     return holder;
 }
+
+// The midiCategories of the action list.
+const QStringList midiCategories{
+    "All",          "Deck Left",      "Deck Right", "Deck C",     "Deck D",       "Deck E",     "Editor A",
+    "Editor B",     "Editor C",       "Deck Selected", "Prelisten", "Decks",      "Effects",    "Effects Decks",
+    "Effects Switch", "Lists",        "Menus",      "Samples",    "Transition",   "Leds Decks", "Leds Effects",
+    "Leds Sampler", "Leds Other",     "Other",      "-",          "Set to Same",  "Used"};
 
 const QString midiMainGroupKey = QStringLiteral("midiwin maingroup last");
 const QString midiCategoryKey = QStringLiteral("shortwinmid filterpoplistn last");
@@ -87,7 +95,7 @@ Ref<plisterScrollBarsc> midiScrollBar(const QString& name, std::int64_t height)
     return made;
 }
 
-Ref<midiwinparts::MenuButton> menuButton(const QString& name, const QString& caption, std::int64_t width)
+Ref<midiwinparts::MenuButton> midiMenuButton(const QString& name, const QString& caption, std::int64_t width)
 {
     auto made = New<midiwinparts::MenuButton>(caption);
     made->s_name = name;
@@ -150,6 +158,8 @@ void MidiWin::_CreateControls0()
         made->s_name = name;
         made->wid = width;
         made->hei = height;
+        // The window's own bar, handed to the host when it asks for one.
+        made->ScrollBar = nullptr;
         made->bar = bar;
         return made;
     };
@@ -248,6 +258,8 @@ void MidiWin::_CreateControls1()
         made->s_name = name;
         made->wid = width;
         made->hei = height;
+        // The window's own bar, handed to the host when it asks for one.
+        made->ScrollBar = nullptr;
         made->bar = bar;
         return made;
     };
@@ -283,7 +295,7 @@ void MidiWin::_CreateControls1()
         midiLabel(QStringLiteral("customstatic"), QStringLiteral("Values, select correct input and type"), 270);
     CustomCopyButton = button(QStringLiteral("CustomCopyButton"), QStringLiteral("Copy"), 86,
                               [this] { CustomCopyButton_UpActionValid(); });
-    CustomPasteButton = menuButton(QStringLiteral("CustomPasteButton"), QStringLiteral("Paste"), 86);
+    CustomPasteButton = midiMenuButton(QStringLiteral("CustomPasteButton"), QStringLiteral("Paste"), 86);
     CustomPasteButton->pressed = [this] { CustomPasteButton_MouseDown(); };
     CustomPasteButton->chosen = [this](const Ref<DMenu>& menu) { CustomPasteButton_MenuSelectionev(menu); };
     CustomPasteButton->named = [this](const QString& tag, const QString& name) {
@@ -303,7 +315,7 @@ void MidiWin::_CreateControls1()
     maingrouppop->changed = [this](std::int64_t) { maingrouppop_Changed(); };
     inputmultiselectpop = midiPopup(QStringLiteral("inputmultiselectpop"), 130);
     inputmultiselectpop->changed = [this](std::int64_t) { inputmultiselectpop_Changed(); };
-    bupbutton = menuButton(QStringLiteral("bupbutton"), QStringLiteral("Backup..."), 92);
+    bupbutton = midiMenuButton(QStringLiteral("bupbutton"), QStringLiteral("Backup..."), 92);
     bupbutton->pressed = [this] { midiWinBackupMenu(*this); };
     bupbutton->chosen = [this](const Ref<DMenu>& menu) {
         if (menu)
@@ -335,10 +347,8 @@ void MidiWin::Construct()
         list->DefaultTextSize = 11;
     }
     Customlist->AddRows(128);
-    filterpop->AddRows("All", "Deck Left", "Deck Right", "Deck C", "Deck D", "Deck E", "Editor A", "Editor B",
-                       "Editor C", "Deck Selected", "Prelisten", "Decks", "Effects", "Effects Decks",
-                       "Effects Switch", "Lists", "Menus", "Samples", "Transition", "Leds Decks", "Leds Effects",
-                       "Leds Sampler", "Leds Other", "Other", "-", "Set to Same", "Used");
+    for (const QString& category : midiCategories)
+        filterpop->AddRow(category, false);
     maingrouppop->directlistn = true;
     maingrouppop->AddRow(QStringLiteral("All"), false);
     maingrouppop->AddRow(QStringLiteral("Common"), false);
@@ -358,7 +368,8 @@ void MidiWin::Construct()
         host->UpdateScrollBarXY();
     LoadDevices();
     LoadProgrammerPopup(QString(), 1);
-    SetupPopup->listn(pMidiModule::lastpreset != -1 ? pMidiModule::lastpreset : 0);
+    // Without any set-up the window shows none.
+    SetupPopup->listn(SetupFile.isEmpty() ? -1 : pMidiModule::lastpreset != -1 ? pMidiModule::lastpreset : 0);
     keybmod::midiwinopen = true;
     keybmod::MidiWin = window();
     pMidiModule::SendToIndex = 2;
@@ -500,6 +511,10 @@ void MidiWin::release()
 
 void MidiWin::Main_keydown(const QString& key)
 {
+    // Keys typed into the search or the name field are the field's: Return
+    // there does not close, Backspace does not clear a binding.
+    if (Main && platform::IsA<editfieldsc>(Main->focusedcontrol()))
+        return;
     if (key == QString(QChar(3)) || key == QString(QChar(13)))
         closewindow();
     else if (key == QString(QChar(8)))

@@ -25,9 +25,9 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t customType = 19;
+constexpr std::int64_t midiCustomType = 19;
 
-Ref<MidiProperty> presetSlot(std::int64_t k)
+Ref<MidiProperty> midiPresetSlot(std::int64_t k)
 {
     const platform::Variant key(QStringLiteral("custompreset") + QString::number(k));
     if (!Globals::MIDIDict || !Globals::MIDIDict->HasKey(key))
@@ -83,7 +83,7 @@ void MidiWin::customcontrolbox_ValueChanged(bool ticked)
     const Ref<MidiProperty> property = selectedProperty();
     if (!property)
         return;
-    property->Type = ticked ? customType : 0;
+    property->Type = ticked ? midiCustomType : 0;
     LoadList();
     Updatecustombox();
 }
@@ -153,7 +153,7 @@ void MidiWin::CustomClearButton_UpActionValid()
 void MidiWin::CustomCopyButton_UpActionValid()
 {
     const Ref<MidiProperty> property = selectedProperty();
-    if (!property || property->Type != customType)
+    if (!property || property->Type != midiCustomType)
         return;
     for (std::size_t i = 0; i < 128; ++i)
         CopiedCustomvalues[i] = double(property->CustomOutput[i]);
@@ -162,12 +162,12 @@ void MidiWin::CustomCopyButton_UpActionValid()
 void MidiWin::CustomPasteButton_MouseDown()
 {
     const Ref<MidiProperty> property = selectedProperty();
-    if (!property || property->Type != customType)
+    if (!property || property->Type != midiCustomType)
         return;
     auto menu = New<DMenu>();
     menu->AddItem(QStringLiteral("Paste Copied"), QString());
     for (std::int64_t k = 1; k <= 3; ++k) {
-        const Ref<MidiProperty> slot = presetSlot(k);
+        const Ref<MidiProperty> slot = midiPresetSlot(k);
         if (!slot)
             continue;
         if (slot->field1.isEmpty())
@@ -178,7 +178,8 @@ void MidiWin::CustomPasteButton_MouseDown()
     for (std::int64_t k = 1; k <= 3; ++k)
         menu->AddItem(QStringLiteral("Save as Custom Preset %1...").arg(k), QString());
     menu->returnto(CustomPasteButton);
-    Main->ShowMenu(menu, CustomPasteButton);
+    // The button is not on the canvas: the menu opens at its own place.
+    Main->ShowMenu(menu, CustomPasteButton->lef, CustomPasteButton->topp + CustomPasteButton->hei);
 }
 
 void MidiWin::CustomPasteButton_MenuSelectionev(const Ref<DMenu>& menu)
@@ -187,7 +188,7 @@ void MidiWin::CustomPasteButton_MenuSelectionev(const Ref<DMenu>& menu)
     if (!property || !menu)
         return;
     const QString t = menu->text();
-    if (property->Type == customType) {
+    if (property->Type == midiCustomType) {
         CustomInput.clear();
         if (t == QStringLiteral("Paste Copied")) {
             for (std::size_t i = 0; i < 128; ++i)
@@ -196,7 +197,7 @@ void MidiWin::CustomPasteButton_MenuSelectionev(const Ref<DMenu>& menu)
         }
     }
     for (std::int64_t k = 1; k <= 3; ++k) {
-        const Ref<MidiProperty> slot = presetSlot(k);
+        const Ref<MidiProperty> slot = midiPresetSlot(k);
         if (t == QStringLiteral("Save as Custom Preset %1...").arg(k)) {
             Globals::AskForName(QStringLiteral("save custom") + QString::number(k), CustomPasteButton,
                                 slot ? slot->field1 : QString(), platform::Self(this));
@@ -210,12 +211,12 @@ void MidiWin::CustomPasteButton_MenuSelectionev(const Ref<DMenu>& menu)
 void MidiWin::CustomPasteButton_asknameevent(const QString& tag, const QString& name)
 {
     const Ref<MidiProperty> property = selectedProperty();
-    if (!property || property->Type != customType)
+    if (!property || property->Type != midiCustomType)
         return;
     for (std::int64_t k = 1; k <= 3; ++k) {
         if (tag != QStringLiteral("save custom") + QString::number(k))
             continue;
-        const Ref<MidiProperty> slot = presetSlot(k);
+        const Ref<MidiProperty> slot = midiPresetSlot(k);
         if (!slot)
             return;
         auto placeholder = New<MidiMessage>();

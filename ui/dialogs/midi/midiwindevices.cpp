@@ -17,7 +17,7 @@ namespace {
 
 // Fills the list from the devices and makes the row of that name (the last
 // one bearing it) current, which applies it to the slot again.
-void fillDevices(midiwinparts::List& list, QStringList& rows,
+void midiFillDevices(midiwinparts::List& list, QStringList& rows,
                  const QList<Ref<pMidiModule::pMidiDevice>>& devices, const QString& selected)
 {
     list.AddRows(devices.size());
@@ -43,7 +43,7 @@ void MidiWin::LoadDevices()
     if (pMidiModule::MidiInputDevice.isEmpty())
         return;
     const QString input = pMidiModule::SelectedInputDevice(slot);
-    fillDevices(*InputList, InputRow, pMidiModule::MidiInputDevice, input);
+    midiFillDevices(*InputList, InputRow, pMidiModule::MidiInputDevice, input);
     if (!input.isEmpty())
         SelectedInputName->Text(input);
     OutputList->DeleteAllRows(true);
@@ -52,7 +52,7 @@ void MidiWin::LoadDevices()
     if (pMidiModule::MidiOutputDevice.isEmpty())
         return;
     const QString output = pMidiModule::SelectedOutputDevice(slot);
-    fillDevices(*OutputList, OutputRow, pMidiModule::MidiOutputDevice, output);
+    midiFillDevices(*OutputList, OutputRow, pMidiModule::MidiOutputDevice, output);
     if (!output.isEmpty())
         SelectedOutputName->Text(output);
     OutputList->Draw(-1);
@@ -100,6 +100,6 @@ void MidiWin::Timer2_Action()
         return;
     const std::vector<Ref<sc>> controls = Main->Controls;
     for (const Ref<sc>& control : controls)
-        if (const Ref<editfieldsc> field = platform::Cast<editfieldsc>(control))
-            field->Update();
+        if (platform::IsA<editfieldsc>(control))
+            platform::Cast<editfieldsc>(control)->Update();
 }

@@ -29,84 +29,84 @@ using platform::Ref;
 
 namespace {
 
-bool begins(const QString& name, const char* prefix)
+bool midiBegins(const QString& name, const char* prefix)
 {
     return name.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
-bool beginsAny(const QString& name, std::initializer_list<const char*> prefixes)
+bool midiBeginsAny(const QString& name, std::initializer_list<const char*> prefixes)
 {
-    return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return begins(name, p); });
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return midiBegins(name, p); });
 }
 
-bool holds(const QString& name, const char* part) { return name.contains(QLatin1String(part), Qt::CaseInsensitive); }
+bool midiHolds(const QString& name, const char* part) { return name.contains(QLatin1String(part), Qt::CaseInsensitive); }
 
 // Whether the action of that name passes the category; "Set to Same" and
 // "Used" are decided by the caller, a category that is none of these lists
 // everything.
-bool inCategory(const QString& f, const QString& n)
+bool midiInCategory(const QString& f, const QString& n)
 {
     const auto is = [&](const char* text) { return f.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; };
     if (is("Deck Left"))
-        return begins(n, "Deck Left");
+        return midiBegins(n, "Deck Left");
     if (is("Deck Right"))
-        return begins(n, "Deck Right");
+        return midiBegins(n, "Deck Right");
     if (is("Deck C"))
-        return begins(n, "Deck C:");
+        return midiBegins(n, "Deck C:");
     if (is("Deck D"))
-        return begins(n, "Deck D:");
+        return midiBegins(n, "Deck D:");
     if (is("Deck E"))
-        return begins(n, "Deck E:");
+        return midiBegins(n, "Deck E:");
     if (is("Editor A"))
-        return beginsAny(n, {"Deck Editor A", "Editor A"});
+        return midiBeginsAny(n, {"Deck Editor A", "Editor A"});
     if (is("Editor B"))
-        return beginsAny(n, {"Deck Editor B", "Editor B"});
+        return midiBeginsAny(n, {"Deck Editor B", "Editor B"});
     if (is("Editor C"))
-        return beginsAny(n, {"Deck Editor C", "Editor C"});
+        return midiBeginsAny(n, {"Deck Editor C", "Editor C"});
     if (is("Deck Selected"))
-        return beginsAny(n, {"Deck Selected", "Selected Deck"});
+        return midiBeginsAny(n, {"Deck Selected", "Selected Deck"});
     if (is("Prelisten"))
-        return begins(n, "Prelisten");
+        return midiBegins(n, "Prelisten");
     if (is("Decks"))
-        return beginsAny(n, {"Deck ", "Selected Deck"});
+        return midiBeginsAny(n, {"Deck ", "Selected Deck"});
     if (is("Effects"))
-        return begins(n, "Effects:") && !holds(n, "Deck") && !holds(n, "switch");
+        return midiBegins(n, "Effects:") && !midiHolds(n, "Deck") && !midiHolds(n, "switch");
     if (is("Effects Decks"))
-        return begins(n, "Effects:") && holds(n, "Deck") && !holds(n, "switch");
+        return midiBegins(n, "Effects:") && midiHolds(n, "Deck") && !midiHolds(n, "switch");
     if (is("Effects Switch"))
-        return begins(n, "Effects:") && holds(n, "switch");
+        return midiBegins(n, "Effects:") && midiHolds(n, "switch");
     if (is("Lists"))
-        return begins(n, "Lists: ");
+        return midiBegins(n, "Lists: ");
     if (is("Menus"))
-        return begins(n, "__");
+        return midiBegins(n, "__");
     if (is("Samples"))
-        return begins(n, "Samples");
+        return midiBegins(n, "Samples");
     if (is("Transition"))
-        return begins(n, "Transition: ");
+        return midiBegins(n, "Transition: ");
     if (is("Leds Decks"))
-        return begins(n, "Led: Deck");
+        return midiBegins(n, "Led: Deck");
     if (is("Leds Effects"))
-        return begins(n, "Led: Effect");
+        return midiBegins(n, "Led: Effect");
     if (is("Leds Sampler"))
-        return begins(n, "Led: Sampler");
+        return midiBegins(n, "Led: Sampler");
     if (is("Leds Other"))
-        return begins(n, "Led:") && !beginsAny(n, {"Led: Effect", "Led: Sampler", "Led: Deck"});
+        return midiBegins(n, "Led:") && !midiBeginsAny(n, {"Led: Effect", "Led: Sampler", "Led: Deck"});
     if (is("Other"))
-        return !beginsAny(n, {"Lists: ", "Transition: ", "Effects:", "Led: ", "Controller Several", "Samples",
+        return !midiBeginsAny(n, {"Lists: ", "Transition: ", "Effects:", "Led: ", "Controller Several", "Samples",
                               "Editor ", "Deck ", "Selected Deck", "__"});
     return true;
 }
 
 // "#.#": at most one decimal, no zero before the point, the point always.
-QString oneDecimal(double value) { return platform::Format(value, QStringLiteral("#.#")); }
+QString midiOneDecimal(double value) { return platform::Format(value, QStringLiteral("#.#")); }
 
-QString displayName(const QString& n, const MidiProperty& p)
+QString midiDisplayName(const QString& n, const MidiProperty& p)
 {
     QString d = n;
     const Ref<KeyShortcutContainer>& key = p.key;
-    if (begins(n, "Effects:") && !begins(n, "Effects: Enable") && p.ind[1] < 50) {
+    if (midiBegins(n, "Effects:") && !midiBegins(n, "Effects: Enable") && p.ind[1] < 50) {
         d = n + QStringLiteral("|") + effm::cleanparamn(effm::paramName(p.ind[1], p.ind[3]));
-    } else if (key && beginsAny(n, {"Transition: Preset ", "Transition: Default Preset "})) {
+    } else if (key && midiBeginsAny(n, {"Transition: Preset ", "Transition: Default Preset "})) {
         const std::int64_t t = key->ind[0];
         if (t >= 0 && t < MoreGlobals::fadtemlist.size() && MoreGlobals::fadtemlist[t])
             d = n + QStringLiteral(": ") + MoreGlobals::fadtemlist[t]->name;
@@ -116,7 +116,7 @@ QString displayName(const QString& n, const MidiProperty& p)
             const QString& unit = key->fvaltypestr[i];
             if (unit.isEmpty())
                 continue;
-            d += QLatin1Char(' ') + oneDecimal(key->fval[i]) + QLatin1Char(' ');
+            d += QLatin1Char(' ') + midiOneDecimal(key->fval[i]) + QLatin1Char(' ');
             if (unit != QStringLiteral("(0-100)"))
                 d += unit;
         }
@@ -124,7 +124,7 @@ QString displayName(const QString& n, const MidiProperty& p)
     return d;
 }
 
-QString typeText(const MidiProperty& p)
+QString midiTypeText(const MidiProperty& p)
 {
     QString text = p.TypeString() + QLatin1Char(' ') + p.severalstring();
     if (p.key && p.key->repeat >= 1)
@@ -183,7 +183,7 @@ void MidiWin::LoadList()
             if (!p || p->group == -100)
                 continue;
             const QString name = dict->Key(i).StringValue();
-            if (same ? !sameSet.contains(i) : used ? p->ControlIndex() == 0 : !inCategory(f, name))
+            if (same ? !sameSet.contains(i) : used ? p->ControlIndex() == 0 : !midiInCategory(f, name))
                 continue;
             if (std::any_of(words.begin(), words.end(),
                             [&](const QString& w) { return !name.contains(w, Qt::CaseInsensitive); }))
@@ -191,12 +191,12 @@ void MidiWin::LoadList()
             const Ref<KeyShortcutContainer>& key = p->key;
             if (common && ((key && key->ismenuitem) || !(p->maingroup == 1 || (key && key->maingroup == 1))))
                 continue;
-            if (key && key->grouping == 9 && holds(name, "TRP:") && (holds(name, " Get ") || holds(name, " Set ")))
+            if (key && key->grouping == 9 && midiHolds(name, "TRP:") && (midiHolds(name, " Get ") || midiHolds(name, " Set ")))
                 continue;
             if (n >= ProgrammerRow.size())
-                ProgrammerRow.append({});
-            ProgrammerRow[n] = {displayName(name, *p), p->ControlIndex() != 0 ? p->Controlindexstr() : QString(),
-                                typeText(*p), name};
+                ProgrammerRow.append(std::array<QString, 4>{});
+            ProgrammerRow[n] = {midiDisplayName(name, *p), p->ControlIndex() != 0 ? p->Controlindexstr() : QString(),
+                                midiTypeText(*p), name};
             ++n;
         }
     }

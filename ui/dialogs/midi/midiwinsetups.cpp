@@ -42,8 +42,8 @@ void MidiWin::LoadProgrammerPopup(const QString& path, std::int64_t value)
     SetupPopup->DeleteAllRows(false);
     SetupFile.clear();
     std::int64_t selection = -1;
-    for (const Ref<FolderItem>& folder :
-         {GetControllerFolderItem(QString()), GetControllerFolderItemUser(QString())}) {
+    for (const Ref<FolderItem>& folder : {Globals::GetControllerFolderItem(QString()),
+                                          Globals::GetControllerFolderItemUser(QString())}) {
         if (!folder || !folder->Exists())
             continue;
         for (int i = 1; i <= folder->Count(); ++i) {

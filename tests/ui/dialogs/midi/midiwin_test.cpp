@@ -69,7 +69,7 @@ TEST_F(LearnWindow, OpensAtItsSizeWithItsControlsInPlaceAndTheFirstSetupOpen)
     }
     // The custom value editor exists but is not on the canvas.
     const auto& placed = window->Main->Controls;
-    EXPECT_EQ(std::count(placed.begin(), placed.end(), Ref<sc>(window->Customlist)), 0);
+    EXPECT_EQ(std::count(placed.begin(), placed.end(), Ref<sc>(window->CustomListView)), 0);
     EXPECT_EQ(std::count(placed.begin(), placed.end(), Ref<sc>(window->CustomPasteButton)), 0);
     EXPECT_EQ(window->SetupPopup->Text(), QStringLiteral("Pad"));
     EXPECT_EQ(window->SetupNameField->Text(), QStringLiteral("Pad"));
@@ -141,6 +141,7 @@ TEST_F(LearnWindow, ReturnAndEnterCloseThroughTheCanvasBackspaceClearsTheSelecte
     padOnSlotA();
     const Ref<platform::FolderItem> file = setup(QStringLiteral("Pad"), {{QStringLiteral("Deck Left: cue"), 8, 0}});
     const Ref<MidiWin> window = opened();
+    window->maingrouppop->listn(0);
     const std::int64_t row = rowOf(window, QStringLiteral("Deck Left: cue"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(window->ProgrammerRow[row][1], QStringLiteral("8"));
