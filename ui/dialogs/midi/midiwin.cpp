@@ -337,6 +337,12 @@ void MidiWin::Construct()
     CustomListView->SetItem(Customlist);
     ListView->SetItem(List);
     List->UpdateColumns(columns, 0);
+    // The device and message lists show one text per row.
+    for (const Ref<midiwinparts::List>& list : {InputList, OutputList, SampleList}) {
+        auto single = New<ColumnStore>();
+        single->Add(New<ColumnStoreItem>(QString(), 400));
+        list->UpdateColumns(single, 0);
+    }
     auto customColumns = New<ColumnStore>();
     customColumns->Add(New<ColumnStoreItem>(QStringLiteral("Input"), 80));
     customColumns->Add(New<ColumnStoreItem>(QStringLiteral("Value"), 150));
