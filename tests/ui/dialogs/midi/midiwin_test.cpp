@@ -150,6 +150,19 @@ TEST_F(LearnWindow, ReturnAndEnterCloseThroughTheCanvasBackspaceClearsTheSelecte
     EXPECT_EQ(mapping(QStringLiteral("Deck Left: cue"))->ControlIndex(), 8);
     QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, rowPoint(window, row));
     ASSERT_EQ(window->List->listn(), row);
+    // Keys typed into the search field are the field's own.
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
+                      QPoint(int(window->filtfie->lef + 20), int(window->filtfie->topp + 9)));
+    QTest::keyClicks(window->Main->canvas(), QStringLiteral("ab"));
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Backspace);
+    QTest::keyClick(window->Main->canvas(), Qt::Key_Return);
+    EXPECT_EQ(window->filtfie->Text(), QStringLiteral("a"));
+    EXPECT_FALSE(window->IsClosed());
+    EXPECT_EQ(mapping(QStringLiteral("Deck Left: cue"))->ControlIndex(), 8);
+    window->filtfie->Text(QString());
+    window->tip1_Action();
+    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {}, rowPoint(window, row));
+    ASSERT_EQ(window->List->listn(), row);
     QTest::keyClick(window->Main->canvas(), Qt::Key_Backspace);
     EXPECT_EQ(mapping(QStringLiteral("Deck Left: cue"))->ControlIndex(), 0);
     EXPECT_EQ(window->ProgrammerRow[row][1], QString());

@@ -18,6 +18,7 @@
 #include "platform/dictionary.h"
 #include "ui/dialogs/midi/midiwin.h"
 #include "ui/dialogs/midi/midiwinparts.h"
+#include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 
 namespace {
