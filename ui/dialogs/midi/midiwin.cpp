@@ -192,6 +192,9 @@ void MidiWin::_CreateControls0()
     SetupText = midiLabel(QStringLiteral("SetupText"), QStringLiteral("Setup"), 250);
     SetupPopup = midiPopup(QStringLiteral("SetupPopup"), 250);
     SetupPopup->changed = [this](std::int64_t index) { Open(index); };
+    SetupPopup->showMenu = [this](std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
+        Main->ShowMenu(menu, x + SetupPopup->RealLeft(), y + SetupPopup->RealTop());
+    };
     NewSetupButton =
         button(QStringLiteral("NewSetupButton"), QStringLiteral("New"), 62, [this] { midiWinNewSetup(*this); });
     DeleteSetupButton =

@@ -113,7 +113,9 @@ public:
     // A click in the type column shows the row's type menu at the point (in
     // the list).
     bool List_CellClick(std::int64_t row, std::int64_t column, std::int64_t x, std::int64_t y);
-    void Main_MenuSelection(const platform::Ref<DMenu>& menu);
+    // A choice in a menu shown on the canvas without a receiving control;
+    // submenu is the submenu it was made in, or none.
+    void Main_MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu = nullptr);
     void ListView_valuerectset(const QString& name, const QString& text, std::int64_t tag);
     void Clearselected();
     void ClearSelectedButton_UpActionValid();
@@ -151,9 +153,9 @@ public:
     // ---- Canvas events --------------------------------------------------------
     bool adders() override;
     void keydown(const QString& key) override { Main_keydown(key); }
-    void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>&) override
+    void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& submenu) override
     {
-        Main_MenuSelection(menu);
+        Main_MenuSelection(menu, submenu);
     }
     void activated() override { Event_activate(); }
     void deactivated() override { Event_deactivate(); }

@@ -62,7 +62,7 @@ bool MidiWin::List_CellClick(std::int64_t row, std::int64_t column, std::int64_t
     return false;
 }
 
-void MidiWin::Main_MenuSelection(const Ref<DMenu>& menu)
+void MidiWin::Main_MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& submenu)
 {
     if (!menu)
         return;
@@ -77,16 +77,19 @@ void MidiWin::Main_MenuSelection(const Ref<DMenu>& menu)
     const Ref<MidiProperty> property = rowProperty(menu->extra.IntegerValue());
     if (!property)
         return;
-    const Ref<DMenuitem> item = menu->SelectedDMenuitem();
-    if (menu->SelectedSubMenu() && item && item->SubMenu && item->SubMenu->name == QStringLiteral("repeatmenu")) {
-        if (property->key)
-            property->key->repeat = item->SubMenu->SelectedItem();
-        LoadList();
+    if (submenu) {
+        if (submenu->name == QStringLiteral("repeatmenu") && property->key) {
+            property->key->repeat = submenu->SelectedItem();
+            Updatecustombox();
+            LoadList();
+        }
         return;
     }
+    const Ref<DMenuitem> item = menu->SelectedDMenuitem();
     const std::int64_t chosen = menu->SelectedItem();
     if (chosen >= 0 && chosen <= 5) {
         property->Type = chosen;
+        Updatecustombox();
         LoadList();
     }
     if (item && item->text.startsWith(QStringLiteral("Edit Value")) && property->key) {

@@ -103,6 +103,12 @@ public:
         if (const auto hook = changed)
             hook(index);
     }
+    // A pop-up that does not open its own rows asks for its menu here.
+    void ShowMenu(std::int64_t x, std::int64_t y, const platform::Ref<DMenu>& menu) override
+    {
+        if (const auto hook = showMenu)
+            hook(x, y, menu);
+    }
     // The index was set to -1.
     void Clearede() override
     {
@@ -110,6 +116,7 @@ public:
             hook(-1);
     }
     std::function<void(std::int64_t)> changed;
+    std::function<void(std::int64_t x, std::int64_t y, const platform::Ref<DMenu>& menu)> showMenu;
 };
 
 } // namespace midiwinparts

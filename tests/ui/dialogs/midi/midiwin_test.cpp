@@ -4,6 +4,7 @@
 #include "tests/ui/dialogs/midi/midiwintest.h"
 
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/windows/dwindowbar.h"
 
@@ -185,6 +186,36 @@ TEST_F(LearnWindow, ReturnAndEnterCloseThroughTheCanvasBackspaceClearsTheSelecte
     EXPECT_EQ(again->SetupPopup->listn(), 0) << "the last set-up is selected again";
     QTest::keyClick(again->Main->canvas(), Qt::Key_Enter);
     EXPECT_TRUE(again->IsClosed());
+}
+
+TEST_F(LearnWindow, ChoosingAnotherSetupInItsMenuWritesTheCurrentOneFirst)
+{
+    padOnSlotA();
+    const Ref<platform::FolderItem> first = setup(QStringLiteral("First"));
+    setup(QStringLiteral("Second"), {{QStringLiteral("Deck Right: play/pause"), 9, 0}});
+    const Ref<MidiWin> window = opened();
+    ASSERT_EQ(window->SetupPopup->Item, QStringList({"First", "Second"}));
+    ASSERT_EQ(window->SetupPopup->Text(), QStringLiteral("First"));
+    const std::int64_t row = rowOf(window, QStringLiteral("Deck Left: play/pause"));
+    window->List->listn(true, row);
+    note(59);
+    window->Timer1_Action();
+    // A click on the pop-up shows its menu on the canvas; the second row.
+    click(window, window->SetupPopup);
+    const Ref<DMenu> menu = window->Main->CurrentMenu;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->name, QStringLiteral("SetupPopup"));
+    EXPECT_TRUE(menu->Items[0]->Checked);
+    window->Main->StopMenu(false, true);
+    menu->SelectedItem(1);
+    window->Main_MenuSelection(menu, nullptr);
+    EXPECT_EQ(window->SetupPopup->Text(), QStringLiteral("Second"));
+    EXPECT_EQ(window->SetupNameField->Text(), QStringLiteral("Second"));
+    EXPECT_EQ(mapping(QStringLiteral("Deck Right: play/pause"))->ControlIndex(), 9) << "the second one is read";
+    EXPECT_EQ(mapping(QStringLiteral("Deck Left: play/pause"))->ControlIndex(), 0);
+    Globals::MIDIDict->Clear();
+    platform::New<MidiSetupWriter>()->Read(first);
+    EXPECT_EQ(mapping(QStringLiteral("Deck Left: play/pause"))->ControlIndex(), 60) << "the first was written";
 }
 
 TEST_F(LearnWindow, ClosingWithoutASetupWritesNothingButHandsMidiBack)

@@ -260,6 +260,12 @@ TEST_F(LearnList, TheTypeMenuOffersSixTypesAndForKeyButtonsValuesAndRepeat)
     ASSERT_TRUE(repeats);
     EXPECT_EQ(repeats->CoUNT(), 11);
     EXPECT_TRUE(repeats->Items[0]->Checked);
+    // The third interval of the repeat submenu: repeat 3, shown as "(rep)".
+    repeats->SelectedItem(3);
+    window->Main_MenuSelection(shown, repeats);
+    EXPECT_EQ(key->repeat, 3);
+    EXPECT_EQ(mapping(action)->Type, 5) << "a repeat choice leaves the type";
+    EXPECT_TRUE(window->ProgrammerRow[row][2].endsWith(QStringLiteral(" (rep)")));
     // The value answer stores what was typed.
     window->ListView_valuerectset(QStringLiteral("edit value"), QStringLiteral("3.75"), 0);
     EXPECT_EQ(key->fval[0], 3.75);
