@@ -274,6 +274,37 @@ TEST_F(LearnList, TheTypeMenuOffersSixTypesAndForKeyButtonsValuesAndRepeat)
     EXPECT_FALSE(shownBy(window, [&] { window->List_CellClick(row, 1, 100, 5); }));
 }
 
+TEST_F(LearnList, ClearAllAsksFirstAndTheLedTestStartsAtTheLearnedControl)
+{
+    const Ref<MidiWin> window = openedOn({{QStringLiteral("Deck Left: cue"), 8, 0}});
+    window->maingrouppop->listn(0);
+    windows.yes = false;
+    window->ClearAllButton_UpActionValid();
+    EXPECT_EQ(windows.asked, QStringList({"Are you sure you want to clear all set values?"}));
+    EXPECT_EQ(mapping(QStringLiteral("Deck Left: cue"))->ControlIndex(), 8) << "answered no";
+
+    // The LED the test starts at: the learned ControlID of a message
+    // without second and third identifiers, 0 above 128.
+    const QString action = QStringLiteral("Deck Right: play/pause");
+    EXPECT_EQ(window->ledStartIndex(), -1) << "no row";
+    select(window, action);
+    EXPECT_EQ(window->ledStartIndex(), 0) << "nothing learned";
+    struct Case {
+        std::int64_t id, id2, led;
+    };
+    for (const Case c : {Case{37, 0, 37}, Case{128, 0, 128}, Case{200, 0, 0}, Case{5, 176, 0}}) {
+        mapping(action)->Message = platform::New<MidiMessage>(c.id, c.id2, 0, 0);
+        EXPECT_EQ(window->ledStartIndex(), c.led) << c.id << " " << c.id2;
+    }
+
+    windows.yes = true;
+    window->ClearAllButton_UpActionValid();
+    EXPECT_EQ(mapping(QStringLiteral("Deck Left: cue"))->ControlIndex(), 0);
+    EXPECT_EQ(mapping(action)->ControlIndex(), 0);
+    choose(window, QStringLiteral("Used"));
+    EXPECT_EQ(window->List->ListCount(), 0);
+}
+
 TEST_F(LearnList, CustomValuesAreTypedCopiedPastedAndKeptAsPresets)
 {
     const Ref<MidiWin> window = openedOn();
