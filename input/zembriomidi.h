@@ -115,9 +115,3 @@ public:
         tempqueue.clear();
     }
 };
-
-// The MIDI set-up window's own dispatcher, while that window exists.
-class MidiWin {
-public:
-    inline static platform::Ref<ZembrioMidi> MidiInput;
-};

@@ -57,6 +57,10 @@ struct Direction {
         for (const Ref<pMidiDevice>& device : devices) {
             if (!sameName(device->Name, name))
                 continue;
+            if (DeviceOpener) {
+                platform::At(opened, slot) = DeviceOpener(device->TrueIndex);
+                return;
+            }
             if (void* stream = open(int(device->TrueIndex))) {
                 handles[std::size_t(slot)] = stream;
                 opened[std::size_t(slot)] = true;

@@ -73,6 +73,10 @@ void Poll();
 // Decodes one event of input slot `slot` and delivers it (what Poll does
 // with each event).
 void Take(std::int64_t slot, std::int64_t status, std::int64_t data1, std::int64_t data2);
+// While installed (tests: no device is opened), stands in for the engine
+// when a slot opens the device of that engine number: true marks the slot
+// open without a stream.
+inline std::function<bool(std::int64_t device)> DeviceOpener;
 // One message to an open output slot.
 // While installed (tests: no device is opened), takes each message that
 // Write sends to an open output slot in place of the engine.

@@ -1,12 +1,8 @@
 // The settings and editor windows that the main menu opens before the
 // program builds their content: each keeps what it was asked to do (how
 // often its content was built, with which argument, how often it was
-// shown), so that the commands that open them can be followed. The MIDI
-// learn window also keeps the open flag the key poller and the note window
-// read.
+// shown), so that the commands that open them can be followed.
 #pragma once
-
-#include "input/keys/keybmod.h"
 
 #include <cstdint>
 
@@ -27,28 +23,6 @@ public:
     std::int64_t lastArgument = -1;
 };
 
-// A window whose open state lives in a flag of the key module: shown it is
-// open, closed it is not.
-class FlaggedWindow : public RecordedWindow {
-public:
-    explicit FlaggedWindow(bool& open) : open_(open) {}
-    void Show() override
-    {
-        RecordedWindow::Show();
-        open_ = true;
-    }
-    void Close()
-    {
-        ++closes;
-        open_ = false;
-    }
-
-    std::int64_t closes = 0;
-
-private:
-    bool& open_;
-};
-
 namespace menuwindows {
 
 // The columns of the song lists.
@@ -65,9 +39,6 @@ inline RecordedWindow ColorCodeWin;
 inline RecordedWindow colorwin;
 // The window that shows what a key or a controller control just fired.
 inline RecordedWindow forgotwin;
-// The MIDI learn window (closewindow closes it).
-inline FlaggedWindow MidiWin{keybmod::midiwinopen};
-
 // "Invert" on the colour editor: built without showing, its choice moved on
 // to the next entry, the colours applied and saved, the editor closed.
 inline std::int64_t colorInverts = 0;

@@ -21,3 +21,13 @@ zembrio_add_test(ui_mainroad_midisetup_tests LABELS ui ui-main-road ui-midi
   LIBS gui_test_main zapp
   FIXTURES jack)
 add_dependencies(ui_mainroad_midisetup_tests zembrio_resources vorta)
+
+# The MIDI learn window in the started program: opened from the menu bar, a
+# new set-up, a note learned from the pad, the set-up written and MIDI handed
+# back when the main window is active, the note then playing deck A on the
+# JACK server. Grabs to build/screens/ui-midi-learn/.
+zembrio_add_test(ui_mainroad_midilearn_tests LABELS ui ui-main-road ui-midi-learn
+  SOURCES midi/midilearn_test.cpp
+  LIBS gui_test_main zapp
+  FIXTURES jack)
+add_dependencies(ui_mainroad_midilearn_tests zembrio_resources vorta)

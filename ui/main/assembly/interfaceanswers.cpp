@@ -14,6 +14,7 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/filebrowserwaitinstall.h"
 #include "ui/main/assembly/midiledsinstall.h"
+#include "ui/main/assembly/midiwininstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/assembly/playlistdocumentinstall.h"
 #include "ui/main/assembly/sleepsteps.h"
@@ -40,6 +41,7 @@ void InstallInterfaceAnswers()
     InstallDeckView();
     InstallMixerDisplay();
     InstallMidiLedSources();
+    InstallMidiWinMainWindow();
     InstallPictureOperations();
     InstallThreadsUIPerformer();
     InstallFileDialogs();

@@ -8,6 +8,7 @@
 #include "app/system/sleeptest.h"
 #include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
+#include "ui/dialogs/midi/midiwin.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/mawradecks.h"
 #include "model/tempomodes/tempomodestore.h"

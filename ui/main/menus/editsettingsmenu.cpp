@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "tools/wording/editor/wordusageedit.h"
 #include "ui/dialogs/forgotwin.h"
+#include "ui/dialogs/midi/midiwin.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortwinb.h"
@@ -98,7 +99,8 @@ void controllerKeysForgot()
 bool keyboardShortcuts()
 {
     if (keybmod::midiwinopen)
-        menuwindows::MidiWin.Close();
+        if (const Ref<MidiWin> learn = MidiWin::current())
+            learn->closewindow();
     const bool wasOpen = keybmod::shortwinopen;
     shortwin::open();
     return !wasOpen;
@@ -113,13 +115,13 @@ bool hardwareController()
         if (const Ref<shortwin> editor = shortwin::current())
             editor->Doneb();
     if (keybmod::midiwinopen) {
-        menuwindows::MidiWin.Show();
+        MidiWin::open();
         return false;
     }
     pMidiModule::Close();
     if (!pMidiModule::inited)
         pMidiModule::doinit();
-    mawmenus::openWindow(menuwindows::MidiWin);
+    MidiWin::open();
     return true;
 }
 

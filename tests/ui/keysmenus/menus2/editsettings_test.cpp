@@ -5,6 +5,7 @@
 #include "tests/ui/keysmenus/menus2/menus2test.h"
 
 #include "model/bridge/pmidimodule.h"
+#include "ui/dialogs/midi/midiwin.h"
 #include "ui/dialogs/playbackoptionswin.h"
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
@@ -127,9 +128,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
 
 TEST_F(EditSettings, TheShortcutEditorAndTheMidiLearnWindowCloseEachOther)
 {
-    FlaggedWindow& learn = menuwindows::MidiWin;
-    const std::int64_t learnBuilt = learn.constructs;
-
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
     EXPECT_TRUE(keybmod::shortwinopen);
     const platform::Ref<shortwin> editor = shortwin::current();
@@ -155,17 +153,19 @@ TEST_F(EditSettings, TheShortcutEditorAndTheMidiLearnWindowCloseEachOther)
     EXPECT_FALSE(keybmod::shortwinopen);
     EXPECT_TRUE(editor->IsClosed());
     EXPECT_TRUE(keybmod::midiwinopen);
-    EXPECT_EQ(learn.constructs, learnBuilt + 1);
+    const platform::Ref<MidiWin> learn = MidiWin::current();
+    ASSERT_TRUE(learn);
+    EXPECT_TRUE(learn->IsVisible());
     EXPECT_TRUE(pMidiModule::inited);
     backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Hardware Controller..."));
-    EXPECT_EQ(learn.constructs, learnBuilt + 1) << "open already";
+    EXPECT_EQ(MidiWin::current(), learn) << "open already";
 
-    const std::int64_t learnClosed = learn.closes;
     backToMain();
     choose(QStringLiteral("Edit"), QStringLiteral("Keyboard Shortcuts..."));
     EXPECT_FALSE(keybmod::midiwinopen);
-    EXPECT_EQ(learn.closes, learnClosed + 1);
+    EXPECT_TRUE(learn->IsClosed());
+    EXPECT_FALSE(MidiWin::current());
     EXPECT_TRUE(keybmod::shortwinopen);
     const platform::Ref<shortwin> again = shortwin::current();
     ASSERT_TRUE(again);

@@ -6,6 +6,7 @@
 
 #include "base/values/midiproperty.h"
 #include "input/zembriomidi.h"
+#include "ui/dialogs/midi/midiwin.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/main/maw.h"
 
