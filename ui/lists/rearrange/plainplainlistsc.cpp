@@ -1,8 +1,8 @@
 #include "ui/lists/rearrange/plainplainlistsc.h"
 
+#include "input/keys/modifierkeys.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "platform/gui/keystate.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
@@ -99,8 +99,8 @@ Color plainplainlistsc::Colb() const { return imageModul::ListColor_Back(); }
 Color plainplainlistsc::Coltext() const { return imageModul::ListColor_Text(); }
 Color plainplainlistsc::Midcolor() const { return imageModul::ListColor_Misc(); }
 
-bool plainplainlistsc::multiselectkey() const { return platform::KeyState::Command(); }
-bool plainplainlistsc::multiselectbetweenkey() const { return platform::KeyState::Shift(); }
+bool plainplainlistsc::multiselectkey() const { return Globals::KeyboardCommandKey(); }
+bool plainplainlistsc::multiselectbetweenkey() const { return Globals::KeyboardShiftKey(); }
 
 std::int64_t plainplainlistsc::value()
 {
