@@ -19,12 +19,12 @@ using platform::Variant;
 
 namespace {
 
-constexpr std::int64_t readValue = 0;
-constexpr std::int64_t writeValue = 2;
-constexpr std::int64_t rowMoved = 41;
+constexpr std::int64_t listReadValue = 0;
+constexpr std::int64_t listWriteValue = 2;
+constexpr std::int64_t listRowMoved = 41;
 
 // Drops characters from the end until the text fits; one always stays.
-QString fitted(const Ref<GrophicsCustom>& g, QString text, double width)
+QString listFitted(const Ref<GrophicsCustom>& g, QString text, double width)
 {
     while (text.size() > 1 && g->strWid(text, 0) > width)
         text.chop(1);
@@ -105,14 +105,14 @@ bool plainplainlistsc::multiselectbetweenkey() const { return Globals::KeyboardS
 std::int64_t plainplainlistsc::value()
 {
     if (useinterfacevent)
-        return interfaceEvents(s_name, Variant(std::int64_t(0)), readValue).IntegerValue();
+        return interfaceEvents(s_name, Variant(std::int64_t(0)), listReadValue).IntegerValue();
     return valuev;
 }
 
 void plainplainlistsc::value(std::int64_t index)
 {
     if (useinterfacevent)
-        interfaceEvents(s_name, Variant(index), writeValue);
+        interfaceEvents(s_name, Variant(index), listWriteValue);
     else
         valuev = index;
 }
@@ -149,12 +149,12 @@ void plainplainlistsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
         }
         const auto baseline = std::int64_t(double(y) + double(rowheight) - 0.3 * double(rowheight));
         if (column1width != 0 && column2enabled) {
-            g->DrawStrTC(fitted(g, row.t, double(column1width)), 0, 3, baseline);
+            g->DrawStrTC(listFitted(g, row.t, double(column1width)), 0, 3, baseline);
             if (!row.cell2.isEmpty())
-                g->DrawStrTC(fitted(g, row.cell2, double(wid - scrollbwidth - numberWidth - column1width)), 0,
+                g->DrawStrTC(listFitted(g, row.cell2, double(wid - scrollbwidth - numberWidth - column1width)), 0,
                              column1width + 3, baseline);
         } else {
-            g->DrawStrTC(fitted(g, row.t, double(wid - scrollbwidth - numberWidth)), 0, 3, baseline);
+            g->DrawStrTC(listFitted(g, row.t, double(wid - scrollbwidth - numberWidth)), 0, 3, baseline);
         }
         if (displayindexnumber) {
             const QString number = platform::Format(double(i + 1), "#");
@@ -277,7 +277,7 @@ void plainplainlistsc::MouseDrag(std::int64_t, std::int64_t y)
 void plainplainlistsc::MouseUp(std::int64_t, std::int64_t)
 {
     if (dragatrow != -1 && dragatrow != startrow) {
-        interfaceEvents(s_name, Variant(dragatrow), rowMoved);
+        interfaceEvents(s_name, Variant(dragatrow), listRowMoved);
         dragatrow = -1;
         redraw();
         return;

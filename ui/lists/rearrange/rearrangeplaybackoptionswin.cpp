@@ -20,7 +20,7 @@ namespace {
 const QString hideLabelKey = QStringLiteral("secrea hidelabel");
 const QString autoPlayKey = QStringLiteral("rearrange auto play");
 const QString startPosKey = QStringLiteral("rearrange start pos");
-constexpr std::int64_t barHeight = 16;
+constexpr std::int64_t optionsBarHeight = 16;
 
 SharedDialog<rearrangeplaybackoptionswin>& sharedOptions()
 {
@@ -28,7 +28,7 @@ SharedDialog<rearrangeplaybackoptionswin>& sharedOptions()
     return holder;
 }
 
-Ref<CheckBoxsc> optionBox(const QString& name, const QString& caption, std::int64_t width, std::int64_t height)
+Ref<CheckBoxsc> arrangeOptionBox(const QString& name, const QString& caption, std::int64_t width, std::int64_t height)
 {
     auto box = New<CheckBoxsc>();
     box->s_name = name;
@@ -48,10 +48,10 @@ rearrangeplaybackoptionswin::rearrangeplaybackoptionswin() : DrawnDialog(416, 28
 {
     Bar = New<DWindowBar>();
     Bar->s_name = QStringLiteral("Bar");
-    Bar->hei = barHeight;
+    Bar->hei = optionsBarHeight;
     Bar->hasxb = 0;
-    hidenamesbox = optionBox(QStringLiteral("hidenames"), QStringLiteral("Hide Names"), 92, 20);
-    autoplaybox = optionBox(QStringLiteral("auto play"), QStringLiteral("Auto Play"), 150, 22);
+    hidenamesbox = arrangeOptionBox(QStringLiteral("hidenames"), QStringLiteral("Hide Names"), 92, 20);
+    autoplaybox = arrangeOptionBox(QStringLiteral("auto play"), QStringLiteral("Auto Play"), 150, 22);
     startpop = New<Popupsc>();
     startpop->directlistn = true;
     startpop->labeli = QStringLiteral("Start Position");
@@ -84,17 +84,17 @@ bool rearrangeplaybackoptionswin::adders()
     const std::int64_t gap = 3;
     std::int64_t y = 10;
     Main->adder(0, Bar, 0, 0, false, false);
-    Main->adder(0, hidenamesbox, x, barHeight + y, false, false);
+    Main->adder(0, hidenamesbox, x, optionsBarHeight + y, false, false);
     y += hidenamesbox->hei + gap;
-    Main->adder(0, autoplaybox, x, barHeight + y, false, false);
+    Main->adder(0, autoplaybox, x, optionsBarHeight + y, false, false);
     y += autoplaybox->hei + gap;
-    Main->adder(0, startpop, x, barHeight + y, false, false);
+    Main->adder(0, startpop, x, optionsBarHeight + y, false, false);
     y += startpop->hei + gap + 20;
     shortcuts->wid = Width() - 2 * x;
     shortcuts->hei = 100;
-    Main->adder(0, shortcuts, x, barHeight + y, false, false);
-    const std::int64_t contHeight = Height() - barHeight;
-    Main->adder(0, donebutton, Width() - 95 - x, barHeight + contHeight - 22 - x, false, false);
+    Main->adder(0, shortcuts, x, optionsBarHeight + y, false, false);
+    const std::int64_t contHeight = Height() - optionsBarHeight;
+    Main->adder(0, donebutton, Width() - 95 - x, optionsBarHeight + contHeight - 22 - x, false, false);
     return false;
 }
 

@@ -30,18 +30,18 @@ using platform::Variant;
 
 namespace {
 
-constexpr std::int64_t margin = 12;
-constexpr std::int64_t buttonWidth = 92;
-constexpr std::int64_t buttonHeight = 21;
-constexpr std::int64_t readValue = 0;
-constexpr std::int64_t readText = 1;
-constexpr std::int64_t pressed = 2;
-constexpr std::int64_t selectionSet = 3;
-constexpr std::int64_t clicked = 6;
-constexpr std::int64_t rowMoved = 41;
-constexpr double seekSeconds = 30;
+constexpr std::int64_t arrangeMargin = 12;
+constexpr std::int64_t arrangeButtonWidth = 92;
+constexpr std::int64_t arrangeButtonHeight = 21;
+constexpr std::int64_t arrangeReadValue = 0;
+constexpr std::int64_t arrangeReadText = 1;
+constexpr std::int64_t arrangePressed = 2;
+constexpr std::int64_t arrangeSelectionSet = 3;
+constexpr std::int64_t arrangeClicked = 6;
+constexpr std::int64_t arrangeRowMoved = 41;
+constexpr double arrangeSeekSeconds = 30;
 
-const QStringList destinations = {QStringLiteral("Source Replace"), QStringLiteral("Main Playlist"),
+const QStringList arrangeDestinations = {QStringLiteral("Source Replace"), QStringLiteral("Main Playlist"),
                                   QStringLiteral("Main Playlist Replace"), QStringLiteral("New Playlist")};
 
 Ref<labelscRA> arrangeLabel(const QString& name, std::int64_t size)
@@ -55,7 +55,7 @@ Ref<labelscRA> arrangeLabel(const QString& name, std::int64_t size)
     return made;
 }
 
-bool sameSong(const Ref<plit>& a, const Ref<plit>& b)
+bool arrangeSameSong(const Ref<plit>& a, const Ref<plit>& b)
 {
     return a && b && Globals::plitSong(a).get() == Globals::plitSong(b).get();
 }
@@ -68,7 +68,7 @@ secondrearrangesc::~secondrearrangesc() = default;
 Ref<fourmodebuttonRA> secondrearrangesc::button(const QString& caption)
 {
     auto made = New<fourmodebuttonRA>(caption, QString(), false, 0);
-    made->wid = buttonWidth;
+    made->wid = arrangeButtonWidth;
     return made;
 }
 
@@ -80,16 +80,16 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
     mainnumdispp = New<secondrearrangemainnumdispsc>();
     mainnumdispp->s_name = QStringLiteral("mainnum");
     mainnumdispp->wid = 140;
-    mainnumdispp->hei = hei - 2 * margin;
-    adder(0, mainnumdispp, margin, margin, false);
+    mainnumdispp->hei = hei - 2 * arrangeMargin;
+    adder(0, mainnumdispp, arrangeMargin, arrangeMargin, false);
     const std::int64_t x = mainnumdispp->lef + mainnumdispp->wid + 5;
 
     label = arrangeLabel(QStringLiteral("label"), 12);
-    adder(0, label, x, margin, false);
+    adder(0, label, x, arrangeMargin, false);
     positionlabel = arrangeLabel(QStringLiteral("positionlabel"), 10);
-    adder(0, positionlabel, x, margin + 20 + 5, false);
+    adder(0, positionlabel, x, arrangeMargin + 20 + 5, false);
 
-    std::int64_t y = hei - margin;
+    std::int64_t y = hei - arrangeMargin;
     restartb = button(QStringLiteral("Restart"));
     if (withPopup) {
         destinationpop_enabled = true;
@@ -99,8 +99,8 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
         destinationpop->directlistn = true;
         destinationpop->directlistn_option = 2017;
         destinationpop_withsourcereplace = withSourceReplace;
-        for (qsizetype i = withSourceReplace ? 0 : 1; i < destinations.size(); ++i)
-            destinationpop->AddRow(destinations[i], true);
+        for (qsizetype i = withSourceReplace ? 0 : 1; i < arrangeDestinations.size(); ++i)
+            destinationpop->AddRow(arrangeDestinations[i], true);
         std::int64_t d = Globals::secondrearrange_destination - (withSourceReplace ? 0 : 1);
         destination_listn = std::clamp<std::int64_t>(d, 0, destinationpop->Count() - 1);
         destinationpop->s_name = QStringLiteral("destinationpop");
@@ -108,10 +108,12 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
         adder(0, destinationpop, x, y, false);
         auto caption = New<labelsc>();
         caption->Constructor(QStringLiteral("Destination"), true);
+        // Measured plain, drawn bold: a little room keeps its last letter.
+        caption->wid += 8;
         adder(0, caption, x, y - 20 - 2, false);
-        y = y - 20 - 2 - buttonHeight - 5;
+        y = y - 20 - 2 - arrangeButtonHeight - 5;
     } else {
-        y -= buttonHeight;
+        y -= arrangeButtonHeight;
     }
     adder(0, restartb, x, y, false);
     playbacksettingsb = button(QStringLiteral("Settings..."));
@@ -120,14 +122,14 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
     pastetextb = button(QStringLiteral("Paste Text"));
     copytextb = button(QStringLiteral("Copy Text"));
     for (const Ref<fourmodebuttonRA>& b : {playbacksettingsb, patternb, remainb, pastetextb, copytextb}) {
-        y -= buttonHeight + 5;
+        y -= arrangeButtonHeight + 5;
         adder(0, b, x, y, false);
     }
 
     doneb = button(QStringLiteral("Done"));
-    adder(0, doneb, wid - buttonWidth - margin, hei - buttonHeight - margin, false);
+    adder(0, doneb, wid - arrangeButtonWidth - arrangeMargin, hei - arrangeButtonHeight - arrangeMargin, false);
     cancelb = button(QStringLiteral("Cancel"));
-    adder(0, cancelb, wid - 2 * buttonWidth - 2 * margin, hei - buttonHeight - margin, false);
+    adder(0, cancelb, wid - 2 * arrangeButtonWidth - 2 * arrangeMargin, hei - arrangeButtonHeight - arrangeMargin, false);
 
     numlistp = New<plainplainlistsc>();
     numlistp->Constructor();
@@ -139,12 +141,12 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
     numlistp->wid = 358;
     numlistp->column1width = 60;
     numlistp->column2enabled = !val_hidelabel();
-    numlistp->hei = hei - 2 * margin - 40;
+    numlistp->hei = hei - 2 * arrangeMargin - 40;
     numlistp->rowheight = 19;
     numlistp->textsize = 12;
     numlistp->AccepMouseWheel = true;
     numlistp->s_AcceptFocus = false;
-    adder(0, numlistp, wid - numlistp->wid - margin, margin, false);
+    adder(0, numlistp, wid - numlistp->wid - arrangeMargin, arrangeMargin, false);
 
     remainlb = New<labelscRA>();
     remainlb->s_name = QStringLiteral("remain");
@@ -153,14 +155,14 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
     remainlb->TextAlign = 0;
     remainlb->IconColorb = true;
     remainlb->TextSize = 12;
-    adder(0, remainlb, numlistp->lef, hei - margin - 20, false);
+    adder(0, remainlb, numlistp->lef, hei - arrangeMargin - 20, false);
 
     const std::int64_t listBottom = numlistp->topp + numlistp->hei;
-    const std::int64_t beside = numlistp->lef - buttonWidth - 5;
+    const std::int64_t beside = numlistp->lef - arrangeButtonWidth - 5;
     unselectb = button(QStringLiteral("Unselect"));
-    adder(0, unselectb, beside, listBottom - buttonHeight, false);
+    adder(0, unselectb, beside, listBottom - arrangeButtonHeight, false);
     removeb = button(QStringLiteral("Remove"));
-    adder(0, removeb, beside, listBottom - buttonHeight - 5 - buttonHeight, false);
+    adder(0, removeb, beside, listBottom - arrangeButtonHeight - 5 - arrangeButtonHeight, false);
 }
 
 void secondrearrangesc::Setclass(const Ref<secondrearrange>& model)
@@ -186,12 +188,12 @@ Variant secondrearrangesc::interfacEvents(const QString&, const Variant& value, 
     if (from == numlistp.get()) {
         if (!model)
             return Variant(std::int64_t(-1));
-        if (kind == readValue)
+        if (kind == arrangeReadValue)
             return Variant(model->selected_fromnumlist);
-        if (kind == pressed) {
+        if (kind == arrangePressed) {
             model->selected_fromnumlist_set(value.IntegerValue());
             redrawDisplay();
-        } else if (kind == rowMoved) {
+        } else if (kind == arrangeRowMoved) {
             const std::int64_t row = model->List_Dragreorder(numlistp->startrow, numlistp->dragatrow);
             Loadnumlist();
             numlistp->listn(false, row);
@@ -199,14 +201,14 @@ Variant secondrearrangesc::interfacEvents(const QString&, const Variant& value, 
         }
         return Variant();
     }
-    if (from == label.get() && kind == readText) {
+    if (from == label.get() && kind == arrangeReadText) {
         if (!model)
             return Variant(QString());
         return Variant(val_hidelabel() ? model->numinput_curlabel_hidden() : model->numinput_curlabel());
     }
-    if (from == positionlabel.get() && kind == readText)
+    if (from == positionlabel.get() && kind == arrangeReadText)
         return Variant(positiontext());
-    if (from == remainlb.get() && kind == readText) {
+    if (from == remainlb.get() && kind == arrangeReadText) {
         if (!model)
             return Variant(QString());
         return Variant(QStringLiteral("Remaining: %1 of %2")
@@ -214,15 +216,15 @@ Variant secondrearrangesc::interfacEvents(const QString&, const Variant& value, 
                            .arg(model->Count()));
     }
     if (destinationpop && from == destinationpop.get()) {
-        if (kind == readValue)
+        if (kind == arrangeReadValue)
             return Variant(destination_listn);
-        if (kind == selectionSet) {
+        if (kind == arrangeSelectionSet) {
             destination_listn = value.IntegerValue();
             Globals::secondrearrange_destination = destination_listn + (destinationpop_withsourcereplace ? 0 : 1);
         }
         return Variant();
     }
-    if (kind == clicked) {
+    if (kind == arrangeClicked) {
         if (from == doneb.get())
             pressdone();
         else if (from == cancelb.get())
@@ -235,7 +237,7 @@ Variant secondrearrangesc::interfacEvents(const QString&, const Variant& value, 
         }
         return Variant();
     }
-    if (kind != pressed || !model)
+    if (kind != arrangePressed || !model)
         return Variant();
     if (from == unselectb.get()) {
         numlistp->listn(false, -1);
@@ -277,9 +279,9 @@ bool secondrearrangesc::KeyDown(const QString& key)
     if (key == QLatin1String(" ")) {
         playbackitemupdate(true);
     } else if (player && platform::TextEquals(key, QStringLiteral("Q"))) {
-        player->Position(false, false, 0, std::max(0.0, player->Position(0) - seekSeconds));
+        player->Position(false, false, 0, std::max(0.0, player->Position(0) - arrangeSeekSeconds));
     } else if (player && platform::TextEquals(key, QStringLiteral("W"))) {
-        player->Position(false, false, 0, std::min(player->Duration(), player->Position(0) + seekSeconds));
+        player->Position(false, false, 0, std::min(player->Duration(), player->Position(0) + arrangeSeekSeconds));
     }
     return mainnumdispp && mainnumdispp->KeyDownAction(key);
 }
@@ -350,7 +352,7 @@ QString secondrearrangesc::positiontext() const
     if (!current || !player)
         return QString();
     const double p = player->Position(0);
-    if (p == 0 || !sameSong(current->plit, player->TheItem))
+    if (p == 0 || !arrangeSameSong(current->plit, player->TheItem))
         return QString();
     return Globals::FormatTime(p, -1) + QStringLiteral(" / ") + Globals::FormatTime(player->Duration(), -1);
 }
@@ -367,7 +369,7 @@ void secondrearrangesc::playbackitemupdate(bool userRequest)
     if (Globals::Prefs->Int(QStringLiteral("rearrange auto play"), 0) == 0 && !userRequest)
         return;
     const Ref<ppla> player = mainwindow::PreviewPlayer;
-    if (!player || !sameSong(player->TheItem, entry)) {
+    if (!player || !arrangeSameSong(player->TheItem, entry)) {
         panelhost::Host().LoadTrackPreview(entry, true);
         if (const Ref<ppla> loaded = mainwindow::PreviewPlayer)
             loaded->Position(false, false, 0, Startpositionseconds());

@@ -20,6 +20,7 @@
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"
 
+
 using platform::Ref;
 
 namespace {
@@ -51,6 +52,12 @@ protected:
             entries.push_back(platform::New<plit>(song));
         }
         mawra::sublist->Addrows(entries);
+    }
+    // The main window's canvas as drawn, saved under the name.
+    static void grab(const QString& name)
+    {
+        QTest::qWait(60);
+        guitest::saveScreen(grabs, name, main()->interf->dbpv->pv->image());
     }
     // A press and a release in the middle of the panel's control.
     static void clickOn(QWidget* canvas, const Ref<sc>& control)
@@ -91,12 +98,21 @@ TEST_F(ArrangeInTheProgram, NumbersTypedOnThePanelReorderTheMainPlaylistOnDone)
     QTest::mouseClick(view(), Qt::RightButton, {}, roadtest::rowPoint(list, 1));
     ASSERT_TRUE(guitest::waitUntil([] { return bool(main()->interf->CurrentMenu); })) << "the list menu opens";
     const Ref<DMenu> menu = main()->interf->CurrentMenu;
-    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Order"))) << menu->ItemTexts().join('|').toStdString();
+    // The pointer rests on "Order", which opens its submenu; the keys enter
+    // it and walk down to its last entry.
+    const qsizetype order = menu->ItemTexts().indexOf(QStringLiteral("Order"));
+    ASSERT_GE(order, 0) << menu->ItemTexts().join('|').toStdString();
+    const QPoint onOrder(int(menu->left + 30), int(menu->top + menu->ItemTop[std::size_t(order)] + menu->RowHeight() / 2));
+    QTest::mouseMove(view(), onOrder + QPoint(3, 0));
+    QTest::mouseMove(view(), onOrder);
     ASSERT_TRUE(guitest::waitUntil([&] { return bool(menu->submenu); })) << "the order submenu opens";
-    if (main()->interf->CurrentMenu) {
-        // Resting on "Order" opened its submenu; its entry is clicked there.
-        ASSERT_TRUE(clickMenuEntry(menu->submenu, QStringLiteral("Rearrange by Numbers...")));
-    }
+    const Ref<DMenu> submenu = menu->submenu;
+    QTest::keyClick(view(), Qt::Key_Right);
+    for (int step = 0; step < 15 && submenu->selectedtext() != QLatin1String("Rearrange by Numbers..."); ++step)
+        QTest::keyClick(view(), Qt::Key_Down);
+    ASSERT_EQ(submenu->selectedtext(), "Rearrange by Numbers...");
+    grab(QStringLiteral("arrange-menu"));
+    QTest::keyClick(view(), Qt::Key_Return);
     ASSERT_TRUE(guitest::waitUntil([&] { return list->secondrearrangeviewp && list->secondrearrangeviewp->freerectp; }))
         << "the Arrange panel opens";
     const Ref<secondrearrangesc> panel = list->secondrearrangeviewp;
@@ -135,6 +151,6 @@ TEST_F(ArrangeInTheProgram, NumbersTypedOnThePanelReorderTheMainPlaylistOnDone)
     clickOn(canvas, panel->doneb);
     ASSERT_TRUE(guitest::waitUntil([&] { return !window.IsVisible(); })) << "Done closes the panel";
     EXPECT_EQ(titles(), (QStringList{"3", "1", "2", "4", "5"}));
-    save(QStringLiteral("arrange-done"));
+    grab(QStringLiteral("arrange-done"));
     Globals::Prefs->SetInt(QStringLiteral("rearrange auto play"), 0);
 }

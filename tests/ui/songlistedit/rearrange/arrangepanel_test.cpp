@@ -154,8 +154,15 @@ TEST_F(ArrangePanel, TypedNumbersFillTheNumberListAndTheDisplayFollows)
     EXPECT_EQ(rows(), (QStringList{"07 Song 7", "12 Song 12"}));
     EXPECT_EQ(remaining(), "Remaining: 10 of 12");
     image = drawnCanvas(win());
-    EXPECT_NE(pixel(image, panel->numlistp, 10, 3 + 19 + 9), pixel(image, panel->numlistp, 10, 3 + 3 * 19 + 9))
-        << "the second row holds text, the fourth none";
+    const auto inked = [&](int row) {
+        int n = 0;
+        for (int x = 3; x < 120; ++x)
+            for (int y = 3 + row * 19; y < 3 + (row + 1) * 19; ++y)
+                n += pixel(image, panel->numlistp, x, y) != back;
+        return n;
+    };
+    EXPECT_GT(inked(1), 30) << "the second row holds its number and name";
+    EXPECT_EQ(inked(3), 0) << "the fourth row is empty";
     EXPECT_TRUE(guitest::saveScreen(screens, QStringLiteral("arrange"), image));
 }
 
