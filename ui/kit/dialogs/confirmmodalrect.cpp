@@ -6,6 +6,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/texturedbk.h"
 #include "ui/kit/labels/labelscmultiline.h"
 
 using platform::New;
@@ -80,6 +81,9 @@ void confirmmodalrect::Construct(const QString& message, const QString& firstCap
 {
     mainsc->wid = Width();
     mainsc->hei = Height();
+    // The textured background of the program's panels, on which the
+    // message's icon colour reads.
+    mainsc->BD(imageModul::texturedbk(mainsc->wid, mainsc->hei, 2));
     mainsc->Construct();
     textlabel->Text(message);
     button1->label = firstCaption;

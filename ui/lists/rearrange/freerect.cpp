@@ -6,6 +6,7 @@
 #include "ui/kit/skin/displays.h"
 #include "ui/kit/windowmod.h"
 #include "ui/kit/windows/dwindowbar.h"
+#include "ui/kit/windows/mainwindowview.h"
 #include "ui/kit/windows/windowm.h"
 
 #include <QWidget>
@@ -52,7 +53,13 @@ void freerect::SetScContainer(const Ref<scContainer>& container)
     const int width = int(container->wid);
     const int height = int(container->hei + Bar->hei);
     SetSize(width, height);
-    Main->bd = ProGrophics::CreateDisplayBackground(width, height, true);
+    // The main window's skin background, as the program's windows have it;
+    // a display background while there is no main window.
+    const Ref<pgui> mainCanvas = Globals::mainView().canvas();
+    if (mainCanvas && mainCanvas->bd)
+        Main->bd = mainCanvas->bd;
+    else
+        Main->bd = ProGrophics::CreateDisplayBackground(width, height, true);
     Main->backgroundPocture = Main->bd;
     Bar->wid = width;
     Main->adder(0, Bar, 0, 0, false, false);

@@ -4,6 +4,7 @@
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/shareddialog.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/windows/mainwindowview.h"
 #include "ui/kit/labels/labelscmultiline.h"
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
@@ -101,6 +102,12 @@ bool rearrangeplaybackoptionswin::adders()
 void rearrangeplaybackoptionswin::Construct()
 {
     ConstructCanvas();
+    // The main window's skin background, as the program's windows have it.
+    if (const Ref<pgui> mainCanvas = Globals::mainView().canvas(); mainCanvas && mainCanvas->bd) {
+        Main->bd = mainCanvas->bd;
+        Main->backgroundPocture = Main->bd;
+        Main->DrawAll(nullptr, false, 0);
+    }
     Bar->wid = Width();
     startpop->listn(Globals::Prefs->Int(startPosKey, 0));
     autoplaybox->Value(Globals::Prefs->Int(autoPlayKey, 0) == 1);

@@ -13,6 +13,7 @@
 #include "ui/kit/dialogs/namedialogs.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/labels/labelscra.h"
+#include "ui/kit/skinmanager/texturedbk.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/rearrange/freerect.h"
 #include "ui/lists/rearrange/plainplainlistsc.h"
@@ -76,6 +77,9 @@ void secondrearrangesc::Construct(bool withPopup, bool withSourceReplace)
 {
     wid = 800;
     hei = 480;
+    // The textured background of the program's panels, on which the labels'
+    // icon colour reads.
+    BD(imageModul::texturedbk(wid, hei, 2));
 
     mainnumdispp = New<secondrearrangemainnumdispsc>();
     mainnumdispp->s_name = QStringLiteral("mainnum");

@@ -209,8 +209,8 @@ TEST_F(ArrangePanel, RestartAsksBeforeItClearsTheNumbers)
 // The list control alone: a Shift press with nothing chosen, or below the
 // rows, touches no row outside the list; a wheel far past the end is pulled
 // back at the next drawing; a list of no row height draws and takes presses
-// without harm.
-TEST_F(ArrangePanel, TheNumberListKeepsToItsRows)
+// without harm; the number display without items takes no key.
+TEST_F(ArrangePanel, TheNumberListAndTheDisplayKeepToWhatTheyHold)
 {
     auto list = New<plainplainlistsc>();
     list->Constructor();
@@ -236,6 +236,16 @@ TEST_F(ArrangePanel, TheNumberListKeepsToItsRows)
     list->DrawContent(g, false, 0);
     EXPECT_FALSE(list->MouseDown(20, 20, false));
     EXPECT_EQ(list->rowfromy(20), -1);
+
+    // The number display without a model, or with no items, takes no key.
+    auto display = New<secondrearrangemainnumdispsc>();
+    display->wid = 140;
+    display->hei = 100;
+    EXPECT_FALSE(display->KeyDown(QStringLiteral("1")));
+    display->DrawContent(g, false, 0);
+    display->secondrearrangep = New<secondrearrange>();
+    EXPECT_FALSE(display->KeyDown(QStringLiteral("\r")));
+    display->DrawContent(g, false, 0);
 }
 
 // "Settings..." opens the options on the stored settings; "Done" stores the
