@@ -179,9 +179,9 @@ void plainplainlistsc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int6
             displaynametemp->Grophics()->ForeColor(Coltext());
             displaynametemp->Grophics()->FillRect(0, 0, wid, 50);
             const Ref<Pocture> mask = displaynametemp->mask();
-            mask->Grophics()->ForeColor(Color(255, 255, 255));
+            mask->Grophics()->ForeColor(Color{255, 255, 255});
             mask->Grophics()->FillRect(0, 0, wid, 50);
-            mask->Grophics()->ForeColor(Color(170, 170, 170));
+            mask->Grophics()->ForeColor(Color{170, 170, 170});
             mask->Grophics()->TextSize(22);
             mask->Grophics()->DrawString(displayname, 5, 19);
         }
