@@ -16,6 +16,7 @@
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/widgets/popupscra.h"
+#include "platform/timer.h"
 #include "ui/lists/rearrange/freerect.h"
 #include "ui/lists/rearrange/plainplainlistsc.h"
 #include "ui/lists/rearrange/rearrangeplaybackoptionswin.h"
@@ -122,8 +123,36 @@ TEST_F(ArrangePanel, LaysOutItsControlsWithAndWithoutTheDestinationPopup)
         EXPECT_EQ(bool(panel->destinationpop), c.popup);
         if (c.popup)
             EXPECT_EQ(rectOf(panel->destinationpop), QRect(157, 448, 150, 20));
+        EXPECT_EQ(panel->freerectp->timed->Period(), 333);
+        EXPECT_EQ(panel->freerectp->timed->Mode(), platform::TimerMode::Multiple);
         panel->freerectp->Close();
+        EXPECT_EQ(panel->freerectp->timed->Mode(), platform::TimerMode::Off) << "no ticks once closed";
     }
+}
+
+// The pop-up opens on the destination chosen last, counted in the full list
+// with "Source Replace" first, and a choice is remembered in that count.
+TEST_F(ArrangePanel, TheDestinationPopupOpensOnTheDestinationChosenLast)
+{
+    struct Case {
+        std::int64_t remembered;
+        bool sourceReplace;
+        std::int64_t shown;
+        const char* text;
+    };
+    for (const Case& c : {Case{3, true, 3, "New Playlist"}, Case{3, false, 2, "New Playlist"},
+                          Case{0, false, 0, "Main Playlist"}, Case{0, true, 0, "Source Replace"}}) {
+        SCOPED_TRACE(c.remembered);
+        Globals::secondrearrange_destination = c.remembered;
+        auto made = New<secondrearrangesc>();
+        made->Construct(true, c.sourceReplace);
+        EXPECT_EQ(made->destination_listn, c.shown);
+        EXPECT_EQ(made->destinationpop->Text(), c.text);
+    }
+    auto withoutSource = New<secondrearrangesc>();
+    withoutSource->Construct(true, false);
+    withoutSource->destinationpop->listn(1);
+    EXPECT_EQ(Globals::secondrearrange_destination, 2) << "\"Main Playlist Replace\" in the full list";
 }
 
 // With 12 items the left column is the cursor column first and offers 0 and
