@@ -1,0 +1,86 @@
+// The device tab editor in the started program: "Sub-Tabs..." from the Edit
+// menu opens it on panel A, "+" appends "New Tab" after "First Tab", typing
+// renames it, and "Done" reloads both device strips of the main window.
+#include "tests/ui/mainroad/road/startedprogram.h"
+
+#include "base/globals/globalobjects.h"
+#include "base/values/tabclass.h"
+#include "ui/kit/dialogs/dialogparts.h"
+#include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/lists/plister.h"
+#include "ui/library/tabs/devicetablists.h"
+#include "ui/library/tabs/devicetabwin.h"
+#include "ui/library/tabs/maintabpanelsc.h"
+
+using platform::Ref;
+
+namespace {
+
+class DeviceTabsInTheProgram : public roadtest::StartedProgram {
+protected:
+    static void clickOn(QWidget* canvas, const Ref<sc>& control)
+    {
+        const QPoint at(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+        QTest::qWait(60);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+        QTest::qWait(20);
+    }
+    static QStringList names(const QList<Ref<TabClass>>& tabs)
+    {
+        QStringList out;
+        for (const Ref<TabClass>& tab : tabs)
+            out.append(tab->Name);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceTabsInTheProgram, PlusAddsANewTabAndDoneReloadsBothStrips)
+{
+    const Ref<TabClass> tab = Globals::ctab;
+    ASSERT_TRUE(tab && tab->devtabs[0] && tab->devtabs[1]);
+    // Panel A holds one sub-tab "First Tab", as a new main tab has it.
+    auto first = platform::New<TabClass>();
+    first->Constructor(true);
+    first->Name = QStringLiteral("First Tab");
+    const QList<Ref<TabClass>> factory = tab->devtabs[0]->item;
+    tab->devtabs[0]->item = {first};
+    tab->CurrentDeviceTab(0, 0);
+
+    const Ref<DMenu> menu = openBarMenu(QStringLiteral("Edit"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Sub-Tabs...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return DeviceTabWin::exists(); })) << "the editor opens";
+    const Ref<DeviceTabWin> editor = DeviceTabWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+    EXPECT_EQ(editor->window()->size(), QSize(800, 402));
+    EXPECT_EQ(editor->editind, 0) << "panel A first";
+    EXPECT_EQ(editor->TabList->listn(), 0);
+    EXPECT_EQ(editor->NameField->Text(), "First Tab");
+    QWidget* canvas = editor->Main->canvas();
+
+    clickOn(canvas, editor->plusbutton);
+    EXPECT_EQ(names(tab->devtabs[0]->item), (QStringList{"First Tab", "New Tab"}));
+    EXPECT_EQ(editor->TabList->listn(), 1) << "the new tab is chosen";
+    EXPECT_EQ(editor->NameField->Text(), "New Tab");
+    EXPECT_TRUE(editor->ShownList->ListCount() == 0) << "a new tab shows nothing";
+    EXPECT_GT(editor->AvailableList->ListCount(), 5) << "the whole catalogue is offered";
+    EXPECT_FALSE(editor->AvailableNames.contains(QStringLiteral("Sub-Tabs A")));
+    QStringList sorted = editor->AvailableNames;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(editor->AvailableNames, sorted);
+    QTest::qWait(100);
+    guitest::saveScreen(QStringLiteral("ui-rearrange-tabs"), QStringLiteral("devicetabwin"),
+                        editor->window()->grab().toImage());
+
+    clickOn(canvas, editor->DoneButton);
+    ASSERT_TRUE(guitest::waitUntil([] { return !DeviceTabWin::exists(); })) << "Done closes the editor";
+    const Ref<MainTabPanelsc> stripA = main()->devicetabpanel(0);
+    const Ref<MainTabPanelsc> stripB = main()->devicetabpanel(1);
+    ASSERT_TRUE(stripA && stripB);
+    EXPECT_EQ(stripA->TabName, (QList<QString>{"First Tab", "New Tab"}));
+    EXPECT_EQ(QStringList(stripB->TabName).join('|').toStdString(), names(tab->devtabs[1]->item).join('|').toStdString());
+    tab->devtabs[0]->item = factory;
+}
