@@ -44,8 +44,14 @@ public:
         if (const auto hook = changed)
             hook(listn());
     }
+    void DoubleClick(std::int64_t, std::int64_t) override
+    {
+        if (const auto hook = doubleClicked)
+            hook(listn());
+    }
     std::function<QString(std::int64_t)> rowText;
     std::function<void(std::int64_t)> changed;
+    std::function<void(std::int64_t)> doubleClicked;
 };
 
 // The pop-up of the two panels: a choice goes to the editor.

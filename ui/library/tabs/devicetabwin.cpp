@@ -124,12 +124,30 @@ DeviceTabWin::DeviceTabWin()
     AvailableList->rowText = [this](std::int64_t row) {
         return row >= 0 && row < AvailableNames.size() ? AvailableNames[row] : QString();
     };
+    // A double click moves the panel between the two lists.
+    AvailableList->doubleClicked = [this](std::int64_t row) {
+        const Ref<TabClass> tab = CurrentTab();
+        if (!tab || row < 0 || row >= AvailableNames.size())
+            return;
+        tab->Shown.append(AvailableNames[row]);
+        LoadAvailable();
+        LoadShown();
+    };
     ShownListView = deviceListHost(QStringLiteral("ShownListView"), 246, 283);
     ShownList = New<devicetabs::NameList>();
     ShownList->singleselectionlist = true;
     ShownList->rowText = [this](std::int64_t row) {
         const Ref<TabClass> tab = CurrentTab();
         return tab && row >= 0 && row < tab->Shown.size() ? tab->Shown[row] : QString();
+    };
+
+    ShownList->doubleClicked = [this](std::int64_t row) {
+        const Ref<TabClass> tab = CurrentTab();
+        if (!tab || row < 0 || row >= tab->Shown.size())
+            return;
+        tab->Shown.removeAt(row);
+        LoadAvailable();
+        LoadShown();
     };
 
     DoneButton = New<dialogparts::Button>(QStringLiteral("Done"), 142, 22);

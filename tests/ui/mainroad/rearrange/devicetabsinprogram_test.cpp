@@ -1,6 +1,7 @@
 // The device tab editor in the started program: "Sub-Tabs..." from the Edit
-// menu opens it on panel A, "+" appends "New Tab" after "First Tab", typing
-// renames it, and "Done" reloads both device strips of the main window.
+// menu opens it on panel A, "+" appends "New Tab" after "First Tab", double
+// clicks move a panel onto it and back, and "Done" reloads both device
+// strips of the main window.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/globals/globalobjects.h"
@@ -8,6 +9,7 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/lists/plister.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/library/tabs/devicetablists.h"
 #include "ui/library/tabs/devicetabwin.h"
 #include "ui/library/tabs/maintabpanelsc.h"
@@ -71,9 +73,30 @@ TEST_F(DeviceTabsInTheProgram, PlusAddsANewTabAndDoneReloadsBothStrips)
     QStringList sorted = editor->AvailableNames;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(editor->AvailableNames, sorted);
+    // A double click on a panel of the catalogue shows it on the new tab;
+    // one on the shown panel takes it back.
+    const QString panel = editor->AvailableNames.value(2);
+    const auto doubleClickRow = [&](const Ref<plistertsyd>& view, int row) {
+        const QPoint at(int(view->lef + 40), int(view->topp + row * 16 + 8));
+        for (int i = 0; i < 2; ++i) {
+            QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+        }
+        QTest::qWait(30);
+    };
+    doubleClickRow(editor->AvailableListView, 2);
+    EXPECT_EQ(tab->devtabs[0]->item[1]->Shown, (QList<QString>{panel}));
+    EXPECT_FALSE(editor->AvailableNames.contains(panel));
     QTest::qWait(100);
     guitest::saveScreen(QStringLiteral("ui-rearrange-tabs"), QStringLiteral("devicetabwin"),
                         editor->window()->grab().toImage());
+
+    QTest::qWait(400);
+    doubleClickRow(editor->ShownListView, 0);
+    EXPECT_TRUE(tab->devtabs[0]->item[1]->Shown.isEmpty());
+    EXPECT_TRUE(editor->AvailableNames.contains(panel));
+    doubleClickRow(editor->AvailableListView, 2);
+    ASSERT_EQ(tab->devtabs[0]->item[1]->Shown, (QList<QString>{panel}));
 
     clickOn(canvas, editor->DoneButton);
     ASSERT_TRUE(guitest::waitUntil([] { return !DeviceTabWin::exists(); })) << "Done closes the editor";
