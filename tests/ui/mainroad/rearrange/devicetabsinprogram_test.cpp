@@ -107,3 +107,42 @@ TEST_F(DeviceTabsInTheProgram, PlusAddsANewTabAndDoneReloadsBothStrips)
     EXPECT_EQ(QStringList(stripB->TabName).join('|').toStdString(), names(tab->devtabs[1]->item).join('|').toStdString());
     tab->devtabs[0]->item = factory;
 }
+
+// "-" removes the chosen sub-tab and chooses the row before it when it was
+// the last; a panel keeps its only sub-tab. Typing in the name field renames
+// the chosen sub-tab at every key.
+TEST_F(DeviceTabsInTheProgram, MinusRemovesButTheLastAndTypingRenames)
+{
+    const Ref<TabClass> tab = Globals::ctab;
+    ASSERT_TRUE(tab && tab->devtabs[0]);
+    QList<Ref<TabClass>> three;
+    for (const char* name : {"First Tab", "Second", "Third"}) {
+        auto sub = platform::New<TabClass>();
+        sub->Constructor(true);
+        sub->Name = QString::fromLatin1(name);
+        three.append(sub);
+    }
+    tab->devtabs[0]->item = three;
+    tab->CurrentDeviceTab(0, 0);
+    const Ref<DeviceTabWin> editor = DeviceTabWin::Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+    QWidget* canvas = editor->Main->canvas();
+
+    const QPoint thirdRow(int(editor->TabListView->lef + 40), int(editor->TabListView->topp + 2 * 18 + 9));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, thirdRow);
+    ASSERT_EQ(editor->TabList->listn(), 2);
+    clickOn(canvas, editor->minusbutton);
+    EXPECT_EQ(names(tab->devtabs[0]->item), (QStringList{"First Tab", "Second"}));
+    EXPECT_EQ(editor->TabList->listn(), 1) << "the row before the removed last one";
+    clickOn(canvas, editor->minusbutton);
+    clickOn(canvas, editor->minusbutton);
+    EXPECT_EQ(names(tab->devtabs[0]->item), (QStringList{"First Tab"})) << "the only sub-tab stays";
+
+    clickOn(canvas, editor->NameField);
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(canvas, QStringLiteral("Mixes"));
+    EXPECT_EQ(tab->devtabs[0]->item[0]->Name, "Mixes");
+    QTest::keyClick(canvas, Qt::Key_Return);
+    EXPECT_TRUE(guitest::waitUntil([] { return !DeviceTabWin::exists(); })) << "Return applies and closes";
+    EXPECT_EQ(main()->devicetabpanel(0)->TabName, (QList<QString>{"Mixes"}));
+}
