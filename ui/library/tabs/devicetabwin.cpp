@@ -177,6 +177,17 @@ DeviceTabWin::DeviceTabWin()
     indpop->directlistn = true;
     indpop->AccepMouseWheel = true;
     indpop->changed = [this](std::int64_t index) { indpop_Changed(index); };
+
+    Timer1 = std::make_unique<platform::Timer>();
+    Timer1->SetPeriod(200);
+    Timer1->SetActionHandler([this](platform::Timer&) {
+        if (!Main)
+            return;
+        for (const Ref<sc>& control : std::vector<Ref<sc>>(Main->Controls))
+            if (auto* field = dynamic_cast<editfieldsc*>(control.get()))
+                field->Update();
+    });
+    Timer1->SetMode(platform::TimerMode::Multiple);
 }
 
 DeviceTabWin::~DeviceTabWin()
@@ -397,6 +408,8 @@ void DeviceTabWin::close()
 
 void DeviceTabWin::teardown()
 {
+    if (Timer1)
+        Timer1->SetMode(platform::TimerMode::Off);
     for (const Ref<devicetabs::NameList>& list : {AvailableList, ShownList, TabList})
         if (list)
             list->owner = nullptr;

@@ -26,6 +26,9 @@ class editfieldsc;
 class labelsc;
 class plistertsyd;
 class windowm;
+namespace platform {
+class Timer;
+}
 namespace dialogparts {
 class Button;
 class Canvas;
@@ -94,6 +97,8 @@ public:
     platform::Ref<plistertsyd> ShownListView;
     platform::Ref<devicetabs::NameList> ShownList;
     platform::Ref<dialogparts::Button> DoneButton;
+    // Every 200 ms from the window's making: the edit fields' caret blinks.
+    std::unique_ptr<platform::Timer> Timer1;
 
     windowm* window() const;
 
