@@ -8,6 +8,7 @@
 #include "base/values/tabclass.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/menus/popupsc.h"
 #include "ui/kit/lists/plister.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/library/tabs/devicetablists.h"
@@ -108,8 +109,9 @@ TEST_F(DeviceTabsInTheProgram, PlusAddsANewTabAndDoneReloadsBothStrips)
     tab->devtabs[0]->item = factory;
 }
 
-// "-" removes the chosen sub-tab and chooses the row before it when it was
-// the last; a panel keeps its only sub-tab. Typing in the name field renames
+// The pop-up switches between the panels; "-" removes the chosen sub-tab and
+// chooses the row before it when it was the last; a panel keeps its only
+// sub-tab. Typing in the name field renames
 // the chosen sub-tab at every key.
 TEST_F(DeviceTabsInTheProgram, MinusRemovesButTheLastAndTypingRenames)
 {
@@ -127,6 +129,15 @@ TEST_F(DeviceTabsInTheProgram, MinusRemovesButTheLastAndTypingRenames)
     const Ref<DeviceTabWin> editor = DeviceTabWin::Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
     QWidget* canvas = editor->Main->canvas();
+
+    // "Sub-Tabs B" in the pop-up loads panel B with the sub-tab it shows.
+    editor->indpop->listn(1);
+    EXPECT_EQ(editor->editind, 1);
+    EXPECT_EQ(editor->TabList->ListCount(), tab->devtabs[1]->item.size());
+    EXPECT_EQ(editor->TabList->listn(), tab->CurrentDeviceTab(1));
+    EXPECT_EQ(editor->AvailableList->listn(), tab->devtabs[1]->item.isEmpty() ? -1 : 0);
+    editor->indpop->listn(0);
+    ASSERT_EQ(editor->TabList->ListCount(), 3);
 
     const QPoint thirdRow(int(editor->TabListView->lef + 40), int(editor->TabListView->topp + 2 * 18 + 9));
     QTest::mouseClick(canvas, Qt::LeftButton, {}, thirdRow);
