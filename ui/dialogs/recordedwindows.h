@@ -31,8 +31,6 @@ inline RecordedWindow viewwin;
 inline RecordedWindow EqualizerSetupWin;
 // The fade templates.
 inline RecordedWindow FadeWin;
-// The device tabs.
-inline RecordedWindow DeviceTabWin;
 // The colour codes of songs.
 inline RecordedWindow ColorCodeWin;
 // The interface colour editor.

@@ -1,31 +1,21 @@
 #include "ui/kit/dialogs/drawnwindows.h"
 
-#include "ui/kit/dialogs/areyousurewinskin.h"
-#include "ui/kit/labels/labelscmultiline.h"
-#include "ui/kit/windowmod.h"
-#include "ui/kit/windows/windowm.h"
+#include "ui/kit/dialogs/confirmmodalrect.h"
 
-// The modal confirmation in a confirmation dialog of its own: Cancel and
-// Escape give 1, OK, Return and Enter 2.
+// The modal yes/no question in a window of its own: the first button and
+// Escape give 1, the second, Return and Enter 2; a wait ended any other way
+// leaves the question declined.
 void DrawnWindows::AskConfirmation(ConfirmWindow& confirmation)
 {
-    const auto dialog = platform::New<areyousurewinskin>();
-    dialog->setcancelokbuttonlabels(confirmation.noCaption.isEmpty() ? QStringLiteral("No") : confirmation.noCaption,
-                                    confirmation.yesCaption.isEmpty() ? QStringLiteral("Yes")
-                                                                      : confirmation.yesCaption);
-    dialog->AlertText->Text(confirmation.message);
-    dialog->enterAnswers = true;
-    dialog->answered = [&confirmation](bool yes) {
-        if (yes)
-            confirmation.PressYes();
-        else
-            confirmation.PressNo();
-    };
-    dialog->ConstructCanvas();
-    windowmod::SetWindowCloseToCursor(*dialog->window());
+    const auto dialog = confirmmodalrect::instance();
+    dialog->Construct(confirmation.message,
+                      confirmation.noCaption.isEmpty() ? QStringLiteral("No") : confirmation.noCaption,
+                      confirmation.yesCaption.isEmpty() ? QStringLiteral("Yes") : confirmation.yesCaption);
     dialog->RunModal();
-    if (!dialog->IsClosed())
-        dialog->CloseWindow();
-    if (confirmation.pressedbutton == 0)
+    const std::int64_t answer = dialog->buttonpressedwas;
+    dialog->CloseWindow();
+    if (answer == 2)
+        confirmation.PressYes();
+    else
         confirmation.PressNo();
 }

@@ -4,6 +4,7 @@
 #include "model/lists/plit.h"
 #include "platform/gui/clipboard.h"
 #include "platform/text.h"
+#include "ui/lists/rearrange/secondrearrangemainnumdispsc.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
 
 #include <QRegularExpression>
@@ -147,14 +148,19 @@ void secondrearrange::restart()
     numlist.clear();
     numinput.clear();
     selected_fromnumlist = -1;
-    if (const platform::Ref<secondrearrangesc> panel = view.Get())
+    if (const platform::Ref<secondrearrangesc> panel = view.Get()) {
+        panel->DrawAllControls2();
         panel->Loadnumlist();
+    }
 }
 
 void secondrearrange::settingschanged()
 {
-    if (const platform::Ref<secondrearrangesc> panel = view.Get())
+    if (const platform::Ref<secondrearrangesc> panel = view.Get()) {
         panel->Loadnumlist();
+        if (panel->mainnumdispp)
+            panel->mainnumdispp->DrawThese();
+    }
 }
 
 void secondrearrange::AddRemaining()

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "platform/thread.h"
 #include "ui/kit/menus/popupsc.h"
+#include "ui/kit/widgets/popupscra.h"
 #include "model/library/playlistsorting.h"
 #include "model/library/searches.h"
 #include "ui/kit/lists/plistertsyd.h"

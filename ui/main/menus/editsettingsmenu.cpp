@@ -22,6 +22,7 @@
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/browsers/browsersettingswin.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/tabs/devicetabwin.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/lists/columnsort/columnsortwin.h"
 #include "ui/kit/lists/plistertsyd.h"
@@ -142,7 +143,7 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Transitions...", [] { mawmenus::openWindow(menuwindows::FadeWin); }},
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     {"Tabs...", [] { TabWin::Editor(); }},
-    {"Sub-Tabs...", [] { mawmenus::openWindow(menuwindows::DeviceTabWin); }},
+    {"Sub-Tabs...", [] { DeviceTabWin::Open(); }},
     {"Song Colors...", [] { mawmenus::openWindow(menuwindows::ColorCodeWin); }},
     {"View Keys (Main)...", [] { viewKeys(0); }},
     {"View Keys (Current Group)...", [] { viewKeys(1); }},

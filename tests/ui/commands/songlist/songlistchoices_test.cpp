@@ -16,6 +16,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/lists/rearrange/secondrearrange.h"
+#include "ui/lists/rearrange/freerect.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -135,9 +136,11 @@ TEST_F(SongListChoices, TheSortItemsOrderTheListAndTheRearrangeItemOpensTheTool)
     }
     pick(menuOnRow(1), QStringLiteral("Order"), QStringLiteral("Rearrange by Numbers..."));
     ASSERT_TRUE(mainList->secondrearrangeviewp);
-    EXPECT_TRUE(mainList->secondrearrangeviewp->shown);
+    ASSERT_TRUE(mainList->secondrearrangeviewp->freerectp);
+    EXPECT_TRUE(mainList->secondrearrangeviewp->freerectp->IsVisible());
     EXPECT_EQ(mainList->secondrearrangep->Count(), 5);
     EXPECT_EQ(mainList->secondrearrangeviewp->returnto.Get().get(), mainHost.get());
+    mainList->secondrearrangeviewp->presscancel();
 }
 
 TEST_F(SongListChoices, ShuffleAndSeparationsReorderTheList)

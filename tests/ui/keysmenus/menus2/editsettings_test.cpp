@@ -15,6 +15,7 @@
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/windows/undomodule.h"
+#include "ui/library/tabs/devicetabwin.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/kit/lists/plistertsyd.h"
@@ -68,7 +69,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         {"Edit", "Columns...", menuwindows::viewwin, -1},
         {"Edit", "Adjust EQs...", menuwindows::EqualizerSetupWin, -1},
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
-        {"Edit", "Sub-Tabs...", menuwindows::DeviceTabWin, -1},
         {"Edit", "Song Colors...", menuwindows::ColorCodeWin, -1},
         {"Edit", "User Interface Colors...", menuwindows::colorwin, -1},
     };
@@ -117,6 +117,15 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
     EXPECT_EQ(TabWin::current(), editor);
     editor->close();
     QTest::qWait(1);
+
+    // The device tab editor is a window of its own, built and shown.
+    run(QStringLiteral("Edit"), QStringLiteral("Sub-Tabs..."));
+    ASSERT_TRUE(DeviceTabWin::exists());
+    const platform::Ref<DeviceTabWin> subTabs = DeviceTabWin::instance();
+    EXPECT_TRUE(subTabs->window()->isVisible());
+    subTabs->Done();
+    QTest::qWait(1);
+    EXPECT_FALSE(DeviceTabWin::exists());
 
     // "Invert" builds the colour editor without showing it.
     const std::int64_t shows = menuwindows::colorwin.shows;

@@ -122,8 +122,8 @@ TEST_F(ConfirmationDialog, PostsTheAnswerAsItsCommand)
     }
 }
 
-// The modal confirmation record: Cancel and Escape give 1, OK, Return and
-// Enter 2.
+// The modal confirmation: a 405 x 150 window; the first button and Escape
+// give 1, the second, Return and Enter 2.
 TEST_F(ConfirmationDialog, TheModalConfirmationAnswersItsRecord)
 {
     struct Case {
@@ -132,12 +132,13 @@ TEST_F(ConfirmationDialog, TheModalConfirmationAnswersItsRecord)
     };
     for (const Case& c : {Case{Qt::Key_Escape, false}, Case{Qt::Key_Return, true}, Case{Qt::Key_Enter, true}}) {
         whenShown([&](windowm& w) {
+            EXPECT_EQ(w.size(), QSize(405, 150));
             save("confirm-modal", w);
             key(w, c.key);
         });
         EXPECT_EQ(Globals::ConfirmModal("Replace the tempo mode?", "Keep", "Replace"), c.yes);
     }
-    whenShown([&](windowm& w) { clickAt(w, 144 + 53, 97); });
+    whenShown([&](windowm& w) { clickAt(w, 199 + 47, 121 + 10); });
     EXPECT_FALSE(Globals::ConfirmModal("Replace the tempo mode?", "Keep", "Replace"));
 }
 

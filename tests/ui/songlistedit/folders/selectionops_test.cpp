@@ -8,6 +8,8 @@
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/rearrange/secondrearrange.h"
+#include "ui/kit/widgets/popupscra.h"
+#include "ui/lists/rearrange/freerect.h"
 #include "ui/lists/rearrange/secondrearrangesc.h"
 #include "ui/registry/mawra.h"
 
@@ -147,12 +149,12 @@ protected:
     {
         list->modifySelection(992, 0);
         const Ref<secondrearrangesc> window = list->secondrearrangeviewp;
-        ASSERT_TRUE(window && window->shown);
+        ASSERT_TRUE(window && window->freerectp && window->freerectp->IsVisible());
         window->secondrearrangep->Setnumlist(numbers);
         window->destinationpop->SetlistnByText(destination);
         ASSERT_EQ(window->destinationpop->Text(), destination);
         window->pressdone();
-        EXPECT_FALSE(window->shown);
+        EXPECT_FALSE(window->freerectp->IsVisible());
     }
     QStringList labels() const
     {
@@ -188,7 +190,8 @@ TEST_F(Rearrange, OpeningNumbersTheCollectedEntriesAndReplacesTheToolOpenedBefor
     EXPECT_EQ(first->view.Get(), window);
     EXPECT_EQ(window->returnto.Get().get(), host.get());
     EXPECT_EQ(window->returnto_idnum, 991);
-    EXPECT_EQ(window->shows, 1);
+    ASSERT_TRUE(window->freerectp);
+    EXPECT_TRUE(window->freerectp->IsVisible());
     EXPECT_EQ(window->destinationpop->Item,
               (QStringList{"Source Replace", "Main Playlist", "Main Playlist Replace", "New Playlist"}));
     EXPECT_EQ(rows(), (QStringList{"A", "B", "C"})) << "opening changes nothing";
