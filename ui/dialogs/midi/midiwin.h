@@ -25,12 +25,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class hookedBox;
 class DMenu;
 class DWindowBar;
 class MidiMessage;
 class MidiProperty;
+class SetupRenameDelay;
 class ZembrioMidi;
 class dialogbutton;
 class genbutsc;
@@ -206,6 +208,8 @@ public:
     platform::Ref<midiwinparts::List> List;
     platform::Ref<plisterScrollBarsc> ListScrollbar;
     platform::Ref<platform::Timer> Timer1;
+    // The name field's 600 ms rename delay; setupnametimer is its timer.
+    std::shared_ptr<SetupRenameDelay> renameDelay;
     platform::Ref<platform::Timer> setupnametimer;
     platform::Ref<platform::Timer> Timer2;
     platform::Ref<dialogbutton> ClearSelectedButton;

@@ -34,6 +34,3 @@ void midiWinRenameTimer(MidiWin& window);
 // Writes the set-up selected in the set-up pop-up to its file (nothing
 // when none is selected).
 void midiWinWrite(MidiWin& window);
-// Gives the file the set-up name field's name and writes the current
-// set-up into it (nothing for no file).
-void midiWinWriteSetup(MidiWin& window, const platform::Ref<platform::FolderItem>& file);

@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "ui/dialogs/hookedcontrols.h"
 #include "ui/dialogs/midi/midiwincommands.h"
+#include "ui/dialogs/midi/setuprenamedelay.h"
 #include "ui/dialogs/midi/midiwinparts.h"
 #include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
@@ -172,13 +173,11 @@ void MidiWin::_CreateControls0()
     MidiInput = New<ZembrioMidi>();
     Timer1 = midiTimer(this, 200, &MidiWin::Timer1_Action);
     Timer1->SetMode(platform::TimerMode::Multiple);
-    setupnametimer = New<platform::Timer>();
-    setupnametimer->SetPeriod(600);
-    setupnametimer->SetActionHandler([this](platform::Timer&) {
+    renameDelay = std::make_shared<SetupRenameDelay>([this] {
         const Ref<MidiWin> keep = platform::Self(this);
         midiWinRenameTimer(*this);
-        settimeroff();
     });
+    setupnametimer = renameDelay->setupnametimer;
     Timer2 = midiTimer(this, 200, &MidiWin::Timer2_Action);
     Timer2->SetMode(platform::TimerMode::Multiple);
     ClearSelectedButton = button(QStringLiteral("ClearSelectedButton"), QStringLiteral("Clear Selected"), 128,

@@ -8,6 +8,7 @@
 #include "input/midi/midisetupwriter.h"
 #include "platform/dictionary.h"
 #include "platform/text.h"
+#include "ui/dialogs/midi/midisetupfiles.h"
 #include "ui/dialogs/midi/midiwincommands.h"
 #include "ui/dialogs/midi/midiwinparts.h"
 #include "ui/dialogs/shortcuts/shortwinparts.h"
@@ -16,15 +17,6 @@
 
 using platform::FolderItem;
 using platform::Ref;
-
-namespace {
-
-// The part of a set-up file's name before its first ".".
-QString setupDisplayName(const QString& fileName) { return fileName.section(QLatin1Char('.'), 0, 0); }
-
-bool isSetupFile(const QString& fileName) { return platform::TextEquals(fileName.right(3), QStringLiteral("zhc")); }
-
-} // namespace
 
 Ref<FolderItem> MidiWin::selectedSetupFile() const
 {
@@ -40,24 +32,11 @@ void MidiWin::LoadProgrammerPopup(const QString& path, std::int64_t value)
     if (!path.isEmpty())
         keep = path;
     SetupPopup->DeleteAllRows(false);
-    SetupFile.clear();
-    std::int64_t selection = -1;
-    for (const Ref<FolderItem>& folder : {Globals::GetControllerFolderItem(QString()),
-                                          Globals::GetControllerFolderItemUser(QString())}) {
-        if (!folder || !folder->Exists())
-            continue;
-        for (int i = 1; i <= folder->Count(); ++i) {
-            const Ref<FolderItem> entry = folder->Item(i);
-            if (!entry || !isSetupFile(entry->Name()))
-                continue;
-            SetupPopup->AddRow(setupDisplayName(entry->Name()), false);
-            SetupFile.append(entry);
-            if (!keep.isEmpty() && platform::TextEquals(entry->NativePath(), keep))
-                selection = SetupFile.size() - 1;
-        }
-    }
-    if (selection == -1 && !SetupFile.isEmpty())
-        selection = 0;
+    const midisetupfiles::SetupList setups = midisetupfiles::listSetups(keep);
+    for (const QString& name : setups.names)
+        SetupPopup->AddRow(name, false);
+    SetupFile = setups.files;
+    const std::int64_t selection = setups.selected;
     ignname = value;
     if (value == 0)
         SetupPopup->listn(selection);
@@ -71,7 +50,7 @@ void MidiWin::Open(std::int64_t index)
     if (index >= 0 && index < SetupFile.size()) {
         Globals::MIDIDict->Clear();
         platform::New<MidiSetupWriter>()->Read(SetupFile[index]);
-        SetupNameField->Text(setupDisplayName(SetupFile[index]->Name()));
+        SetupNameField->Text(midisetupfiles::displayName(SetupFile[index]->Name()));
         for (const Ref<sc>& control :
              std::initializer_list<Ref<sc>>{SetupNameField, ClearAllButton, ClearSelectedButton, SetLedButton, ListView})
             control->s_disabled(false);
