@@ -195,19 +195,19 @@ TEST_F(TransitionEditorKeys, WaveHeightKeyFlipsTheCurrentTabsFlag)
     prefmo::transeditwaveheight = {40, 70};
     const Ref<TabClass> first = Globals::ctab;
     const std::int64_t passes = maw::UpdUICount;
-    EXPECT_EQ(view().Diwaveheight(), 40);
+    EXPECT_EQ(view().diKwaveHeight(), 40);
     EXPECT_TRUE(main->KeyTransitionWaveAlt(QStringLiteral("Transition: Editor wave height alt"), shortcut(-1)));
-    EXPECT_EQ(view().Diwaveheight(), 70);
+    EXPECT_EQ(view().diKwaveHeight(), 70);
     EXPECT_EQ(maw::UpdUICount, passes + 1) << "the window is laid out again";
 
     // The flag belongs to the tab.
     auto other = New<TabClass>();
     other->Constructor(false);
     Globals::ctab = other;
-    EXPECT_EQ(view().Diwaveheight(), 40);
+    EXPECT_EQ(view().diKwaveHeight(), 40);
     Globals::ctab = first;
     main->KeyTransitionWaveAlt(QStringLiteral("transition: editor wave height alt"), shortcut(-1));
-    EXPECT_EQ(view().Diwaveheight(), 40) << "a second press restores the normal height";
+    EXPECT_EQ(view().diKwaveHeight(), 40) << "a second press restores the normal height";
     prefmo::transeditwaveheight = savedHeights;
 }
 

@@ -1,0 +1,132 @@
+// The transition view's set-up: it takes entry A (the navigated entry), the
+// entry that holds the transition and entry B from its song list, opens
+// their decoders, sets the content state and takes over the transition with
+// its zoom and scroll. A position at or below the navigation offset only
+// prepares the decoders of that pair.
+#include "ui/transitions/transviewsc.h"
+
+#include "base/settings/prefs.h"
+#include "model/bridge/filemod.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
+#include "model/transitions/ttransi.h"
+#include "model/transitions/ttransiresetlist.h"
+#include "base/globals/globalaccessors.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/decks/wave/fzoomsub.h"
+#include "ui/decks/wavecpic.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/transsamples.h"
+#include "ui/transitions/xydisp.h"
+
+using platform::Ref;
+
+namespace {
+
+// Ticks until the list recomputes its clock times for the new transition.
+constexpr std::int64_t kListTimesTicks = 90;
+
+std::int64_t songId(const Ref<plit>& entry) { return entry && entry->Song() ? entry->Song()->LibraryUniqueID : 0; }
+
+bool samplesFollow()
+{
+    return Globals::Prefs && Globals::Prefs->Int(QStringLiteral("transition sample"), 0) == 1;
+}
+
+} // namespace
+
+void transViewsc::ClearTransition()
+{
+    transiv = nullptr;
+    item = {};
+    itemwithTrans = nullptr;
+}
+
+bool transViewsc::Setview2(std::int64_t position, const Ref<fadtem>&)
+{
+    if (Globals::mmoMan()) {
+        ContentOK(false, 1);
+        return false;
+    }
+    item = {};
+    itemwithTrans = nullptr;
+    if (!list) {
+        Converter = {};
+        ContentOK(true, 1);
+        return false;
+    }
+    const std::int64_t n = list->audioNavi;
+    if (position != -1 && position - 1 < n) {
+        Converter[0] = filemod::Getpconv(list->AudioItemT(position, 0), nullptr);
+        Converter[1] = filemod::Getpconv(list->AudioItemT(position + 1, 0), nullptr);
+        ContentOK(true, 3);
+        contentokplid = songId(list->AudioItemN(0, 0));
+        return false;
+    }
+    item[0] = list->AudioItemN(0, 0);
+    itemwithTrans = list->AudioItemN(0, 1);
+    tmode = itemwithTrans == item[0] ? 0 : 1;
+    item[1] = list->AudioItemN(1, 0);
+    Converter[0] = filemod::Getpconv(item[0], nullptr);
+    Converter[1] = filemod::Getpconv(item[1], nullptr);
+    SetContentOKWithConverters(Converter[0], Converter[1]);
+    if (ContentOKv != 0)
+        return false;
+    if (!itemwithTrans || !itemwithTrans->transiv) {
+        ContentOK(true, 3);
+        return false;
+    }
+    list->TimeEvent(0, kListTimesTicks);
+    transiv = itemwithTrans->transi();
+    const bool recomputed = transiv->resetScroll == 1;
+    transiv->resetScroll = 0;
+    if (CueUpcoming)
+        CueUpcoming();
+    if (wavePocture[0])
+        wavePocture[0]->nzoom(Globals::WaveZoomInRange(pzoomval));
+    if (recomputed) {
+        zoom(0, pzoomval);
+    } else {
+        pzoomval = transiv->zoomvalue;
+        if (const Ref<fzoomsubvert> strip = zoomcont.Get())
+            strip->Draw(nullptr, false, false);
+    }
+    AutoPreviewStart();
+    lastpreviewposition = {0, 0};
+    LastDrawNowPlayingPositionTime = {0, 0};
+    Setnavitext();
+    return true;
+}
+
+void transViewsc::SetView(std::int64_t position, std::int64_t mode)
+{
+    viewPosition = position;
+    viewMode = mode;
+    if (!Setview2(position, nullptr)) {
+        if (list && list->transiResetList)
+            list->transiResetList->finishedList = -1;
+        Setnavitext();
+    }
+    if (const Ref<transEffDisp> panel = fxmain.Get()) {
+        if (panel->pxydisp)
+            panel->pxydisp->Draw(nullptr, false, false);
+    }
+    if (mode == 2 && samplesFollow()) {
+        Globals::TransSampleLoadTimer();
+        const std::int64_t now = list ? list->audioNavi : 0;
+        const bool crossing = (lastnnavi == 0 && now > 0) || (lastnnavi > 0 && now == 0);
+        if (crossing && item[0]) {
+            for (std::size_t s = 0; s < 2; ++s) {
+                const Ref<plit> sample = item[0]->smp[s];
+                const Ref<deckaltviewsc>& deck = playbackOptions::deckaltview[3 + s];
+                if (sample && deck)
+                    deck->upd();
+            }
+        }
+    }
+    drawing = 1;
+    Redraw();
+}
