@@ -6,7 +6,9 @@
 #include "ui/transitions/transviewsc.h"
 
 #include "base/settings/prefs.h"
+#include "model/bridge/decoderbounds.h"
 #include "model/bridge/filemod.h"
+#include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
@@ -30,6 +32,14 @@ namespace {
 constexpr std::int64_t kListTimesTicks = 90;
 
 std::int64_t songId(const Ref<plit>& entry) { return entry && entry->Song() ? entry->Song()->LibraryUniqueID : 0; }
+
+// The decoder instance of an entry's file, opened when none is; a decoder
+// source installed in the decoder module's place answers instead.
+Ref<pconv> decoderOf(const Ref<plit>& entry)
+{
+    const Ref<decoderBounds> decoder = filemod::GetpconvMode(entry, nullptr);
+    return platform::IsA<pconv>(decoder) ? platform::Cast<pconv>(decoder) : nullptr;
+}
 
 bool samplesFollow()
 {
@@ -60,8 +70,8 @@ bool transViewsc::Setview2(std::int64_t position, const Ref<fadtem>&)
     }
     const std::int64_t n = list->audioNavi;
     if (position != -1 && position - 1 < n) {
-        Converter[0] = filemod::Getpconv(list->AudioItemT(position, 0), nullptr);
-        Converter[1] = filemod::Getpconv(list->AudioItemT(position + 1, 0), nullptr);
+        Converter[0] = decoderOf(list->AudioItemT(position, 0));
+        Converter[1] = decoderOf(list->AudioItemT(position + 1, 0));
         ContentOK(true, 3);
         contentokplid = songId(list->AudioItemN(0, 0));
         return false;
@@ -70,8 +80,8 @@ bool transViewsc::Setview2(std::int64_t position, const Ref<fadtem>&)
     itemwithTrans = list->AudioItemN(0, 1);
     tmode = itemwithTrans == item[0] ? 0 : 1;
     item[1] = list->AudioItemN(1, 0);
-    Converter[0] = filemod::Getpconv(item[0], nullptr);
-    Converter[1] = filemod::Getpconv(item[1], nullptr);
+    Converter[0] = decoderOf(item[0]);
+    Converter[1] = decoderOf(item[1]);
     SetContentOKWithConverters(Converter[0], Converter[1]);
     if (ContentOKv != 0)
         return false;

@@ -95,7 +95,8 @@ void transViewsc::DrawWC(std::int64_t index, std::int64_t)
     didwt4 = ditopwavetop(index);
     if (FXEdit_noneditable())
         Drawwc_effectarea_andpoints(index, context, 1);
-    if (const Ref<pconv>& decoder = Converter[std::size_t(index)]) {
+    // A decoder without an engine reader has no display values to draw.
+    if (const Ref<pconv>& decoder = Converter[std::size_t(index)]; decoder && decoder->handle) {
         picture->Draw(u, decoder, 1);
         const auto x = std::int64_t(picture->uc_sectopixel() * (u + v - picture->position));
         HoldGrophics->DrawPicture(Ref<Pocture>(picture), 2, dwt4, wid - 4, KwaveHeight(), x, 0, wid - 4,

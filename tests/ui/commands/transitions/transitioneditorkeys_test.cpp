@@ -112,17 +112,21 @@ TEST_F(TransitionEditorKeys, ShorterFadesKeepZeroLengthsWhileTheFadeOutStartStil
 TEST_F(TransitionEditorKeys, ViewKeysScrollAndCentreOnTheOffsetPoint)
 {
     knownTiming();
-    view().scrollstart = 10;
+    view().CreateWavePocture();
+    shown().ScrollPositionval = 10;
     press(QStringLiteral("Transition: View Scroll Left _"), -1, 1);
-    EXPECT_DOUBLE_EQ(view().scrollstart, 9);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 9);
     press(QStringLiteral("Transition: View Scroll Right _"), 1, 4);
-    EXPECT_DOUBLE_EQ(view().scrollstart, 13);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 13);
+    press(QStringLiteral("Transition: View Scroll Left _"), -1, 20);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 0) << "never before entry A's start";
 
-    // Centring ignores the shortcut's direction and step.
+    // Centring ignores the shortcut's direction and step: entry B's start
+    // comes to the middle of the view.
     view().zoom(0, 0.5);
-    view().scrollstart = 0;
+    shown().ScrollPositionval = 0;
     press(QStringLiteral("Transition: View Scroll Center _"), 1, 7);
-    EXPECT_DOUBLE_EQ(view().scrollstart + view().VisibleSeconds() / 2, shown().OffsetA + shown().adjust);
+    EXPECT_EQ(view().PositionToPixel(0, 1), view().wid / 2);
     EXPECT_DOUBLE_EQ(view().pzoom(), 0.5);
     EXPECT_DOUBLE_EQ(shown().zoomvalue, 0.5) << "the transition keeps the zoom";
     EXPECT_EQ(timing(), (std::array<double, 5>{90, 92, 3, 3, 1}));
@@ -133,9 +137,8 @@ TEST_F(TransitionEditorKeys, WithNoTransitionShownTheEditingKeysDoNothing)
     knownTiming();
     const Ref<ttransi> first = rows[0]->transiv;
     const std::array<double, 5> before = timing();
-    view().SetView(-1, 0);
+    view().ClearTransition();
     ASSERT_FALSE(view().transiv);
-    view().scrollstart = 5;
     for (const char* name : {"Transition: Shift Left", "Transition: Shift Offset Right", "Transition: Shift Out Left",
                              "Transition: Longer Fades", "Transition: Shorter Fade Out",
                              "Transition: View Scroll Left _", "Transition: View Scroll Center _",
@@ -143,7 +146,7 @@ TEST_F(TransitionEditorKeys, WithNoTransitionShownTheEditingKeysDoNothing)
         SCOPED_TRACE(name);
         EXPECT_TRUE(press(QString::fromLatin1(name), 1, 1)) << "the key is the editor's all the same";
     }
-    EXPECT_DOUBLE_EQ(view().scrollstart, 5);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 0);
     EXPECT_EQ(view().fadesvisible1, 0);
     mawra::fadeview->transiv = first;
     EXPECT_EQ(timing(), before);
