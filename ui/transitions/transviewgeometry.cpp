@@ -154,8 +154,7 @@ void transViewsc::zoom_scrolltostart(std::int64_t flag, double value)
 std::int64_t transViewsc::diKwaveHeight() const
 {
     const bool alternative = Globals::ctab && Globals::ctab->boolv[2];
-    // Never below 62, also before the settings are read.
-    return std::max<std::int64_t>(62, prefmo::transeditwaveheight[alternative ? 1 : 0]);
+    return prefmo::transeditwaveheight[alternative ? 1 : 0];
 }
 
 std::int64_t transViewsc::KwaveHeight() const { return scaled(diKwaveHeight(), scale()); }

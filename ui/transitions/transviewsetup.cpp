@@ -33,11 +33,16 @@ constexpr std::int64_t kListTimesTicks = 90;
 
 std::int64_t songId(const Ref<plit>& entry) { return entry && entry->Song() ? entry->Song()->LibraryUniqueID : 0; }
 
-// The decoder instance of an entry's file, opened when none is; a decoder
-// source installed in the decoder module's place answers instead.
+// The decoder instance of an entry's file, when one is open: the decoder
+// module opens the coming entries' files (and reports those it cannot open)
+// when the list or its navigation changes, so the view never opens a file
+// itself, nor reports one in the middle of a list event. A decoder source
+// installed in the decoder module's place answers instead.
 Ref<pconv> decoderOf(const Ref<plit>& entry)
 {
-    const Ref<decoderBounds> decoder = filemod::GetpconvMode(entry, nullptr);
+    auto openOnly = platform::New<converterSettings>();
+    openOnly->mode = 1;
+    const Ref<decoderBounds> decoder = filemod::GetpconvMode(entry, openOnly);
     return platform::IsA<pconv>(decoder) ? platform::Cast<pconv>(decoder) : nullptr;
 }
 

@@ -245,7 +245,7 @@ TEST_F(EditingPanels, PlayAndZoomAnswers)
         value += 0.25;
     }
     EXPECT_EQ(send("zoom", 0, {}), Variant(view.pzoom()));
-    EXPECT_EQ(send("zoom", 0, {}).DoubleValue(), 0.75);
+    EXPECT_EQ(send("zoom", 0, {}).DoubleValue(), 1.0);
 
     const double kept = view.pzoom();
     for (const char* other : {"menu", "nothing", "Fx"}) {

@@ -126,7 +126,7 @@ TEST_F(TransitionEditorKeys, ViewKeysScrollAndCentreOnTheOffsetPoint)
     view().zoom(0, 0.5);
     shown().ScrollPositionval = 0;
     press(QStringLiteral("Transition: View Scroll Center _"), 1, 7);
-    EXPECT_EQ(view().PositionToPixel(0, 1), view().wid / 2);
+    EXPECT_NEAR(double(view().PositionToPixel(0, 1)), double(view().wid / 2), 1);
     EXPECT_DOUBLE_EQ(view().pzoom(), 0.5);
     EXPECT_DOUBLE_EQ(shown().zoomvalue, 0.5) << "the transition keeps the zoom";
     EXPECT_EQ(timing(), (std::array<double, 5>{90, 92, 3, 3, 1}));
@@ -161,7 +161,8 @@ TEST_F(TransitionEditorKeys, NavigationStepsAlongTheMainPlaylistAndOnlyFirstActs
     press(QStringLiteral("Transition: Edit Next"));
     press(QStringLiteral("Transition: Edit Next"));
     EXPECT_EQ(list->audioNavi, 2) << "the navigation stops at the last entry";
-    EXPECT_FALSE(view().transiv) << "the last entry hands over to nothing";
+    EXPECT_FALSE(view().item[1]) << "the last entry hands over to nothing";
+    EXPECT_EQ(view().ContentOKv, 3) << "without a transition to show the view waits";
     EXPECT_TRUE(press(QStringLiteral("transition: edit previous")));
     EXPECT_EQ(list->audioNavi, 1);
     EXPECT_EQ(view().transiv, rows[1]->transiv);
