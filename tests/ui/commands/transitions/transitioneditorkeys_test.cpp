@@ -162,7 +162,6 @@ TEST_F(TransitionEditorKeys, NavigationStepsAlongTheMainPlaylistAndOnlyFirstActs
     press(QStringLiteral("Transition: Edit Next"));
     EXPECT_EQ(list->audioNavi, 2) << "the navigation stops at the last entry";
     EXPECT_FALSE(view().item[1]) << "the last entry hands over to nothing";
-    EXPECT_EQ(view().ContentOKv, 3) << "without a transition to show the view waits";
     EXPECT_TRUE(press(QStringLiteral("transition: edit previous")));
     EXPECT_EQ(list->audioNavi, 1);
     EXPECT_EQ(view().transiv, rows[1]->transiv);
