@@ -18,6 +18,11 @@
 #include "model/transitions/ttransi.h"
 #include "tests/support/guiapp.h"
 #include "ui/decks/wavecpic.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "base/globals/skincolors.h"
+#include "platform/gui/picture.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -61,6 +66,8 @@ protected:
     {
         listdialogs::Fixture::SetUp();
         saved = {Globals::wavezoommin, Globals::wavezoommax};
+        Globals::wavezoommin = 1;
+        Globals::wavezoommax = 200;
         savedHeights = prefmo::transeditwaveheight;
         savedMode = Globals::MixModeValue;
         savedColours = {Colormods::getdisplaycolor, Colormods::getdisplaycolorselect};
@@ -68,6 +75,8 @@ protected:
         Colormods::getdisplaycolorselect = selectColour;
         Globals::MixModeValue = 2;
         prefmo::transeditwaveheight = {62, 116};
+        savedTab = Globals::ctab;
+        Globals::ctab = New<TabClass>();
         makeCanvas(960, 200);
         view = New<transViewsc>();
         view->s_name = QStringLiteral("fadeview");
@@ -81,7 +90,7 @@ protected:
         Globals::wavezoommax = saved[1];
         prefmo::transeditwaveheight = savedHeights;
         Globals::MixModeValue = savedMode;
-        Globals::ctab->boolv[2] = false;
+        Globals::ctab = savedTab;
         Colormods::getdisplaycolor = savedColours[0];
         Colormods::getdisplaycolorselect = savedColours[1];
         listdialogs::Fixture::TearDown();
@@ -98,9 +107,11 @@ protected:
         view->wavePocture[0]->nzoom(s0 * wavecpic::pointsPerSecond);
         view->wavePocture[1]->nzoom(s1 * wavecpic::pointsPerSecond);
     }
+    // A full drawing pass into a picture of the view's size.
     QImage drawn()
     {
-        view->Draw(nullptr, false, false);
+        const Ref<Pocture> target = Globals::DNewPocture(view->wid, view->hei);
+        view->DrawContent(New<GrophicsCustom>(target), false, 0);
         return view->holdPic ? view->holdPic->pv->image().copy() : QImage();
     }
 
@@ -109,6 +120,7 @@ protected:
     std::array<std::int64_t, 2> savedHeights{};
     std::int64_t savedMode = 0;
     std::array<platform::Color, 2> savedColours{};
+    Ref<TabClass> savedTab;
 };
 
 } // namespace
@@ -188,7 +200,7 @@ TEST_F(TransitionView, AWaveFactorOfZeroOrBelowCountsAsOne)
         view->zoom(0, c.zoom);
         EXPECT_EQ(view->pzoom(), c.zoom) << "the zoom is stored as given";
         EXPECT_DOUBLE_EQ(view->SecondsPerPixel(0), 1 / wavecpic::pointsPerSecond);
-        EXPECT_EQ(view->PositionToPixel(1, 0) - view->PositionToPixel(0, 0), 1102);
+        EXPECT_NEAR(view->PixelToPosition(1102, 0) - view->PixelToPosition(0, 0), 1.0, 0.001);
         EXPECT_TRUE(std::isfinite(view->PixelToPosition(100, 1)));
     }
 }
@@ -207,7 +219,7 @@ TEST_F(TransitionView, TheContentStateFollowsTheDecodersAndEntryAsSameSongBecomi
         EXPECT_EQ(view->ContentOKv, c.state);
     }
 
-    view->s_visible(true, false);
+    view->s_Visibleget(true);
     view->item[0] = entryOfSong(7, 1);
     view->ContentOK(true, 3);
     const std::int64_t sounds = view->readySounds;
@@ -250,13 +262,17 @@ TEST_F(TransitionView, ManualMixingLeavesNothingToShow)
 
 TEST_F(TransitionView, AZoomChangeShowsTheSpanAndKeepsTheZoomInTheTransition)
 {
-    show(30, 0, 0.01, 0.01);
+    show(60, 0, 0.01, 0.01);
     view->zoom(1, 0.5);
     EXPECT_EQ(view->CaptionViewMode[1], 6);
     EXPECT_EQ(view->showAreaDuration, platform::Ticks() + 90);
     EXPECT_EQ(view->transiv->zoomvalue, 0.5);
     EXPECT_EQ(view->wavePocture[0]->sca, 2.0) << "released";
-    EXPECT_NEAR(double(view->PositionToPixel(30, 0)), double(view->wid / 2), 1) << "entry B's start centred";
+    EXPECT_NEAR(double(view->PositionToPixel(60, 0)), double(view->wid / 2), 1) << "entry B's start centred";
+    view->zoom(1, 0.5);
+    view->transiv->OffsetA = 30;
+    view->zoom(1, 0.5);
+    EXPECT_EQ(view->ScrollPosition(), 0) << "30 s are less than half the view: no scroll before A's start";
 
     // The span caption ends with the first time update after its deadline.
     clock.advanceTicks(91);
@@ -267,6 +283,8 @@ TEST_F(TransitionView, AZoomChangeShowsTheSpanAndKeepsTheZoomInTheTransition)
 
 TEST_F(TransitionView, TheUpperLabelNamesTheFadeOutFilterAndAFadeOutPastTheEndEndsAtIt)
 {
+    // A wave factor of 55: about 0.05 s a pixel.
+    Globals::wavezoommin = Globals::wavezoommax = 55;
     view->Converter[0] = New<FixedDecoder>(true, 20);
     show(19, 0, 0.05, 0.05);
     view->ContentOKv = 0;
@@ -298,7 +316,7 @@ TEST_F(TransitionView, TheUpperLabelNamesTheFadeOutFilterAndAFadeOutPastTheEndEn
         for (int y = top; y < top + int(view->KPoint()); ++y)
             if (full.pixelColor(x, y) != row)
                 rightmost = x;
-    EXPECT_NEAR(rightmost, 400, double(view->Dppoint_width()) / 2 + 2);
+    EXPECT_NEAR(rightmost, 20 / view->SecondsPerPixel(0), double(view->Dppoint_width()) / 2 + 2);
 }
 
 TEST_F(TransitionView, WhileDecodingOnlyTheProgressBarShows)
