@@ -6,10 +6,13 @@
 // build/screens/ui-transition-view/.
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
+#include "tests/support/mainplaylist.h"
+
 #include "app/prefmo/updatevalues.h"
 #include "base/globals/globalaccessors.h"
 #include "base/settings/prefmo.h"
 #include "base/values/tabclass.h"
+#include "model/bridge/decoderbounds.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
@@ -335,4 +338,62 @@ TEST_F(TransitionView, WhileDecodingOnlyTheProgressBarShows)
     for (int x = 0; x < hidden.width(); x += 7)
         for (int y = 0; y < hidden.height(); y += 5)
             ASSERT_EQ(hidden.pixelColor(x, y), background) << x << "," << y << ": the background alone";
+}
+
+// The set-up on a main playlist of three entries whose decoders the test
+// hands out: entry A still decoding waits, A decoded without B shows, and a
+// transition just recomputed keeps the view's zoom and is centred on its
+// offset while another brings its own zoom.
+TEST_F(TransitionView, TheSetUpTakesTheNavigatedPairOnceItsDecodersAreDone)
+{
+    std::vector<Ref<plit>> made;
+    for (int i = 0; i < 3; ++i)
+        made.push_back(entryOfSong(10 + i, 1));
+    const Ref<songListsc> list = guitest::mainPlaylistOf(made);
+    // The list's rows are the entries the view takes.
+    std::vector<Ref<plit>> entries;
+    QHash<const plit*, Ref<FixedDecoder>> decoders;
+    for (int i = 0; i < 3; ++i) {
+        entries.push_back(list->AudioItemN(i, 0));
+        decoders.insert(entries.back().get(), New<FixedDecoder>(true, 100));
+    }
+    filemod::SetpconvSource(
+        [&](const Ref<plit>& entry, bool) -> Ref<decoderBounds> { return decoders.value(entry.get()); });
+    view->list = list;
+    for (int i = 0; i < 2; ++i) {
+        entries[std::size_t(i)]->transiv = New<ttransi>();
+        entries[std::size_t(i)]->transiv->OffsetA = 95;
+        entries[std::size_t(i)]->transiv->zoomvalue = 0.3 + 0.1 * i;
+    }
+    view->CreateWavePocture();
+    ASSERT_EQ(list->ListCountAudio(), 3);
+    ASSERT_EQ(list->AudioItemN(0, 0), entries[0]);
+
+    decoders[entries[0].get()]->done = false;
+    EXPECT_FALSE(view->Setview2(-1, nullptr));
+    EXPECT_EQ(view->ContentOKv, 3) << "entry A still decoding";
+    decoders[entries[0].get()]->done = true;
+    decoders.remove(entries[1].get());
+    EXPECT_TRUE(view->Setview2(-1, nullptr)) << "entry B without a decoder does not hold A back";
+    EXPECT_EQ(view->ContentOKv, 0);
+    EXPECT_EQ(view->transiv, entries[0]->transiv);
+    EXPECT_EQ(view->tmode, 0);
+    EXPECT_DOUBLE_EQ(view->pzoom(), 0.3) << "the transition's own zoom";
+    decoders.insert(entries[1].get(), New<FixedDecoder>(true, 100));
+
+    // Recomputed: the zoom stays, the view centres entry B's start.
+    view->zoom(0, 0.5);
+    entries[0]->transiv->resetScroll = 1;
+    entries[0]->transiv->ScrollPositionval = 0;
+    ASSERT_TRUE(view->Setview2(-1, nullptr));
+    EXPECT_DOUBLE_EQ(view->pzoom(), 0.5);
+    EXPECT_EQ(entries[0]->transiv->resetScroll, 0);
+    EXPECT_NEAR(double(view->PositionToPixel(95, 0)), double(view->wid / 2), 1);
+
+    // A position at or below the navigation offset only prepares the pair.
+    view->ContentOK(true, 0);
+    EXPECT_FALSE(view->Setview2(0, nullptr));
+    EXPECT_EQ(view->ContentOKv, 3);
+    EXPECT_FALSE(view->item[0]);
+    filemod::SetpconvSource(nullptr);
 }
