@@ -311,7 +311,7 @@ TEST_F(TransitionView, TheUpperLabelNamesTheFadeOutFilterAndAFadeOutPastTheEndEn
     // 20 / 0.05 = 400, not at 25 / 0.05 = 500: the right-most column of
     // strip A's lower point row that is not the row's colour.
     const QImage full = drawn();
-    guitest::saveScreen(kScreens, QStringLiteral("view"), full);
+    guitest::saveScreen(kScreens, QStringLiteral("fades"), full);
     const QColor row = qc(Colormods::MixColors(MoreGlobals::ListColors[0], MoreGlobals::ListColors[1], 0.75, 0.25));
     const int top = int(view->KwaveHeight() + view->KPoint());
     int rightmost = -1;
