@@ -63,6 +63,9 @@ TEST_F(TransitionViewInProgram, TheTransitionSubTabShowsTheHandOverAsTwoWaveform
             Globals::SetCurrentTab(i);
     Globals::SetMixMode(true, 2);
     main()->AutoLoad(false);
+    // The sub-tab panel unfolded, as its collapse handle unfolds it.
+    Globals::ctab->DeviceCollapsed(QStringLiteral("Sub-Tabs A"), false);
+    maw::UpdUI(true, 0, 0);
     QTest::qWait(300);
 
     // Another sub-tab first, then a click on "Transition".
@@ -71,12 +74,16 @@ TEST_F(TransitionViewInProgram, TheTransitionSubTabShowsTheHandOverAsTwoWaveform
     const qsizetype transition = strip->TabName.indexOf(QStringLiteral("Transition"));
     ASSERT_GE(transition, 0) << "the automatic tab has the sub-tab";
     strip->SimulateChangeTab(transition == 0 ? 1 : 0);
+    maw::UpdUI(true, 0, 0);
     QTest::qWait(200);
+    ASSERT_TRUE(strip->s_Visibleget()) << "the sub-tab strip is shown";
     const QPoint at(int(strip->RealLeftout() + strip->TabLeft[transition] + strip->TabWidth[transition] / 2),
                     int(strip->RealTopout() + strip->heiout() / 2));
     QTest::mouseClick(view(), Qt::LeftButton, {}, at);
     QTest::qWait(200);
-    ASSERT_EQ(Globals::ctab->GetCurrentDeviceTab(0)->Name, QStringLiteral("Transition"));
+    ASSERT_EQ(Globals::ctab->GetCurrentDeviceTab(0)->Name, QStringLiteral("Transition"))
+        << "clicked at " << at.x() << "," << at.y() << " strip " << strip->RealLeftout() << "," << strip->RealTopout()
+        << " " << strip->widout() << "x" << strip->heiout() << " visible " << strip->s_Visibleget();
 
     transViewsc& fade = *mawra::fadeview;
     ASSERT_TRUE(fade.s_Visibleget()) << "the sub-tab shows the transition editor";
