@@ -17,6 +17,8 @@
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/transitions/transeffdisp.h"
 
+#include <algorithm>
+
 using platform::Ref;
 
 namespace {
@@ -78,7 +80,8 @@ void transViewsc::Drawwc_effectarea_andpoints(std::int64_t index, const Ref<Grop
         const std::int64_t mapped = FxIndex(true);
         axis = mapped == 2 ? 0 : mapped;
     }
-    const platform::Color half = Colormods::Mix2Colors(Colormods::getdisplaycolorselect, Colormods::getdisplaycolor, 0.5);
+    const platform::Color half =
+        Colormods::Mix2Colors(Colormods::getdisplaycolorselect, Colormods::getdisplaycolor, 0.5);
     g->ForeColor(muted ? half : Colormods::getdisplaycolorselect);
     HoldGrophics->ForeColor(g->ForeColor());
     if (!envelope || !(envelope->lenp > 0))
