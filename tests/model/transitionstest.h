@@ -5,6 +5,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "model/bridge/decoderbounds.h"
+#include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/lists/plit.h"
@@ -54,8 +55,11 @@ public:
 };
 
 // The decoded bounds of one file, as a test sets them.
-class FakeDecoder : public decoderBounds {
+// A decoder instance without an engine reader, so that the transition view
+// takes it as an entry's decoder too.
+class FakeDecoder : public pconv {
 public:
+    FakeDecoder() : pconv(nullptr, nullptr) { nodelet = 1; }
     bool Done() override { return done; }
     double Duration() override { return duration; }
     // The detected end: `end`, or `hardEnd` when the strict end is asked.

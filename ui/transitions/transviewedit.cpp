@@ -1,6 +1,6 @@
-// The transition the view shows, and the editing of its timing: shifting
-// the hand-over, lengthening the fades, scrolling, centring and moving the
-// preview start. Every edit needs a transition; without one it does nothing.
+// The key steps that edit the shown transition's timing: shifting the
+// hand-over, lengthening the fades and moving the preview start. Every edit
+// needs a transition; without one it does nothing.
 #include "ui/transitions/transviewsc.h"
 
 #include "model/bridge/decoderbounds.h"
@@ -24,48 +24,6 @@ constexpr std::int64_t kFadesShownTicks = 40;
 
 } // namespace
 
-void transViewsc::ClearTransition()
-{
-    transiv = nullptr;
-    outgoing = nullptr;
-}
-
-void transViewsc::LoadTransition()
-{
-    ClearTransition();
-    if (Globals::mmoMan()) {
-        if (const Ref<ppla> playing = mawra::deckPlayer(Globals::NowPlaying)) {
-            outgoing = playing->TheItem;
-            transiv = outgoing ? outgoing->transi() : nullptr;
-        }
-        return;
-    }
-    const Ref<songListsc> shown = list ? list : mawra::sublist;
-    if (!shown)
-        return;
-    const std::int64_t n = shown->audioNavi;
-    const Ref<plit> current = shown->AudioItemT(n, 0);
-    const Ref<plit> owner = shown->AudioItemT(n, 1);
-    if (!current || !owner || !shown->AudioItemT(n + 1, 0))
-        return;
-    outgoing = current;
-    transiv = owner->transi();
-    if (!transiv)
-        outgoing = nullptr;
-}
-
-double transViewsc::NowPlayingDuration() const
-{
-    if (!outgoing)
-        return 0;
-    if (outgoing->spID != 0 && outgoing->spEnd != 0)
-        return outgoing->spEnd;
-    auto settings = platform::New<converterSettings>();
-    settings->mode = 1;
-    const Ref<decoderBounds> decoder = filemod::GetpconvMode(outgoing, settings);
-    return decoder ? decoder->Duration() : 0;
-}
-
 void transViewsc::Shift(std::int64_t direction, double step, std::int64_t what)
 {
     if (!transiv)
@@ -78,7 +36,7 @@ void transViewsc::Shift(std::int64_t direction, double step, std::int64_t what)
     if (what == 0 || what == 1)
         t.OffsetA = std::max(-length, std::min(length, t.OffsetA + x));
     ++previewRestarts;
-    ++redraws;
+    Redraw();
 }
 
 void transViewsc::FadeAdjust(std::int64_t direction, double step, std::int64_t what)
@@ -94,16 +52,9 @@ void transViewsc::FadeAdjust(std::int64_t direction, double step, std::int64_t w
         if (what != 3)
             t.fadeoutstartA -= x;
     }
-    fadesvisible1 = platform::Ticks() + kFadesShownTicks;
-    ++redraws;
-}
-
-void transViewsc::ScrollView(std::int64_t direction, double step)
-{
-    if (!transiv)
-        return;
-    scrollstart += double(direction) * step;
-    ++redraws;
+    fadesvisible1 = 1;
+    fadesvisible1ticks = platform::Ticks() + kFadesShownTicks;
+    Redraw();
 }
 
 void transViewsc::Moveprelisten(std::int64_t direction, double step)
@@ -113,18 +64,4 @@ void transViewsc::Moveprelisten(std::int64_t direction, double step)
     transiv->PreviewStartA = std::max(0.0, transiv->PreviewStartA + double(direction) * step);
     ++previewUpdates;
     ++redraws;
-}
-
-double transViewsc::VisibleSeconds() const
-{
-    const double z = std::clamp(pzoom(), 0.0, 1.0);
-    return 60.0 - 54.0 * z;
-}
-
-void transViewsc::CentreOnOffset()
-{
-    if (!transiv)
-        return;
-    scrollstart = transiv->OffsetA + transiv->adjust - VisibleSeconds() / 2;
-    transiv->zoomvalue = pzoom();
 }

@@ -1,7 +1,12 @@
-// The transition view, as far as the program has one yet: what it was last
-// asked to show, whether its content is valid, its transition-sample panel,
-// its two zoom values, and the requests to make its waveform pictures again
-// at a skin change.
+// The transition view: the end of entry A (the list entry that leaves) as a
+// wave strip on top and the start of entry B (the entry after it) below, on
+// one time axis, with the fade curves, the offset between them, the effect
+// lane of the edited parameter, the preview start and the play positions.
+// Element 0 of every two-element array belongs to entry A, element 1 to B.
+//
+// The view tells its host everything through the events below, raised
+// synchronously inside the operation that causes them; an event without a
+// handler is skipped. On the main window the host is transviewscra.
 #pragma once
 
 #include "ui/kit/controls/sc.h"
@@ -9,74 +14,169 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
-class pconv;
+class fadtem;
 class fzoomsubvert;
+class pconv;
 class plit;
 class songListsc;
 class transEffDisp;
 class ttransi;
+class wavecpic;
 
 class transViewsc : public sc {
 public:
-    // Re-targets the view to the hand-over at the position (-1 none) and
-    // redraws it.
-    // Position -1 shows no transition; any other takes the transition at the
-    // list's navigation position again (LoadTransition).
-    virtual void SetView(std::int64_t position, std::int64_t mode)
-    {
-        viewPosition = position;
-        viewMode = mode;
-        if (position == -1)
-            ClearTransition();
-        else
-            LoadTransition();
-        ++redraws;
-    }
+    transViewsc();
+    ~transViewsc() override;
 
-    // The height of one wave lane: the transition editor's wave height, the
-    // alternative one while the current tab asks for it.
-    virtual std::int64_t Diwaveheight() const;
+    // ---- Events the host answers -------------------------------------------
+    std::function<void(const platform::Ref<ttransi>&, std::int64_t kind)> Changed;
+    std::function<void(std::int64_t x, std::int64_t y)> ChangeFadeInFilterType;
+    std::function<void(std::int64_t x, std::int64_t y)> ChangeFadeOutFilterType;
+    std::function<double()> ComingNextStartTime;
+    std::function<void()> CueUpcoming;
+    std::function<void()> NaviChanged;
+    std::function<void()> NaviChanged2;
 
-    // Refreshes the view when its resample amount changed; the view has no
-    // resample read-out yet.
-    virtual void UpdateResample() {}
-    // The slow pass's timer; ends the highlight of fades shown after a key
-    // step, which comes with the view's drawing.
-    virtual void timer() {}
-    // The start time of the coming entry; a changed one is kept and the
-    // view redrawn.
-    virtual void IsComingNextStartTimeChanged(double seconds)
-    {
-        if (seconds == comingNextStart)
-            return;
-        comingNextStart = seconds;
-        ++redraws;
-    }
-    double comingNextStart = 0;
+    // ---- Answers to the base control ---------------------------------------
+    bool ContentChanged() override { return true; }
+    // The view applies the interface zoom itself: its plain layout metrics
+    // include the scale.
+    bool scalablecontrol() override { return true; }
+    void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
+
+    // ---- Model (transviewsc.cpp) -------------------------------------------
+    // Leaves the content state at 1 without a redraw; the owner calls it
+    // once the view's references are set.
+    virtual void Construct();
+    // Sets the content state (0 shown, 1 nothing to show, 3 waiting). Entry
+    // A's same song becoming ready plays the short "transitioneditable"
+    // sound.
+    void ContentOK(bool noRedraw, std::int64_t value);
+    // The content state from the two decoders, without a redraw: 1 without
+    // A's, 3 while one present is still decoding, else 0.
+    void SetContentOKWithConverters(const platform::Ref<pconv>& a, const platform::Ref<pconv>& b);
+    // Raises Changed with the shown transition.
+    void UpdateChange(std::int64_t kind);
+    // The slow pass's step: ends the fade highlight once its deadline passed.
+    virtual void timer();
+    // Keeps a duplicate of the shown transition in copyTrans.
+    void Copy(std::int64_t mode);
+    void CleartempValueB() { tempvalueb.fill(false); }
+    // 0 while the view shows the coming transition of the main playlist, 1
+    // once its navigator has moved to a later one; 0 with no list.
+    std::int64_t EditIndex() const;
+    // Whether the view edits effects: effect editing is on and its effects
+    // panel shows an effect.
+    bool FXEdit() const;
+    // An effect is selected in the effects panel but effect editing is off.
+    bool FXEdit_noneditable() const;
+    // The entry the effects panel edits: 0 A, 1 B, -1 none; with mapped the
+    // panel's own side index.
+    std::int64_t FxIndex(bool mapped) const;
+    // The filter of the shown transition's fade-out or fade-in: 0 volume, 1
+    // low-pass, 2 high-pass.
+    void FadeOutType(std::int64_t type);
+    void FadeInType(std::int64_t type);
+    std::int64_t FadeOutType() const;
+    std::int64_t FadeInType() const;
+    platform::Ref<ttransi> Curt() const { return transiv; }
+
+    // ---- Geometry (transviewgeometry.cpp) ----------------------------------
+    // Seconds per pixel of the half's strip; a wave factor of 0 or below
+    // counts as 1.
+    double SecondsPerPixel(std::int64_t half) const;
+    // 1 for half 0; else entry B's playback speed over entry A's.
+    double ResampleAmount(std::int64_t half) const;
+    virtual void UpdateResample();
+    double ItemRate(std::int64_t) const { return 1.0; }
+    double itemRater(std::int64_t) const { return 1.0; }
+    double PixelToPosition(std::int64_t x, std::int64_t half) const;
+    std::int64_t PositionToPixel(double position, std::int64_t half) const;
+    // Entry A's time at the left edge; it belongs to the shown transition.
+    double ScrollPosition() const;
+    void Scrollposition(double value);
+    // Scrolls by pixels times seconds per pixel.
+    void ScrollView(std::int64_t pixels, double secondsPerPixel);
+    // Sets the zoom without scrolling; true when it reached the waveform.
+    bool zoomtt(std::int64_t flag, double value);
+    // Sets the zoom and centres the start of entry B; the transition keeps
+    // the zoom. flag 0 while the zoom strip is dragged, 1 on release.
+    virtual void zoom(std::int64_t flag, double value);
+    // Sets the zoom and scrolls to entry A's time 0.
+    virtual void zoom_scrolltostart(std::int64_t flag, double value);
+    virtual double pzoom() const { return pzoomval; }
+    virtual void SetZoom(double, bool) {}
+    std::int64_t KwaveHeight() const;
+    std::int64_t diKwaveHeight() const;
+    std::int64_t infotTop() const;
+    std::int64_t diinfotTop() const { return 23; }
+    std::int64_t topwavetop(std::int64_t half) const;
+    std::int64_t ditopwavetop(std::int64_t half) const;
+    std::int64_t KPoint() const;
+    std::int64_t dikPoint() const { return 9; }
+    std::int64_t Dppoint_height() const;
+    std::int64_t Dppoint_width() const;
+    // The interface zoom the view was last scaled with, 1 unscaled.
+    double scale() const;
+
+    // ---- Wave pictures (transviewwave.cpp) ---------------------------------
+    virtual void CreateWaveBackground();
+    virtual void CreateWavePocture();
+    // Renders entry index's strip and copies it into the held picture, with
+    // that entry's effect lane under or over it.
+    void DrawWC(std::int64_t index, std::int64_t);
+    std::int64_t skinRebuilds = 0;
+
+    // ---- Drawing (transviewdraw.cpp, transviewlanes.cpp) -------------------
+    void DrawNowPlayingPosition(const platform::Ref<GrophicsCustom>& g);
+    void DrawNowLine(const platform::Ref<GrophicsCustom>& g, std::int64_t x, std::int64_t y1, std::int64_t y2);
+    void Drawwc_effectarea_andpoints(std::int64_t index, const platform::Ref<GrophicsCustom>& g,
+                                     std::int64_t beforeWave);
+
+    // ---- Play positions and decoding progress (transviewtiming.cpp) --------
+    void MouseEnter() override { mouseentered = true; }
+    void MouseExit() override { mouseentered = false; }
+    bool mouseentered = false;
+    // Polls the players and moves the markers; see transviewtiming.cpp.
+    virtual void UpdateTime(bool force, bool storePreview, bool quick);
+    std::int64_t timeUpdates = 0;
+    // Shows the decode progress (0 to 1), redrawing at most once per whole
+    // percent; nothing while the setting "hidprog" is 1.
+    void SetProgress(double fraction);
+    // Entry A's duration from its decoder; 0 without one.
+    double NowPlayingDuration() const;
+    // Records the Shift state and switches fade editing to it, redrawing
+    // unless noRedraw.
+    void FadeMode(bool noRedraw, bool shift);
+    bool FadeMode() const { return FadeModeval; }
+
+    // ---- Set-up (transviewsetup.cpp) ---------------------------------------
+    // Takes up the navigated transition (position -1) or prepares the
+    // decoders of a pair; mode 2 after navigation, when the transition
+    // sample players follow the shown transition.
+    virtual void SetView(std::int64_t position, std::int64_t mode);
+    // True only when the view now shows a complete transition.
+    bool Setview2(std::int64_t position, const platform::Ref<fadtem>& templ);
+    // Takes up the navigated transition again.
+    void LoadTransition() { Setview2(-1, nullptr); }
+    // Forgets the shown transition and its entries.
+    void ClearTransition();
+    std::int64_t viewPosition = 0;
+    std::int64_t viewMode = 0;
+
+    // ---- Preview and navigation --------------------------------------------
+    // Places the preview start of a newly shown transition; the automatic
+    // preview comes with the transition preview.
+    virtual void AutoPreviewStart() { ++previewRestarts; }
+    // Rewrites the navigator's caption for the pair shown; comes with the
+    // navigator.
+    virtual void Setnavitext() {}
     // Whether the transition preview has played past the end of the
     // transition shown; the test needs the view's transition timing, which
     // comes with its preview, so until then no preview is ever finished.
     virtual bool CheckTransitionPreviewFinished() { return false; }
-
-    std::int64_t viewPosition = 0;
-    std::int64_t viewMode = 0;
-    std::int64_t redraws = 0;
-    // Not 0 while the view's content is valid.
-    std::int64_t ContentOKv = 0;
-
-    // The background and the wave picture of the view, made again from the
-    // current skin; the drawing comes with the view, until then the
-    // requests are counted.
-    virtual void CreateWaveBackground() { ++skinRebuilds; }
-    virtual void CreateWavePocture() { ++skinRebuilds; }
-    std::int64_t skinRebuilds = 0;
-    // The outgoing (0) and incoming (1) entries of the transition shown;
-    // empty while none is.
-    std::array<platform::Ref<plit>, 2> item;
-    // The transition-sample panel; nothing until the view builds it.
-    platform::Ref<smpmod::smpPlayViewsc> smpPlay;
-
     // Moves the main playlist's navigation position (its audioNavi): by the
     // offset when the position is -1, to the position otherwise; clamped to
     // 0 and to the last song entry after the current one (0 in manual
@@ -85,95 +185,7 @@ public:
     void Navi(std::int64_t offset, std::int64_t position);
     std::int64_t navigations = 0;
 
-    // ---- Zoom ----------------------------------------------------------------
-    // Sets zoom 0 (the view's own, which pzoom reads) or zoom 1; other numbers
-    // change nothing. The second form also scrolls the view back to its start.
-    // Taking zoom 0 with a transition shown centres the view on the
-    // transition's offset point, and the transition keeps the zoom.
-    virtual void zoom(std::int64_t number, double value)
-    {
-        if (number == 0 || number == 1)
-            zooms[std::size_t(number)] = value;
-        if (number == 0)
-            CentreOnOffset();
-        ++redraws;
-    }
-    virtual void zoom_scrolltostart(std::int64_t number, double value)
-    {
-        zoom(number, value);
-        scrollstart = 0;
-    }
-    virtual double pzoom() const { return zooms[0]; }
-    // Zooming the view by a factor: the view has no such zoom, so nothing.
-    virtual void SetZoom(double, bool) {}
-    std::array<double, 2> zooms{1, 1};
-    // Seconds from the start of the shown hand-over at the view's left edge.
-    double scrollstart = 0;
-
-    // The lists the view follows; the main window's construction sets both
-    // to the main playlist.
-    platform::Ref<songListsc> list;
-    platform::Ref<songListsc> sublist;
-    // The filter of the shown transition's fade-out or fade-in: 0 volume, 1
-    // low-pass, 2 high-pass; nothing while no transition is shown.
-    void FadeOutType(std::int64_t type);
-    void FadeInType(std::int64_t type);
-    // 0 while the view shows the coming transition of the main playlist, 1
-    // once its navigator has moved to a later one; 0 with no list.
-    std::int64_t EditIndex() const;
-
-    // The decoder instances of the two entries shown.
-    std::array<platform::Ref<pconv>, 2> Converter;
-
-    // ---- Time marks, decode progress and fade mode (transviewtiming.cpp) ---
-    void MouseEnter() override { mouseentered = true; }
-    void MouseExit() override { mouseentered = false; }
-    bool mouseentered = false;
-    // Moves the now-playing and preview marks to the players' positions; the
-    // marks are drawn with the view, until then each update is counted.
-    virtual void UpdateTime(bool force, bool keepPreview, bool noDraw);
-    std::int64_t timeUpdates = 0;
-    // Shows the decode progress (0 to 1) as a whole percent, redrawing when
-    // the percent changes; nothing while the setting "hidprog" is 1.
-    void SetProgress(double fraction);
-    std::int64_t progress = 0;
-    // Records the Shift state and switches fade editing to it, redrawing
-    // unless noRedraw.
-    void FadeMode(bool noRedraw, bool shift);
-    bool FadeMode() const { return fademode; }
-    bool fadeshift = false;
-    bool fademode = false;
-    // The view's construction; its drawing comes with the view, until then
-    // each construction is counted.
-    virtual void Construct() { ++constructs; }
-    std::int64_t constructs = 0;
-    // The effects panel that edits this view's transition (it refers back
-    // to the view, so held weakly), and the vertical zoom strip that shows
-    // its zoom.
-    platform::WeakRef<transEffDisp> fxmain;
-    // The view's effect modes; FXMode[3] 1 is effect editing.
-    std::array<std::int64_t, 4> FXMode{};
-    // Whether the view edits effects: effect editing is on and its effects
-    // panel shows an effect.
-    bool FXEdit() const;
-    platform::WeakRef<fzoomsubvert> zoomcont;
-
-    // ---- The transition shown and its editing (transviewedit.cpp) ----------
-    // The transition the view shows and edits, and the entry it leaves;
-    // both empty while the view shows none.
-    platform::Ref<ttransi> transiv;
-    platform::Ref<plit> outgoing;
-    platform::Ref<ttransi> Curt() const { return transiv; }
-    // Takes the transition at the list's navigation position: in automatic
-    // and semi-automatic mixing the one from that entry (or the marker row
-    // after it, which owns it) to the next entry, none for the last entry;
-    // in manual mixing the one of the entry on the deck now playing.
-    void LoadTransition();
-    void ClearTransition();
-    // The length of the outgoing entry: its splitter end when it has one,
-    // else its file's duration; 0 while the file is not open.
-    double NowPlayingDuration() const;
-
+    // ---- Key steps of the editing half (transviewedit.cpp) -----------------
     // Moves the hand-over by direction x step seconds: what 0 the fade-out
     // start and the offset, 1 the offset only, 2 the fade-out start only.
     // The fade-out starts at most `adjust` before the outgoing entry's end;
@@ -183,25 +195,101 @@ public:
     // Lengthens (or shortens) the fades by direction x step seconds, never
     // below 0: what 0 both, 1 the fade-out, 2 the fade-in, 3 the fade-out
     // keeping its start. A changed fade-out moves its start the other way
-    // (not for 3), so that it ends where it ended. The fades' values show
-    // for 40 ticks.
+    // (not for 3), so that it ends where it ended. The fades show
+    // highlighted for 40 ticks.
     void FadeAdjust(std::int64_t direction, double step, std::int64_t what);
-    // Scrolls the view by direction x step seconds.
-    void ScrollView(std::int64_t direction, double step);
     // Moves the start of the transition preview by direction x step
     // seconds, never before 0, and updates the preview.
     void Moveprelisten(std::int64_t direction, double step);
-    // The seconds the view's width shows at its zoom; until the view draws
-    // its time line, a zoom of 0 shows a minute, 1 a tenth of one.
-    double VisibleSeconds() const;
-    // Scrolls so that the transition's offset point (OffsetA + adjust) is in
-    // the middle of the view; nothing without a transition.
-    void CentreOnOffset();
-    // Tick count until which the fades' values show (0: not shown).
-    std::int64_t fadesvisible1 = 0;
-    // The effect-area mode's tick count, 0 again whenever the mode switches.
-    std::int64_t fxmodeticks = 0;
+    // The start time of the coming entry; a changed one is kept and the
+    // view redrawn.
+    virtual void IsComingNextStartTimeChanged(double seconds)
+    {
+        if (seconds == comingNextStart)
+            return;
+        comingNextStart = seconds;
+        Redraw();
+    }
+    double comingNextStart = 0;
     // Restarts of the automatic preview and preview updates asked for.
     std::int64_t previewRestarts = 0;
     std::int64_t previewUpdates = 0;
+
+    // Asks the base control for a redraw and counts it.
+    void Redraw();
+    std::int64_t redraws = 0;
+    // Times the view asked for the sound that marks its content ready.
+    std::int64_t readySounds = 0;
+
+    // ---- Properties --------------------------------------------------------
+    platform::Ref<Pocture> CaptionBackground;
+    std::array<std::int64_t, 2> CaptionViewMode{0, 0};
+    std::int64_t contentokplid = 0;
+    std::int64_t ContentOKv = 0;
+    std::array<platform::Ref<pconv>, 2> Converter;
+    platform::Ref<ttransi> copyTrans;
+    std::int64_t creathei = 0;
+    double DragStartvalue = 0;
+    std::array<double, 2> DragStartvaluet{0, 0};
+    std::int64_t DragTarget = 0;
+    std::int64_t drawing = 0;
+    std::array<std::int64_t, 2> DrawNowPlayingPositionTime{0, 0};
+    std::int64_t FadeEditIndex = -1;
+    bool FadeModeval = false;
+    // 1 while the fades show highlighted after an adjustment, until the tick
+    // count fadesvisible1ticks.
+    std::int64_t fadesvisible1 = 0;
+    std::int64_t fadesvisible1ticks = 0;
+    std::int64_t fxadjusted = 0;
+    // The effects panel that edits this view's transition (it refers back
+    // to the view, so held weakly).
+    platform::WeakRef<transEffDisp> fxmain;
+    // The view's effect modes; FXMode[3] 1 is effect editing, FXMode[1] the
+    // pointer at the left (1) or right (2) edge of the edited area.
+    std::array<std::int64_t, 4> FXMode{};
+    std::int64_t fxmodeticks = 0;
+    platform::Ref<::Grophics> HoldGrophics;
+    platform::Ref<Pocture> holdPic;
+    bool isdown = false;
+    std::array<platform::Ref<plit>, 2> item;
+    platform::Ref<plit> itemwithTrans;
+    std::array<std::int64_t, 2> LastDrawNowPlayingPositionTime{0, 0};
+    std::int64_t lastnnavi = 0;
+    std::array<double, 2> lastnowplayingposition{0, 0};
+    double LastPositionBeforePausing = 0;
+    std::array<double, 2> lastpreviewposition{0, 0};
+    double lastresampleamount = 0;
+    double laststarttime = 0;
+    // The lists the view follows; the main window's construction sets both
+    // to the main playlist.
+    platform::Ref<songListsc> list;
+    platform::Ref<Pocture> mainpic;
+    platform::Ref<Pocture> midpic;
+    std::int64_t nowposition = 0;
+    bool OnlyTimeIndicator = false;
+    double Progress = 0;
+    double pzoomval = 1.0;
+    std::int64_t shiftpres = 0;
+    std::int64_t showAreaDuration = 0;
+    // The transition-sample panel.
+    platform::Ref<smpmod::smpPlayViewsc> smpPlay;
+    std::int64_t startx = 0;
+    platform::Ref<songListsc> sublist;
+    std::array<double, 6> tempvalue{};
+    std::array<bool, 7> tempvalueb{};
+    std::int64_t tmode = 0;
+    // The transition shown and edited; empty while none is.
+    platform::Ref<ttransi> transiv;
+    std::array<platform::Ref<wavecpic>, 2> wavePocture;
+    // The zoom strip that shows the view's zoom.
+    platform::WeakRef<fzoomsubvert> zoomcont;
+    std::int64_t dwt4 = 0;
+    std::int64_t creatwid = 0;
+    std::int64_t didwt4 = 0;
+
+private:
+    void drawFadeCurves();
+    void drawFilterLabel(std::int64_t half);
+    void drawCaption(std::int64_t half, const QString& text);
+    void drawProgressBar();
 };

@@ -12,3 +12,10 @@ zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
   FIXTURES jack
   EXTRA_LABEL fault-review FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
+# The transition view on the started program and the JACK server's paced
+# device; grabs to build/screens/ui-transition-view/.
+zembrio_add_test(ui_mainroad_transitionview_tests LABELS ui ui-main-road ui-transition-view
+  SOURCES road/transitionview_test.cpp
+  LIBS gui_test_main zapp
+  FIXTURES jack)
+add_dependencies(ui_mainroad_transitionview_tests zembrio_resources vorta)

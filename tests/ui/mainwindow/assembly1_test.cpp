@@ -54,7 +54,7 @@ TEST_F(Assembly, NumbersAndWiresTheDecksAndPlayers)
     EXPECT_EQ(mawra::editorplayer->indd, 2);
     EXPECT_EQ(maw::PreviewPlayer->indd, 3);
     EXPECT_EQ(mawra::fadeview->list, mawra::sublist);
-    EXPECT_EQ(mawra::fadeview->ContentOKv, 3);
+    EXPECT_EQ(mawra::fadeview->ContentOKv, 1) << "the view's construction leaves nothing to show";
     EXPECT_EQ(mawra::libraryarea->LibraryTabs->lister, mawra::tlist);
     // The library list only remembers what it is asked to load.
     EXPECT_EQ(mawra::tlist->lockload[0], 1);

@@ -80,7 +80,7 @@ TEST_F(Assembly, ThirdStageBuildsThePoolTheListsAndTheDecks)
     EXPECT_EQ(mawra::fadeview->fxmain.Get(), window->pTransEff);
     EXPECT_EQ(window->pTransEff->pxydisp->main.Get(), window->pTransEff);
     EXPECT_EQ(mawra::fadeview->sublist, mawra::sublist);
-    EXPECT_EQ(mawra::fadeview->constructs, 1);
+    EXPECT_EQ(mawra::fadeview->ContentOKv, 1) << "the view's construction leaves nothing to show";
 
     // Lists in their hosts, the main playlist with its recalculator.
     EXPECT_EQ(mawra::tlistview->Item, Ref<plisterSuper>(mawra::tlist));

@@ -8,6 +8,7 @@
 
 #include "model/songs/song.h"
 #include "model/lists/plit.h"
+#include "model/transitions/ttransi.h"
 #include "ui/decks/panel/playercontainer.h"
 #include "ui/decks/readouts/digitdisplaysc.h"
 #include "ui/decks/wavedeckbottomsc.h"
@@ -219,34 +220,40 @@ TEST_F(EditingPanels, PlayAndZoomAnswers)
     EXPECT_EQ(send("play", 0, {}), Variant(true));
     EXPECT_TRUE(send("play", 5, {}).IsNull());
 
+    // The zoom strip zooms the view: a plain change centres entry B's start,
+    // a right click scrolls to entry A's start; dragging (2) and releasing
+    // (21) both take the value.
+    transViewsc& view = *mawra::fadeview;
+    view.transiv = New<ttransi>();
+    view.transiv->OffsetA = 100;
+    view.CreateWavePocture();
     struct Case {
         std::int64_t kind;
         bool right;
-        std::size_t zoom;
-        bool scrolled;
     };
-    const Case cases[] = {{2, false, 0, false}, {2, true, 0, true}, {21, false, 1, false}, {21, true, 1, true}};
+    const Case cases[] = {{2, false}, {2, true}, {21, false}, {21, true}};
     double value = 0.25;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + (c.right ? " right" : " plain"));
-        mawra::fadeview->scrollstart = 9;
-        const std::array<double, 2> before = mawra::fadeview->zooms;
+        view.transiv->ScrollPositionval = 9;
         sender->right = c.right;
         EXPECT_TRUE(send("zoom", c.kind, Variant(value)).IsNull());
-        EXPECT_EQ(mawra::fadeview->zooms[c.zoom], value);
-        EXPECT_EQ(mawra::fadeview->zooms[1 - c.zoom], before[1 - c.zoom]);
-        EXPECT_EQ(mawra::fadeview->scrollstart, c.scrolled ? 0 : 9);
+        EXPECT_EQ(view.pzoom(), value);
+        EXPECT_EQ(view.transiv->zoomvalue, value) << "the transition keeps the zoom";
+        const double centred = 100 - double(view.wid) * view.SecondsPerPixel(0) * 0.5;
+        EXPECT_DOUBLE_EQ(view.ScrollPosition(), c.right ? 0 : centred);
         value += 0.25;
     }
-    EXPECT_EQ(send("zoom", 0, {}), Variant(mawra::fadeview->pzoom()));
-    EXPECT_EQ(send("zoom", 0, {}).DoubleValue(), 0.5);
+    EXPECT_EQ(send("zoom", 0, {}), Variant(view.pzoom()));
+    EXPECT_EQ(send("zoom", 0, {}).DoubleValue(), 1.0);
 
-    const std::array<double, 2> kept = mawra::fadeview->zooms;
+    const double kept = view.pzoom();
     for (const char* other : {"menu", "nothing", "Fx"}) {
         EXPECT_TRUE(send(other, 2, Variant(3.0)).IsNull()) << other;
         EXPECT_TRUE(send(other, 0, {}).IsNull()) << other;
     }
-    EXPECT_EQ(mawra::fadeview->zooms, kept);
+    EXPECT_EQ(view.pzoom(), kept);
+    view.transiv = nullptr;
 }
 
 } // namespace

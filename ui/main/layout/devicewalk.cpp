@@ -49,9 +49,9 @@ void maw::UpdUIPrepareWalk(mawLayoutPass& pass)
     pTransEff->s_visible(false, false);
 
     const Ref<transViewsc>& transition = mawra::fadeview;
-    transition->sethei(transition->Diwaveheight() * 2 + 36);
+    transition->sethei(transition->diKwaveHeight() * 2 + 36);
     const Ref<transitioneditormaw> editor = mawra::transitionbackground();
-    editor->sethei(transition->Diwaveheight() * 2 + 42);
+    editor->sethei(transition->diKwaveHeight() * 2 + 42);
     editor->ResizeBD();
 
     used.clear();

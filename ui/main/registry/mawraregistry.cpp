@@ -38,6 +38,7 @@
 #include "ui/mixer/maincontrolssc.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/transitioneditormaw.h"
+#include "ui/main/transitionview/transviewscra.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;
@@ -82,7 +83,7 @@ void construct()
     samplereditor = made<samplereditorsc>();
     samplereditor->Construct();
     // The main window's construction runs the transition view's Construct.
-    fadeview = made<transViewsc>();
+    fadeview = made<transviewscra>();
     transitioneditormawp = made<transitioneditormaw>();
     transitioneditormawp->Construct();
     transitionpreview[0] = transitioneditormawp->TransitionPreview[0];

@@ -112,17 +112,21 @@ TEST_F(TransitionEditorKeys, ShorterFadesKeepZeroLengthsWhileTheFadeOutStartStil
 TEST_F(TransitionEditorKeys, ViewKeysScrollAndCentreOnTheOffsetPoint)
 {
     knownTiming();
-    view().scrollstart = 10;
+    view().CreateWavePocture();
+    shown().ScrollPositionval = 10;
     press(QStringLiteral("Transition: View Scroll Left _"), -1, 1);
-    EXPECT_DOUBLE_EQ(view().scrollstart, 9);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 9);
     press(QStringLiteral("Transition: View Scroll Right _"), 1, 4);
-    EXPECT_DOUBLE_EQ(view().scrollstart, 13);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 13);
+    press(QStringLiteral("Transition: View Scroll Left _"), -1, 20);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 0) << "never before entry A's start";
 
-    // Centring ignores the shortcut's direction and step.
+    // Centring ignores the shortcut's direction and step: entry B's start
+    // comes to the middle of the view.
     view().zoom(0, 0.5);
-    view().scrollstart = 0;
+    shown().ScrollPositionval = 0;
     press(QStringLiteral("Transition: View Scroll Center _"), 1, 7);
-    EXPECT_DOUBLE_EQ(view().scrollstart + view().VisibleSeconds() / 2, shown().OffsetA + shown().adjust);
+    EXPECT_NEAR(double(view().PositionToPixel(0, 1)), double(view().wid / 2), 1);
     EXPECT_DOUBLE_EQ(view().pzoom(), 0.5);
     EXPECT_DOUBLE_EQ(shown().zoomvalue, 0.5) << "the transition keeps the zoom";
     EXPECT_EQ(timing(), (std::array<double, 5>{90, 92, 3, 3, 1}));
@@ -133,9 +137,8 @@ TEST_F(TransitionEditorKeys, WithNoTransitionShownTheEditingKeysDoNothing)
     knownTiming();
     const Ref<ttransi> first = rows[0]->transiv;
     const std::array<double, 5> before = timing();
-    view().SetView(-1, 0);
+    view().ClearTransition();
     ASSERT_FALSE(view().transiv);
-    view().scrollstart = 5;
     for (const char* name : {"Transition: Shift Left", "Transition: Shift Offset Right", "Transition: Shift Out Left",
                              "Transition: Longer Fades", "Transition: Shorter Fade Out",
                              "Transition: View Scroll Left _", "Transition: View Scroll Center _",
@@ -143,7 +146,7 @@ TEST_F(TransitionEditorKeys, WithNoTransitionShownTheEditingKeysDoNothing)
         SCOPED_TRACE(name);
         EXPECT_TRUE(press(QString::fromLatin1(name), 1, 1)) << "the key is the editor's all the same";
     }
-    EXPECT_DOUBLE_EQ(view().scrollstart, 5);
+    EXPECT_DOUBLE_EQ(view().ScrollPosition(), 0);
     EXPECT_EQ(view().fadesvisible1, 0);
     mawra::fadeview->transiv = first;
     EXPECT_EQ(timing(), before);
@@ -158,7 +161,7 @@ TEST_F(TransitionEditorKeys, NavigationStepsAlongTheMainPlaylistAndOnlyFirstActs
     press(QStringLiteral("Transition: Edit Next"));
     press(QStringLiteral("Transition: Edit Next"));
     EXPECT_EQ(list->audioNavi, 2) << "the navigation stops at the last entry";
-    EXPECT_FALSE(view().transiv) << "the last entry hands over to nothing";
+    EXPECT_FALSE(view().item[1]) << "the last entry hands over to nothing";
     EXPECT_TRUE(press(QStringLiteral("transition: edit previous")));
     EXPECT_EQ(list->audioNavi, 1);
     EXPECT_EQ(view().transiv, rows[1]->transiv);
@@ -195,19 +198,19 @@ TEST_F(TransitionEditorKeys, WaveHeightKeyFlipsTheCurrentTabsFlag)
     prefmo::transeditwaveheight = {40, 70};
     const Ref<TabClass> first = Globals::ctab;
     const std::int64_t passes = maw::UpdUICount;
-    EXPECT_EQ(view().Diwaveheight(), 40);
+    EXPECT_EQ(view().diKwaveHeight(), 40);
     EXPECT_TRUE(main->KeyTransitionWaveAlt(QStringLiteral("Transition: Editor wave height alt"), shortcut(-1)));
-    EXPECT_EQ(view().Diwaveheight(), 70);
+    EXPECT_EQ(view().diKwaveHeight(), 70);
     EXPECT_EQ(maw::UpdUICount, passes + 1) << "the window is laid out again";
 
     // The flag belongs to the tab.
     auto other = New<TabClass>();
     other->Constructor(false);
     Globals::ctab = other;
-    EXPECT_EQ(view().Diwaveheight(), 40);
+    EXPECT_EQ(view().diKwaveHeight(), 40);
     Globals::ctab = first;
     main->KeyTransitionWaveAlt(QStringLiteral("transition: editor wave height alt"), shortcut(-1));
-    EXPECT_EQ(view().Diwaveheight(), 40) << "a second press restores the normal height";
+    EXPECT_EQ(view().diKwaveHeight(), 40) << "a second press restores the normal height";
     prefmo::transeditwaveheight = savedHeights;
 }
 

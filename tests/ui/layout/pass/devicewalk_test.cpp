@@ -148,7 +148,7 @@ TEST_F(DeviceWalk, ThePreparationHidesTheDevicesAndSizesTheSharedViews)
     }
     prefmo::triplewavesetting(false);
     prefmo::triplewaveentiresetting(false);
-    const std::int64_t lane = mawra::fadeview->Diwaveheight();
+    const std::int64_t lane = mawra::fadeview->diKwaveHeight();
     EXPECT_EQ(mawra::fadeview->hei, lane * 2 + 36);
     EXPECT_EQ(mawra::transitionbackground()->hei, lane * 2 + 42);
 }

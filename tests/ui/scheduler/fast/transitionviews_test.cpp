@@ -121,13 +121,13 @@ TEST_F(TransitionViews, TheViewOfTheMixModeShowsTheMeanDecodeProgress)
         fakes[0]->inspconv = decoder(c.deck0);
         fakes[1]->inspconv = decoder(c.deck1);
         offset.contentOKv = c.offsetContent;
-        view.progress = -1;
+        view.Progress = -1;
         offset.progress = -1;
         const std::int64_t marks = view.timeUpdates;
 
         blockPass();
         EXPECT_EQ(view.timeUpdates, marks + 1) << "the time marks move whatever the mode";
-        EXPECT_EQ(view.progress, c.viewShows);
+        EXPECT_DOUBLE_EQ(view.Progress, double(c.viewShows));
         EXPECT_EQ(offset.progress, c.offsetShows);
         EXPECT_EQ(viewDecoders[0]->reads, c.viewDecodersRead ? 1 : 0);
         fakes[0]->inspconv = fakes[1]->inspconv = nullptr;
@@ -137,15 +137,26 @@ TEST_F(TransitionViews, TheViewOfTheMixModeShowsTheMeanDecodeProgress)
 TEST_F(TransitionViews, ProgressHiddenBySettingAndRedrawnOnlyWhenThePercentChanges)
 {
     transViewsc& view = *mawra::fadeview;
-    view.progress = 0;
-    const std::int64_t redraws = view.redraws;
-    view.SetProgress(0.7);
-    view.SetProgress(0.705);
-    EXPECT_EQ(view.progress, 70);
-    EXPECT_EQ(view.redraws, redraws + 1) << "the same percent draws nothing";
+    view.Progress = 0;
+    // The stored percent keeps its fraction; a redraw is due when its
+    // nearest whole number differs from the new percent truncated.
+    struct Step {
+        double fraction;
+        double stored;
+        bool redrawn;
+    };
+    for (const Step& s : {Step{0.456, 45.6, true}, Step{0.459, 45.9, true}, Step{0.461, 45.9, false}}) {
+        SCOPED_TRACE(s.fraction);
+        const std::int64_t redraws = view.redraws;
+        view.SetProgress(s.fraction);
+        EXPECT_DOUBLE_EQ(view.Progress, s.stored);
+        EXPECT_EQ(view.redraws, redraws + (s.redrawn ? 1 : 0));
+    }
     Globals::Prefs->SetInt(QStringLiteral("hidprog"), 1);
+    const std::int64_t redraws = view.redraws;
     view.SetProgress(0.9);
-    EXPECT_EQ(view.progress, 70);
+    EXPECT_DOUBLE_EQ(view.Progress, 45.9);
+    EXPECT_EQ(view.redraws, redraws);
     Globals::Prefs->SetInt(QStringLiteral("hidprog"), 0);
 }
 

@@ -1,0 +1,101 @@
+#include "ui/main/transitionview/transviewscra.h"
+
+#include "base/globals/globalsettings.h"
+#include "model/bridge/filemod.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
+#include "model/transitions/mixsettings.h"
+#include "model/transitions/ttransi.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/main/maw.h"
+#include "ui/registry/mawra.h"
+#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/transitioneditormaw.h"
+#include "ui/transitions/transitionnavigatorsc.h"
+
+using platform::Ref;
+
+namespace {
+
+// Ticks until the main playlist recomputes its clock times after a change.
+constexpr std::int64_t kListTimesTicks = 90;
+
+} // namespace
+
+transviewscra::transviewscra()
+{
+    Changed = [this](const Ref<ttransi>& t, std::int64_t kind) { OnChanged(t, kind); };
+    ChangeFadeInFilterType = [this](std::int64_t x, std::int64_t y) { OnChangeFilterType(true, x, y); };
+    ChangeFadeOutFilterType = [this](std::int64_t x, std::int64_t y) { OnChangeFilterType(false, x, y); };
+    ComingNextStartTime = [this] { return OnComingNextStartTime(); };
+    CueUpcoming = [this] { OnCueUpcoming(); };
+    NaviChanged = [this] { OnNaviChanged(); };
+    NaviChanged2 = [this] { OnNaviChanged2(); };
+}
+
+void transviewscra::OnChanged(const Ref<ttransi>&, std::int64_t kind)
+{
+    maw::UpdTransPlay(0);
+    if (sublist) {
+        sublist->TimeEvent(0, kListTimesTicks);
+        sublist->Draw(-1);
+    }
+    if (Globals::mmoMan())
+        return;
+    const Ref<ppla> a = mawra::previewPlayer(0);
+    const bool running = a && a->IsPlaying() && a->hastransition;
+    // Adjusting the running preview to the change comes with the preview.
+    if (!running && kind == 2 && mawra::transitioneditormawp)
+        mawra::transitioneditormawp->Transitionplaybuttonaction();
+}
+
+void transviewscra::OnChangeFilterType(bool fadeIn, std::int64_t x, std::int64_t y)
+{
+    const Ref<transViewsc>& main = mawra::fadeview;
+    if ((main && main->ContentOKv != 0) || Globals::mmoMan())
+        return;
+    auto menu = platform::New<DMenu>();
+    menu->name = fadeIn ? QStringLiteral("FadeInFilterFieldMenu") : QStringLiteral("FadeOutFilterFieldMenu");
+    const char* names[] = {"Volume", "Lowpass", "Highpass"};
+    for (std::int64_t k = 0; k < 3; ++k) {
+        menu->AddItem(QString::fromLatin1(names[k]), QString());
+        if ((fadeIn ? FadeInType() : FadeOutType()) == k)
+            menu->LastChecked(true);
+    }
+    if (Globals::mainWindow && Globals::mainWindow->interf)
+        menu->Show(Globals::mainWindow->interf, x + RealLeft(), y + RealTop());
+}
+
+double transviewscra::OnComingNextStartTime()
+{
+    const Ref<plit> next = sublist ? sublist->AudioItemN(1, 0) : nullptr;
+    return next ? next->StartTime(0, false) : 0;
+}
+
+void transviewscra::OnCueUpcoming()
+{
+    if (Globals::mmoMan())
+        return;
+    const Ref<ppla> d = mawra::deckPlayer(Globals::otherdeck);
+    if (!d)
+        return;
+    const bool idle = !d->IsPlaying() && !d->IsCued;
+    if ((idle || d->player_state_loopwithin(-1)) && d->TheItem)
+        d->CueNoUser(d->TheItem->StartTime(0, false), false);
+}
+
+void transviewscra::OnNaviChanged()
+{
+    filemod::UpdateConverterList(false, 0);
+    if (Globals::mainWindow && Globals::mainWindow->pTransEff)
+        Globals::mainWindow->pTransEff->SetChains();
+}
+
+void transviewscra::OnNaviChanged2()
+{
+    if (Globals::mainWindow && Globals::mainWindow->TransitionNavigator)
+        Globals::mainWindow->TransitionNavigator->Draw(nullptr, false, false);
+}
