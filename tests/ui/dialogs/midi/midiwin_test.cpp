@@ -3,10 +3,16 @@
 // hand-back hold of the main window's dispatcher, and its keys.
 #include "tests/ui/dialogs/midi/midiwintest.h"
 
+#include "ui/dialogs/midi/midiledwin.h"
+#include "ui/dialogs/midi/midioptionswin.h"
+#include "ui/dialogs/midi/setuprenamedelay.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/windows/dwindowbar.h"
+
+#include <QFile>
 
 using platform::Ref;
 
@@ -231,3 +237,54 @@ TEST_F(LearnWindow, ClosingWithoutASetupWritesNothingButHandsMidiBack)
 }
 
 } // namespace
+
+// The set-up buttons run their commands on the window's set-ups: "New"
+// selects the new set-up, "Delete" (answered Yes) removes it and opens the
+// first remaining one, a typed name renames the file once its delay ran
+// out, "Backup..." offers import and export, "Set LED" and "Options" open
+// their windows, which write the learn window's set-up when they close.
+TEST_F(LearnWindow, TheSetupButtonsRunTheirCommandsOnTheWindowsSetups)
+{
+    padOnSlotA();
+    setup(QStringLiteral("First"));
+    const Ref<MidiWin> window = opened();
+    click(window, window->NewSetupButton);
+    EXPECT_EQ(window->SetupPopup->Text(), QStringLiteral("New Setup"));
+    EXPECT_TRUE(userFolder->Child(QStringLiteral("New Setup.zhc"))->Exists());
+
+    windows.yes = true;
+    click(window, window->DeleteSetupButton);
+    EXPECT_EQ(windows.asked.size(), 1);
+    EXPECT_FALSE(userFolder->Child(QStringLiteral("New Setup.zhc"))->Exists());
+    EXPECT_EQ(window->SetupPopup->Item, QStringList({"First"}));
+    EXPECT_EQ(window->SetupPopup->Text(), QStringLiteral("First"));
+
+    // The name field edited as typing does; the delay's end renames.
+    window->SetupNameField->Text(QStringLiteral("Renamed"));
+    window->SetupNameField->changed();
+    EXPECT_TRUE(window->renameDelay->armed());
+    QTest::qWait(SetupRenameDelay::delayMs + 200);
+    EXPECT_FALSE(window->renameDelay->armed());
+    EXPECT_TRUE(userFolder->Child(QStringLiteral("Renamed.zhc"))->Exists());
+    EXPECT_FALSE(userFolder->Child(QStringLiteral("First.zhc"))->Exists());
+    EXPECT_EQ(window->SetupPopup->Text(), QStringLiteral("Renamed"));
+
+    click(window, window->bupbutton);
+    const Ref<DMenu> menu = window->Main->CurrentMenu;
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->Items.size(), 2);
+    EXPECT_EQ(menu->Items[0]->text, QStringLiteral("Import File..."));
+    EXPECT_EQ(menu->Items[1]->text, QStringLiteral("Export File..."));
+    window->Main->StopMenu(false, true);
+
+    const Ref<platform::FolderItem> renamed = userFolder->Child(QStringLiteral("Renamed.zhc"));
+    click(window, window->SetLedButton);
+    ASSERT_TRUE(MidiLedWin::exists());
+    EXPECT_TRUE(MidiLedWin::instance()->window()->isVisible());
+    MidiLedWin::instance()->CloseWindow();
+    click(window, window->OptionsButton);
+    ASSERT_TRUE(midioptionswin::exists());
+    QFile(renamed->NativePath()).remove();
+    midioptionswin::instance()->closeWithSave();
+    EXPECT_TRUE(renamed->Exists()) << "the options window wrote the learn window's set-up";
+}
