@@ -2,38 +2,12 @@
 
 #include "ui/dialogs/shortwinb.h"
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/kit/skin/bevelfill.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 
 using platform::Ref;
 
 namespace shortwinbparts {
-
-void List::RowSelectionChanged(std::int64_t row, bool selected)
-{
-    if (selected)
-        cur = row;
-    else if (row == cur)
-        cur = -1;
-}
-
-bool List::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
-                               std::int64_t y, std::int64_t width, std::int64_t height)
-{
-    if (row == cur) {
-        g->ForeColor(imageModul::ListColor_BackSel());
-        Globals::BevelFillRect(g, x, y, width, height, true, true, false);
-        return true;
-    }
-    g->ForeColor(row % 2 == 0 ? imageModul::ListColor_Mod() : imageModul::ListColor_Back());
-    g->FillRect(x, y, width, height);
-    // A quarter of the separator colour, three quarters of the background.
-    const platform::Color back = imageModul::ListColor_Back();
-    g->ForeColor(Colormods::JoinColors(Colormods::JoinColors(Colormods::SeparatorColor(), back), back));
-    g->DrawLine(x + width - 1, y, x + width - 1, y + height);
-    return true;
-}
 
 bool List::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column, std::int64_t textX,
                          std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t, std::int64_t, std::int64_t)

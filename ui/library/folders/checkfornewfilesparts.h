@@ -4,25 +4,19 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/lists/plister.h"
+#include "ui/kit/lists/currentrowlist.h"
 #include "ui/kit/lists/plistertsyd.h"
 
 class CheckForNewFilesWin;
 
 namespace checkfornewfilesparts {
 
-class List : public plister {
+class List : public CurrentRowList {
 public:
-    bool GetRowSelection(std::int64_t row) override { return row >= 0 && row == cur; }
-    void RowSelectionChanged(std::int64_t row, bool selected) override;
-    bool CellBackgroundPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
-                             bool empty, std::int64_t x, std::int64_t y, std::int64_t width,
-                             std::int64_t height) override;
     bool CellTextPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
                        std::int64_t textX, std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t width,
                        std::int64_t height, std::int64_t n) override;
 
-    std::int64_t cur = -1;
     platform::WeakRef<CheckForNewFilesWin> window;
 };
 

@@ -1,30 +1,12 @@
 #include "ui/library/missing/relocatelist.h"
 
 #include "ui/kit/gfx/grophicscustom.h"
-#include "ui/kit/lists/rowbackground.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 
 using platform::Ref;
 
 namespace relocatelist {
-
-void List::RowSelectionChanged(std::int64_t row, bool selected)
-{
-    if (selected)
-        cur = row;
-    else if (row == cur)
-        cur = -1;
-}
-
-bool List::CellBackgroundPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
-                               std::int64_t y, std::int64_t width, std::int64_t height)
-{
-    rowbackground::Paint(g, row >= 0 && row == cur,
-                         row % 2 != 0 ? imageModul::ListColor_Back() : imageModul::ListColor_Mod(), x, y, width,
-                         height);
-    return true;
-}
 
 bool List::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column, std::int64_t inset,
                          std::int64_t baseline, std::int64_t x, std::int64_t y, std::int64_t, std::int64_t,

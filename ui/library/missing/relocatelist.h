@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/ref.h"
-#include "ui/kit/lists/plister.h"
+#include "ui/kit/lists/currentrowlist.h"
 #include "ui/kit/lists/plistertsyd.h"
 
 #include <QString>
@@ -18,18 +18,12 @@ class Pocture;
 
 namespace relocatelist {
 
-class List : public plister {
+class List : public CurrentRowList {
 public:
-    bool GetRowSelection(std::int64_t row) override { return row >= 0 && row == cur; }
-    void RowSelectionChanged(std::int64_t row, bool selected) override;
-    bool CellBackgroundPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
-                             bool empty, std::int64_t x, std::int64_t y, std::int64_t width,
-                             std::int64_t height) override;
     bool CellTextPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column,
                        std::int64_t textX, std::int64_t textY, std::int64_t x, std::int64_t y, std::int64_t width,
                        std::int64_t height, std::int64_t n) override;
 
-    std::int64_t cur = -1;
     // The text of a row.
     std::function<QString(std::int64_t)> rowText;
     // Drawn before the text, which then starts 14 pixels in.
