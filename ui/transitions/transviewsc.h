@@ -15,23 +15,21 @@ class fzoomsubvert;
 class plit;
 class songListsc;
 class transEffDisp;
+class TransitionNavigatorSC;
 class ttransi;
 
 class transViewsc : public sc {
 public:
-    // Re-targets the view to the hand-over at the position (-1 none) and
-    // redraws it.
-    // Position -1 shows no transition; any other takes the transition at the
-    // list's navigation position again (LoadTransition).
+    // Re-targets the view to the hand-over at the list's navigation offset
+    // (position -1) or at a position, redraws it and rewrites the
+    // navigator's caption.
     virtual void SetView(std::int64_t position, std::int64_t mode)
     {
         viewPosition = position;
         viewMode = mode;
-        if (position == -1)
-            ClearTransition();
-        else
-            LoadTransition();
+        LoadTransition();
         ++redraws;
+        Setnavitext();
     }
 
     // The height of one wave lane: the transition editor's wave height, the
@@ -54,10 +52,21 @@ public:
         ++redraws;
     }
     double comingNextStart = 0;
-    // Whether the transition preview has played past the end of the
-    // transition shown; the test needs the view's transition timing, which
-    // comes with its preview, so until then no preview is ever finished.
-    virtual bool CheckTransitionPreviewFinished() { return false; }
+    // ---- The transition preview (transviewpreview.cpp) ------------------------
+    // Whether the running preview has played far enough to be stopped:
+    // preview player 0 past the end of entry A's fade-out (or its effect
+    // automation), player 1 past entry B's fade-in (or its automation), both
+    // by the setting "transprev pause after", and the placed transition
+    // samples of entry A played out. Never with that setting at 0.
+    virtual bool CheckTransitionPreviewFinished();
+    // Places the preview start the setting "transprev auto start" before
+    // the earlier of the fade-out start and the offset; not while the user
+    // drags with the preview playing.
+    void AutoPreviewStart();
+    // 1 while the shown transition is carried by an entry other than entry A.
+    std::int64_t tmode = 0;
+    // What the mouse drags in the view; 1 the preview start.
+    std::int64_t DragTarget = 0;
 
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;
@@ -77,13 +86,22 @@ public:
     // The transition-sample panel; nothing until the view builds it.
     platform::Ref<smpmod::smpPlayViewsc> smpPlay;
 
-    // Moves the main playlist's navigation position (its audioNavi): by the
-    // offset when the position is -1, to the position otherwise; clamped to
-    // 0 and to the last song entry after the current one (0 in manual
-    // mixing); redraws the view and counts a navigation when the position
-    // changed (ui/lists/sublist/transviewnavi.cpp).
-    void Navi(std::int64_t offset, std::int64_t position);
+    // Moves the list's navigation offset (its audioNavi): by the step when
+    // the position is -1, to the position otherwise; kept within 0 and the
+    // last playable entry as entry A (0 in manual mixing). A step back from
+    // the first transition of an idle playlist moves the playlist start
+    // back instead. Redraws, counts a navigation when the offset changed,
+    // and shows the transition of the new offset
+    // (ui/lists/sublist/transviewnavi.cpp).
+    void Navi(std::int64_t step, std::int64_t position);
     std::int64_t navigations = 0;
+    // The offset before the latest Navi.
+    std::int64_t lastnnavi = 0;
+    // Writes the caption of the shown pair into the navigator: their
+    // 1-based positions among the playable entries and their titles; empty
+    // in manual mixing. Then the decks follow the shown transition.
+    void Setnavitext();
+    platform::WeakRef<TransitionNavigatorSC> navigator;
 
     // ---- Zoom ----------------------------------------------------------------
     // Sets zoom 0 (the view's own, which pzoom reads) or zoom 1; other numbers

@@ -133,7 +133,7 @@ TEST_F(TransitionEditorKeys, WithNoTransitionShownTheEditingKeysDoNothing)
     knownTiming();
     const Ref<ttransi> first = rows[0]->transiv;
     const std::array<double, 5> before = timing();
-    view().SetView(-1, 0);
+    view().ClearTransition();
     ASSERT_FALSE(view().transiv);
     view().scrollstart = 5;
     for (const char* name : {"Transition: Shift Left", "Transition: Shift Offset Right", "Transition: Shift Out Left",
