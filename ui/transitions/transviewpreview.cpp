@@ -35,12 +35,12 @@ bool transViewsc::CheckTransitionPreviewFinished()
     double endB = 0;
     if (testB) {
         endB = t->fadeinlength;
-        if (const Ref<effChain>& chain = b.pst()->effc[0])
-            endB = std::max(endB, chain->maxlen(0));
+        if (const Ref<pplastate> state = b.pst(); state && state->effc[0])
+            endB = std::max(endB, state->effc[0]->maxlen(0));
         endB += b.StartTime(0);
     }
-    if (const Ref<effChain>& chain = a.pst()->effc[1])
-        endA = std::max(endA, chain->maxlen(1));
+    if (const Ref<pplastate> state = a.pst(); state && state->effc[1])
+        endA = std::max(endA, state->effc[1]->maxlen(1));
     if (!(p0 > endA + pause && (!testB || p1 > endB + pause)))
         return false;
     // Entry A's placed transition samples play out on the sample decks.
