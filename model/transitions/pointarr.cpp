@@ -172,10 +172,10 @@ void PointArr::Write(bmStream& stream) const
 
 void PointArr::Read(const Ref<platform::BinaryStream>& stream, std::int64_t formatVersion)
 {
-    Read(*bmSt(stream), formatVersion);
+    Read(*writers::bmSt(stream), formatVersion);
 }
 
-void PointArr::Write(const Ref<platform::BinaryStream>& stream) const { Write(*bmSt(stream)); }
+void PointArr::Write(const Ref<platform::BinaryStream>& stream) const { Write(*writers::bmSt(stream)); }
 
 namespace {
 

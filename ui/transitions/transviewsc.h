@@ -28,6 +28,7 @@ public:
         viewPosition = position;
         viewMode = mode;
         LoadTransition();
+        ContentOKv = transiv ? 0 : 1;
         ++redraws;
         Setnavitext();
     }
@@ -71,7 +72,8 @@ public:
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;
     std::int64_t redraws = 0;
-    // Not 0 while the view's content is valid.
+    // 0 while the view shows a transition, 1 with nothing to show, 3 while
+    // it waits for decoding.
     std::int64_t ContentOKv = 0;
 
     // The background and the wave picture of the view, made again from the

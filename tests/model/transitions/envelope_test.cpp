@@ -260,7 +260,6 @@ TEST(Envelope, RecordsOfEachContainerVersion)
     bytes = emptyStream();
     two->Write(*bytes);
     bytes->SetPosition(60);
-    bytes->wnn(0);
     empty->Write(*bytes);
     bytes->SetPosition(0);
     const Ref<PointArr> old = New<PointArr>();

@@ -10,9 +10,12 @@
 #include "base/values/tabclass.h"
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/windows/windowm.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transitionswitchsc.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,19 @@ protected:
         list->transiResetList->update(ttransiResetList::kFull, nullptr);
     }
     QString caption() const { return main->TransitionNavigator->textarea->TextValue; }
+    // The control as drawn on the shown canvas.
+    QImage drawn(const Ref<sc>& control)
+    {
+        if (!control->parent.Get())
+            main->interf->adder(0, control, 0, 40, false, false);
+        main->window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(main->window.get()));
+        control->s_visible(true, true);
+        main->interf->unlock();
+        main->interf->DrawAll(nullptr, false, 0);
+        return main->interf->dbpv->pv->image().copy(
+            QRect(int(control->RealLeft()), int(control->RealTop()), int(control->wid), int(control->hei)));
+    }
     transitioneditormaw& panel() const { return *mawra::transitioneditormawp; }
 };
 
@@ -79,6 +95,9 @@ TEST_F(TransitionPanel, NavigationKeepsTheOffsetInRangeAndTheCaptionNamesThePair
     view().Navi(1, -1);
     EXPECT_EQ(list->audioNavi, 1);
     EXPECT_EQ(caption(), QStringLiteral("2 - 3 : track 2 - track 3"));
+    const QImage strip = drawn(main->TransitionNavigator);
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-transition-view"), QStringLiteral("navigator.png"), strip));
     ASSERT_TRUE(view().transiv);
     EXPECT_EQ(view().outgoing, rows[1]);
 
@@ -131,17 +150,14 @@ TEST_F(TransitionPanel, TheSoloSwitchPicksByHeightAndTheHostKeepsTheValue)
     auto loose = New<transitionswitchsc>();
     loose->MouseDown(0, 5, true);
     EXPECT_EQ(loose->Mode(), 0);
-
-    const QImage grab = main->interf->dbpv->pv->image();
-    guitest::saveScreen(QStringLiteral("ui-transition-view"), QStringLiteral("panel.png"), grab);
 }
 
 TEST_F(TransitionPanel, TheSampleAndEffectsTogglesFlipTheirSwitches)
 {
     const QString key = QStringLiteral("transition sample");
     Globals::Prefs->SetInt(key, 0);
-    const auto ask = [&](const char* name) { return panel().interfaceEventsA(QString::fromLatin1(name), Variant(), 0, nullptr); };
-    const auto press = [&](const char* name) { panel().interfaceEventsA(QString::fromLatin1(name), Variant(), 2, nullptr); };
+    const auto ask = [&](const char* name) { return panel().interfaceEventsB(QString::fromLatin1(name), 0); };
+    const auto press = [&](const char* name) { panel().interfaceEventsB(QString::fromLatin1(name), 2); };
     EXPECT_FALSE(ask("Sm").BooleanValue());
     press("Sm");
     EXPECT_EQ(Globals::Prefs->Int(key, 0), 1);
@@ -153,11 +169,13 @@ TEST_F(TransitionPanel, TheSampleAndEffectsTogglesFlipTheirSwitches)
     Globals::Prefs->SetInt(key, 0);
 
     const bool effects = Globals::IsTransitionEffects();
+    const std::int64_t passes = maw::UpdUICount;
     press("Fx");
     EXPECT_EQ(Globals::ctab->boolv[0], !effects);
     EXPECT_EQ(ask("Fx").BooleanValue(), !effects);
     press("Fx");
     EXPECT_EQ(Globals::ctab->boolv[0], effects);
+    EXPECT_GE(maw::UpdUICount - passes, 2) << "each press lays the window out again";
 }
 
 } // namespace

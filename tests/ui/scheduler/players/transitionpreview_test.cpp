@@ -9,7 +9,7 @@
 #include "model/decks/pplastate.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
-#include "model/effects/effm.h"
+#include "model/effects/efftypes.h"
 #include "model/effects/pointarrc.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/transitions/pointarr.h"
