@@ -97,7 +97,7 @@ TEST_F(TransitionPanel, NavigationKeepsTheOffsetInRangeAndTheCaptionNamesThePair
     EXPECT_EQ(caption(), QStringLiteral("2 - 3 : track 2 - track 3"));
     const QImage strip = drawn(main->TransitionNavigator);
     ASSERT_FALSE(strip.isNull());
-    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-transition-view"), QStringLiteral("navigator.png"), strip));
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-transition-view"), QStringLiteral("navigator"), strip));
     ASSERT_TRUE(view().transiv);
     EXPECT_EQ(view().outgoing, rows[1]);
 

@@ -9,7 +9,9 @@
 
 #include "tests/support/jackserver.h"
 
+#include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
+#include "base/values/tabclass.h"
 #include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
@@ -17,6 +19,7 @@
 #include "model/transitions/ttransi.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/lists/songlistsc.h"
@@ -77,7 +80,8 @@ TEST_F(TransitionView, ThePreviewPlaysThroughTheHandOverAndTheNavigatorStepsOn)
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() == 3; }, 10000)) << library->ListCount();
     library->UnSelectAll();
     for (std::int64_t row = 0; row < 3; ++row)
-        library->Selected(row, true, false);
+        library->Selected(row, true, true);
+    ASSERT_EQ(library->Selcount(), 3);
     const Ref<songListsc> playlist = mawra::sublist;
     click(mawra::libraryarea->AddToPlaylistButton);
     ASSERT_TRUE(guitest::waitUntil([&] { return playlist->ListCount() == 3; }, 10000)) << playlist->ListCount();
@@ -90,17 +94,32 @@ TEST_F(TransitionView, ThePreviewPlaysThroughTheHandOverAndTheNavigatorStepsOn)
     if (main()->MainTabPanel->TabName.value(main()->MainTabPanel->listn) != QStringLiteral("Auto"))
         ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Auto")));
     QTest::qWait(300);
+    // The automatic tab shows its sub-tabs folded: their bar's button opens them.
+    for (const Ref<sc>& control : main()->interf->Controls) {
+        const auto* bar = dynamic_cast<CollapseDevicesc*>(control.get());
+        if (bar && bar->s_name == QStringLiteral("Sub-Tabs A") && bar->s_Visibleget() &&
+            !main()->devicetabpanel(0)->s_Visibleget()) {
+            click(bar->CollapseButton);
+            break;
+        }
+    }
+    ASSERT_TRUE(guitest::waitUntil([] { return main()->devicetabpanel(0)->s_Visibleget(); }, 5000))
+        << "the sub-tab strip is shown";
     ASSERT_TRUE(clickTab(main()->devicetabpanel(0), QStringLiteral("Transition")));
+    QTest::qWait(500);
+    grab(QStringLiteral("subtab"));
     const Ref<transitioneditormaw> editor = mawra::transitioneditormawp;
     const Ref<transViewsc> transitionView = mawra::fadeview;
     ASSERT_TRUE(guitest::waitUntil([&] { return editor->s_Visibleget() && transitionView->s_Visibleget(); }, 5000))
-        << "the sub-tab shows the transition editor";
+        << "the sub-tab shows the transition editor; tab " << qPrintable(Globals::ctab->Name) << ", sub-tab "
+        << qPrintable(main()->devicetabpanel(0)->TabName.value(main()->devicetabpanel(0)->listn)) << ", tabs "
+        << qPrintable(main()->devicetabpanel(0)->TabName.join(QLatin1Char(',')));
     ASSERT_TRUE(guitest::waitUntil([&] { return transitionView->ContentOKv == 0 && transitionView->transiv; }, 20000));
     const Ref<ppla> a = mawra::previewPlayer(0);
     const Ref<ppla> b = mawra::previewPlayer(1);
     ASSERT_TRUE(guitest::waitUntil([&] { return a->HasContent() && b->HasContent() && a->hastransition; }, 20000))
         << "the preview players hold the hand-over";
-    grab(QStringLiteral("view.png"));
+    grab(QStringLiteral("view"));
 
     // The play button: preview player 0 from the preview start, with the
     // automatic stop a second after the hand-over.
@@ -113,12 +132,22 @@ TEST_F(TransitionView, ThePreviewPlaysThroughTheHandOverAndTheNavigatorStepsOn)
     EXPECT_NEAR(a->Position(0), start, 0.5);
     EXPECT_TRUE(editor->LastTransitionPreviewtransi);
     EXPECT_TRUE(guitest::waitUntil([&] { return editor->isPlaying; }, 2000)) << "the play button shows it";
-    grab(QStringLiteral("previewing.png"));
+    grab(QStringLiteral("previewing"));
 
     const double end = t.fadeoutstartA + t.fadeoutlength + t.adjust + 1;
     const int bound = int((end - start + t.fadeinlength + 10) * 2000);
-    ASSERT_TRUE(guitest::waitUntil([&] { return !a->IsPlaying(); }, bound)) << "the slow pass stops the preview";
-    EXPECT_GT(a->Position(0) + 2, end) << "it played past the hand-over first";
+    double reached = 0;
+    ASSERT_TRUE(guitest::waitUntil(
+        [&] {
+            if (!a->IsPlaying())
+                return true;
+            reached = std::max(reached, a->Position(0));
+            return false;
+        },
+        bound))
+        << "the slow pass stops the preview";
+    EXPECT_GT(reached, end - 0.5) << "it played past the hand-over and the pause first";
+    EXPECT_LT(reached, end + 2) << "and stopped soon after";
     QTest::qWait(300);
     EXPECT_FALSE(b->IsPlaying());
     EXPECT_NEAR(a->Position(0), a->StartTime(4), 0.1);
@@ -138,7 +167,7 @@ TEST_F(TransitionView, ThePreviewPlaysThroughTheHandOverAndTheNavigatorStepsOn)
     click(navigator->right);
     EXPECT_TRUE(guitest::waitUntil([&] { return playlist->audioNavi == 1; }, 3000));
     EXPECT_EQ(navigator->textarea->TextValue, QStringLiteral("2 - 3 : ") + title(1) + QStringLiteral(" - ") + title(2));
-    grab(QStringLiteral("navigated.png"));
+    grab(QStringLiteral("navigated"));
 }
 
 } // namespace

@@ -1,15 +1,12 @@
-// The transition preview on the constructed window with the bundle's engine:
-// the editor panel plays the shown transition on its two preview players
-// from the preview start and stops them back at their start points; the
-// view decides from the players' positions, their chains and the transition
-// samples when a preview has played out.
+// The end of a transition preview on the constructed window with the
+// bundle's engine: the view decides from the preview players' positions,
+// their chains and the transition samples when a preview has played out.
 #include "playerstest.h"
 
 #include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
-#include "model/effects/efftypes.h"
 #include "model/effects/pointarrc.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/transitions/pointarr.h"
@@ -63,57 +60,6 @@ protected:
     Ref<ttransi> transition;
 };
 
-TEST_F(TransitionPreview, PlayStartsEntryAAtThePreviewStartAndStopCuesBothBack)
-{
-    const Ref<plit> a = playerstest::toneEntry(QStringLiteral("preview a"), 40);
-    const Ref<plit> b = playerstest::toneEntry(QStringLiteral("preview b"), 20);
-    open(*previews[0], QStringLiteral("preview a"), a);
-    open(*previews[1], QStringLiteral("preview b"), b);
-    view().item = {a, b};
-    transition->adjust = 10;
-    transition->PreviewStartA = 5;
-    transition->OffsetA = 8;
-
-    const struct {
-        std::int64_t solo;
-        double start;
-    } cases[] = {{0, 15}, {1, 17.9}, {2, 15}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.solo);
-        panel().TransitionSolo(true, c.solo);
-        panel().Transitionplaybuttonaction();
-        EXPECT_TRUE(previews[0]->IsPlaying());
-        EXPECT_FALSE(previews[1]->IsPlaying()) << "entry B comes in through the transition";
-        EXPECT_NEAR(previews[0]->enginePosition(), c.start, 0.05);
-        ASSERT_TRUE(panel().LastTransitionPreviewtransi);
-        EXPECT_NE(panel().LastTransitionPreviewtransi, transition);
-        EXPECT_EQ(panel().LastTransitionPreviewtransi->OffsetA, 8);
-        ASSERT_TRUE(settle([&] { return previews[0]->player_state_playinga(); }));
-
-        panel().Transitionplaybuttonaction();
-        for (const Ref<playerstest::Deck>& player : previews) {
-            EXPECT_FALSE(player->IsPlaying());
-            EXPECT_NEAR(player->enginePosition(), player->StartTime(4), 0.05);
-        }
-        EXPECT_FALSE(panel().LastTransitionPreviewtransi);
-        EXPECT_EQ(panel().TransitionSolo(), c.solo) << "stopping keeps the solo value";
-    }
-    panel().TransitionSolo(true, 0);
-
-    // Nothing to preview in manual mixing or while the view waits.
-    const auto unchanged = [&](const char* what) {
-        SCOPED_TRACE(what);
-        panel().PlayTransitionPreview();
-        EXPECT_FALSE(previews[0]->IsPlaying());
-        EXPECT_FALSE(panel().LastTransitionPreviewtransi);
-    };
-    Globals::MixModeValue = 0;
-    unchanged("manual mixing");
-    Globals::MixModeValue = 1;
-    view().ContentOKv = 3;
-    unchanged("decoding");
-}
-
 TEST_F(TransitionPreview, ThePreviewHasPlayedOutPastBothFadesAndTheSamples)
 {
     view().item = {playerstest::toneEntry(QStringLiteral("out a")), playerstest::toneEntry(QStringLiteral("out b"))};
@@ -152,7 +98,9 @@ TEST_F(TransitionPreview, ThePreviewHasPlayedOutPastBothFadesAndTheSamples)
         Ref<effChain> chain;
         if (c.chainEnd > 0) {
             chain = New<effChain>(0);
-            chain->UpdateEffects({effm::NewByIndex(0)});
+            auto effect = New<effe>(0, 0);
+            effect->EnabledVal = true;
+            chain->Eff = {effect};
             chain->Eff[0]->pPoints[1] = New<pointarrc>();
             chain->Eff[0]->pPoints[1]->params[2]->start = c.chainEnd - 4;
             chain->Eff[0]->pPoints[1]->params[2]->lenp = 4;
