@@ -28,7 +28,9 @@ public:
         viewPosition = position;
         viewMode = mode;
         LoadTransition();
-        ContentOKv = transiv ? 0 : 1;
+        // Decoding is not waited for yet: a transition found ends the wait.
+        if (ContentOKv == 3 && transiv)
+            ContentOKv = 0;
         ++redraws;
         Setnavitext();
     }
@@ -101,7 +103,7 @@ public:
     std::int64_t lastnnavi = 0;
     // Writes the caption of the shown pair into the navigator: their
     // 1-based positions among the playable entries and their titles; empty
-    // in manual mixing. Then the decks follow the shown transition.
+    // in manual mixing.
     void Setnavitext();
     platform::WeakRef<TransitionNavigatorSC> navigator;
 

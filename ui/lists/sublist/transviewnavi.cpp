@@ -8,7 +8,6 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
-#include "ui/registry/panelhost.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
 #include <algorithm>
@@ -68,6 +67,4 @@ void transViewsc::Setnavitext()
     }
     if (const Ref<TransitionNavigatorSC> strip = navigator.Get(); strip && strip->textarea)
         strip->textarea->Text(caption);
-    panelhost::Host().CheckLoadTransitionPlayers(0);
-    mawra::SetPlayerStateGUI(0);
 }
