@@ -2,6 +2,7 @@
 // pop-up and the choice within each of its two lists.
 #pragma once
 
+#include "platform/checked.h"
 #include "platform/ref.h"
 
 #include <array>
@@ -17,6 +18,10 @@ public:
         copy->prepopup_popup = prepopup_popup;
         return copy;
     }
+
+    // The choice within the list of the chosen side.
+    std::int64_t popupint() const { return platform::At(prepopup_popup, prepopup); }
+    void popupint(std::int64_t value) { platform::At(prepopup_popup, prepopup) = value; }
 
     std::int64_t prepopup = 0;
     std::array<std::int64_t, 2> prepopup_popup{};

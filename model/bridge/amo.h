@@ -316,6 +316,10 @@ void StartPlayingTransitionSamplePreview(const platform::Ref<platform::MemoryBlo
                                          const platform::Ref<SamplerClipClass>& clip, double lengthFactor,
                                          double pitch);
 void StopPlayingTransitionSamplePreview(bool keep);
+// Which transition-preview place the preview system lets through: 0 both,
+// 1 only place 1 (entry B), 2 only place 0 (entry A); nothing without a
+// preview system.
+void SetTransitionPreviewSoloMode(std::int64_t mode);
 bool UpdateTransitionSamplePreview(const platform::Ref<platform::MemoryBlock>& data, std::int64_t rate);
 void UpdateTransitionSamplePreviewGain(double gain);
 void TransitionSamplePreviewClearLoop();

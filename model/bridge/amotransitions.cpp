@@ -136,6 +136,12 @@ void StopPlayingTransitionSamplePreview(bool keep)
         VORTA(SoundSystem_StopPlayingTransitionSamplePreview)(system, keep);
 }
 
+void SetTransitionPreviewSoloMode(std::int64_t mode)
+{
+    if (SC* system = Previewsyshap())
+        VORTA(SoundSystem_SetTransitionPreviewSoloMode)(system, int(mode));
+}
+
 bool UpdateTransitionSamplePreview(const Ref<MemoryBlock>& data, std::int64_t rate)
 {
     SC* system = Previewsyshap();

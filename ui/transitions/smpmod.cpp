@@ -6,6 +6,8 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 
+#include <cmath>
+
 using platform::Ref;
 
 namespace smpmod {
@@ -26,6 +28,8 @@ void resetSmpPlayDone()
         if (const Ref<deckaltviewsc>& deck = playbackOptions::deckaltview[view])
             cueToStart(deck->pla);
 }
+
+double fadeFromKnob(double knob) { return 30 * std::pow(knob, 1.66); }
 
 void resetprelisten()
 {

@@ -66,5 +66,7 @@ void resetSmpPlayDone();
 // view (effect chain row 30 + i, slot 9) is reset and the view's player
 // cued back to its start.
 void resetprelisten();
+// A transition sample's fade knob (0 to 1) in seconds: 30 x knob^1.66.
+double fadeFromKnob(double knob);
 
 } // namespace smpmod

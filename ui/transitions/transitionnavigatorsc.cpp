@@ -1,8 +1,13 @@
 #include "ui/transitions/transitionnavigatorsc.h"
 
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "model/transitions/mixsettings.h"
 #include "ui/kit/gfx/giffext.h"
+#include "ui/kit/labels/labelsc.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
+#include "ui/transitions/transviewsc.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -13,8 +18,8 @@ Ref<fourmodebuttonRA> arrow(const QString& name)
 {
     auto made = platform::New<fourmodebuttonRA>();
     made->s_name = name;
-    made->wid = 30;
-    made->hei = 26;
+    made->wid = name == QLatin1String("left") ? 40 : 39;
+    made->hei = 24;
     return made;
 }
 
@@ -37,8 +42,18 @@ bool TransitionNavigatorSC::adders()
             b->hei = strip->height() / 4;
         }
     }
-    adder(0, left, 2, (hei - left->hei) / 2, false);
-    adder(0, right, wid - right->wid - 2, (hei - right->hei) / 2, false);
+    textarea = platform::New<labelsc>();
+    textarea->s_name = QStringLiteral("labeli");
+    textarea->wid = 847;
+    textarea->hei = 20;
+    textarea->TextFontValue = QStringLiteral("System");
+    textarea->TextSize = 10;
+    textarea->addBK = true;
+    textarea->usesdevicefont = true;
+    textarea->DefaultColor = true;
+    adder(0, textarea, 5, 4, false);
+    adder(0, left, 858, 3, false);
+    adder(0, right, 898, 3, false);
     return false;
 }
 
@@ -52,5 +67,11 @@ Variant TransitionNavigatorSC::interfacEvents(const QString& name, const Variant
         eRight();
     else if (kind == kDoubleClick && name == QLatin1String("export"))
         eExport();
+    else if (kind == kLabelPressed && name == QLatin1String("labeli") && Globals::mmoAS() && mawra::sublist &&
+             mawra::fadeview) {
+        songListsc& list = *mawra::sublist;
+        mawra::fadeview->Navi(-1, list.audioNavi);
+        list.listnAudioT(list.audioNavi);
+    }
     return Variant();
 }

@@ -1,14 +1,16 @@
 // The transition navigator of the main window: a strip whose background the
-// re-skin pass sets, with a left and a right arrow button ("left" and
-// "right", skin pictures "ctransleft" and "ctransright"). A release inside
-// an arrow, or a press by the arrow's name, raises eLeft or eRight; a double
-// click on a child named "export" raises eExport (the strip makes no such
-// child itself).
+// re-skin pass sets, with the caption "labeli" that names the shown pair of
+// entries and a left and a right arrow button ("left" and "right", skin
+// pictures "ctransleft" and "ctransright"). A release inside an arrow, or a
+// press by the arrow's name, raises eLeft or eRight; a double click on a
+// child named "export" raises eExport (the strip makes no such child
+// itself); a click on the caption steps the main transition view back.
 #pragma once
 
 #include "ui/kit/controls/sccontainer.h"
 
 class fourmodebuttonRA;
+class labelsc;
 
 class TransitionNavigatorSC : public scContainer {
 public:
@@ -27,6 +29,7 @@ public:
 
     platform::Ref<fourmodebuttonRA> left;
     platform::Ref<fourmodebuttonRA> right;
+    platform::Ref<labelsc> textarea;
 
     // The codes that step: an arrow's release inside it, and the press by
     // name that the transition keys send (interfaceEventsB). A double click
@@ -34,4 +37,5 @@ public:
     static constexpr std::int64_t kReleasedInside = 6;
     static constexpr std::int64_t kButtonEvent = 20;
     static constexpr std::int64_t kDoubleClick = 9;
+    static constexpr std::int64_t kLabelPressed = 32;
 };

@@ -32,9 +32,6 @@ struct Slot {
     std::int64_t filter = 0;
 };
 
-// A fade knob's seconds: 30 x knob^1.66 (1 gives 30 s).
-double fadeFromKnob(double knob) { return 30 * std::pow(knob, 1.66); }
-
 Slot slotOf(const plit& entry, std::size_t k, bool needsTransition)
 {
     Slot slot;
@@ -45,8 +42,8 @@ Slot slotOf(const plit& entry, std::size_t k, bool needsTransition)
     slot.armed = true;
     slot.offset = row[0];
     slot.length = row[1];
-    slot.fadeIn = fadeFromKnob(row[2]);
-    slot.fadeOut = fadeFromKnob(row[3]);
+    slot.fadeIn = smpmod::fadeFromKnob(row[2]);
+    slot.fadeOut = smpmod::fadeFromKnob(row[3]);
     slot.filter = std::int64_t(entry.smpFilterType(std::int64_t(k)));
     return slot;
 }

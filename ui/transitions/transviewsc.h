@@ -22,6 +22,7 @@ class pconv;
 class plit;
 class songListsc;
 class transEffDisp;
+class TransitionNavigatorSC;
 class ttransi;
 class wavecpic;
 
@@ -166,24 +167,31 @@ public:
     std::int64_t viewPosition = 0;
     std::int64_t viewMode = 0;
 
-    // ---- Preview and navigation --------------------------------------------
-    // Places the preview start of a newly shown transition; the automatic
-    // preview comes with the transition preview.
-    virtual void AutoPreviewStart() { ++previewRestarts; }
-    // Rewrites the navigator's caption for the pair shown; comes with the
-    // navigator.
-    virtual void Setnavitext() {}
-    // Whether the transition preview has played past the end of the
-    // transition shown; the test needs the view's transition timing, which
-    // comes with its preview, so until then no preview is ever finished.
-    virtual bool CheckTransitionPreviewFinished() { return false; }
-    // Moves the main playlist's navigation position (its audioNavi): by the
-    // offset when the position is -1, to the position otherwise; clamped to
-    // 0 and to the last song entry after the current one (0 in manual
-    // mixing); redraws the view and counts a navigation when the position
-    // changed (ui/lists/sublist/transviewnavi.cpp).
-    void Navi(std::int64_t offset, std::int64_t position);
+    // ---- Preview and navigation (transviewpreview.cpp, transviewnavi.cpp) --
+    // Whether the running preview has played far enough to be stopped:
+    // preview player 0 past the end of entry A's fade-out (or its effect
+    // automation), player 1 past entry B's fade-in (or its automation), both
+    // by the setting "transprev pause after", and the placed transition
+    // samples of entry A played out. Never with that setting at 0.
+    virtual bool CheckTransitionPreviewFinished();
+    // Places the preview start the setting "transprev auto start" before
+    // the earlier of the fade-out start and the offset; not while the user
+    // drags with the preview playing.
+    void AutoPreviewStart();
+    // Moves the list's navigation offset (its audioNavi): by the step when
+    // the position is -1, to the position otherwise; kept within 0 and the
+    // last playable entry as entry A (0 in manual mixing). A step back from
+    // the first transition of an idle playlist moves the playlist start
+    // back instead. Redraws, counts a navigation when the offset changed,
+    // and shows the transition of the new offset
+    // (ui/lists/sublist/transviewnavi.cpp).
+    void Navi(std::int64_t step, std::int64_t position);
     std::int64_t navigations = 0;
+    // Writes the caption of the shown pair into the navigator: their
+    // 1-based positions among the playable entries and their titles; empty
+    // in manual mixing.
+    void Setnavitext();
+    platform::WeakRef<TransitionNavigatorSC> navigator;
 
     // ---- Key steps of the editing half (transviewedit.cpp) -----------------
     // Moves the hand-over by direction x step seconds: what 0 the fade-out
@@ -225,6 +233,8 @@ public:
     platform::Ref<Pocture> CaptionBackground;
     std::array<std::int64_t, 2> CaptionViewMode{0, 0};
     std::int64_t contentokplid = 0;
+    // 0 while the view shows a transition, 1 with nothing to show, 3 while
+    // it waits for decoding.
     std::int64_t ContentOKv = 0;
     std::array<platform::Ref<pconv>, 2> Converter;
     platform::Ref<ttransi> copyTrans;

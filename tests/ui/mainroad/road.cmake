@@ -12,10 +12,12 @@ zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
   FIXTURES jack
   EXTRA_LABEL fault-review FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
-# The transition view on the started program and the JACK server's paced
-# device; grabs to build/screens/ui-transition-view/.
+# The transition editor on the started program with the real engine on the
+# JACK server's paced device: the hand-over drawn as two waveforms, its
+# preview through the hand-over and its navigator. Grabs to
+# build/screens/ui-transition-view/.
 zembrio_add_test(ui_mainroad_transitionview_tests LABELS ui ui-main-road ui-transition-view
-  SOURCES road/transitionview_test.cpp
+  SOURCES road/transitionview_test.cpp road/transitionpreview_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack)
 add_dependencies(ui_mainroad_transitionview_tests zembrio_resources vorta)

@@ -1,35 +1,70 @@
-// The transition view's navigation along the main playlist.
+// The transition view's navigation along the main playlist and the
+// navigator's caption.
 #include "ui/transitions/transviewsc.h"
 
+#include "model/decks/ppla.h"
+#include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
+#include "ui/kit/labels/labelsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
+#include "ui/transitions/transitionnavigatorsc.h"
 
 #include <algorithm>
 
-void transViewsc::Navi(std::int64_t offset, std::int64_t position)
+using platform::Ref;
+
+void transViewsc::Navi(std::int64_t step, std::int64_t position)
 {
-    const platform::Ref<songListsc> list = this->list ? this->list : mawra::sublist;
-    if (!list)
+    const Ref<songListsc> shown = list ? list : mawra::sublist;
+    const Ref<songListsc> entries = sublist ? sublist : shown;
+    if (!shown || !entries)
         return;
+    lastnnavi = shown->audioNavi;
     // Stepping back from the first transition while neither main deck plays
-    // moves the start of the automatically mixed part up one row.
-    if (offset < 0 && position == -1 && list->audioNavi == 0 && list->rTopRow >= 1) {
+    // moves the start of the automatically mixed part back one entry.
+    if (step < 0 && mawra::sublist && mawra::sublist->audioNavi == 0 && mawra::sublist->rTopRow > 0) {
         const auto plays = [](std::int64_t deck) {
-            const platform::Ref<ppla> player = mawra::deckPlayer(deck);
+            const Ref<ppla> player = mawra::deckPlayer(deck);
             return player && player->IsPlaying();
         };
         if (!plays(0) && !plays(1))
-            list->IncrementrTopRow(list->rTopRow - 1);
+            mawra::sublist->IncrementrTopRow(mawra::sublist->rTopRow + step);
     }
-    const std::int64_t before = list->audioNavi;
-    std::int64_t target = position == -1 ? before + offset : position;
-    const std::int64_t last =
-        Globals::mmoMan() ? 0 : std::max<std::int64_t>(0, list->ListCountAudio() - list->rTopRow - 1);
-    target = std::clamp<std::int64_t>(target, 0, last);
-    list->audioNavi = target;
-    LoadTransition();
+    shown->audioNavi = std::max<std::int64_t>(0, position != -1 ? position : shown->audioNavi + step);
+    // The largest offset shows the last playable entry as entry A.
+    if (entries->ListCountAudio() <= shown->audioNavi + entries->rTopRow)
+        shown->audioNavi = std::max<std::int64_t>(0, entries->ListCountAudio() - entries->rTopRow - 1);
+    if (Globals::mmoMan())
+        shown->audioNavi = 0;
     ++redraws;
-    if (target != before)
+    if (shown->audioNavi != lastnnavi)
         ++navigations;
+    SetView(-1, 2);
+}
+
+void transViewsc::Setnavitext()
+{
+    QString caption;
+    const Ref<songListsc> shown = list ? list : mawra::sublist;
+    const Ref<songListsc> entries = sublist ? sublist : shown;
+    if (Globals::mmoAS() && shown && entries) {
+        const std::int64_t n = shown->audioNavi;
+        const std::int64_t c = entries->ListCountAudioT();
+        const std::int64_t t = entries->rTopRow;
+        const auto pair = [&](const Ref<plit>& a, const Ref<plit>& b) {
+            return QString::number(t + n + 1) + QStringLiteral(" - ") + QString::number(t + n + 2) +
+                   QStringLiteral(" : ") + a->Title(0) + QStringLiteral(" - ") + b->Title(0);
+        };
+        const Ref<plit> a = n < c ? entries->AudioItemT(n, 0) : nullptr;
+        const Ref<plit> b = n < c ? entries->AudioItemT(n, 1) : nullptr;
+        if (a && b && a != b)
+            caption = pair(a, b);
+        else if (n + 1 < c && entries->AudioItemT(n, 0) && entries->AudioItemT(n + 1, 0))
+            caption = pair(entries->AudioItemT(n, 0), entries->AudioItemT(n + 1, 0));
+        else if (n < c && b)
+            caption = QString::number(t + n + 1) + QStringLiteral(" - End : ") + b->Title(0);
+    }
+    if (const Ref<TransitionNavigatorSC> strip = navigator.Get(); strip && strip->textarea)
+        strip->textarea->Text(caption);
 }

@@ -21,6 +21,7 @@
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
 #include "ui/transitions/transitioneditormaw.h"
+#include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::At;
@@ -70,6 +71,8 @@ void maw::ConstructStage4()
     for (std::int64_t i = 0; i <= 1; ++i)
         needed(At(mawra::horizontalwave, i))->zoomcont[0] = needed(At(mawra::plaview, i))->wavefzoom;
     mawra::fadeview->zoomcont = needed(mawra::transitioneditormawp)->zoomer;
+    // The transition view writes its caption into the navigator.
+    mawra::fadeview->navigator = TransitionNavigator;
 
     for (std::int64_t i = 0; i <= 4; ++i)
         needed(At(playbackOptions::deckaltview, i))->Loaded();

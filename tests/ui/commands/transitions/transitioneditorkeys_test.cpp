@@ -185,11 +185,14 @@ TEST_F(TransitionEditorKeys, SoloKeysSetThePreviewsSoloModeAndThePreviewKeyStart
         EXPECT_EQ(preview.TransitionSolo(), mode);
     }
 
-    ASSERT_FALSE(preview.isPlaying);
+    ASSERT_FALSE(preview.LastTransitionPreviewtransi);
+    ASSERT_TRUE(view().transiv);
+    view().ContentOKv = 0;
     EXPECT_FALSE(main->KeyTransitionPreview(QStringLiteral("Transition: Solo A"), shortcut(-1)));
-    EXPECT_FALSE(preview.isPlaying);
+    EXPECT_FALSE(preview.LastTransitionPreviewtransi);
     EXPECT_TRUE(main->KeyTransitionPreview(QStringLiteral("transition: play/stop preview"), shortcut(-1)));
-    EXPECT_TRUE(preview.isPlaying);
+    EXPECT_TRUE(preview.LastTransitionPreviewtransi) << "the preview started with the shown transition";
+    preview.StopTransitionPreview();
 }
 
 TEST_F(TransitionEditorKeys, WaveHeightKeyFlipsTheCurrentTabsFlag)

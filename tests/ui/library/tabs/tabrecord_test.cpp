@@ -100,6 +100,21 @@ TEST_F(TabRecord, ACopyTakesTheLayoutButNotTheSubTabsHiddenOrCollapsedPanels)
     EXPECT_EQ(subCopy->devtabs[1]->ubo(), 0) << "a copy of a sub-tab is a main tab";
 }
 
+TEST_F(TabRecord, TheTransitionEffectsChoiceIsKeptPerSide)
+{
+    const Ref<transeffValues> values = newTab(false)->transeffvaluesp;
+    EXPECT_EQ(values->popupint(), 0);
+    values->prepopup = 1;
+    EXPECT_EQ(values->popupint(), 0);
+    values->popupint(3);
+    values->prepopup = 0;
+    EXPECT_EQ(values->popupint(), 0);
+    values->prepopup = 1;
+    EXPECT_EQ(values->popupint(), 3);
+    values->prepopup = 2;
+    EXPECT_THROW(values->popupint(), platform::OutOfRangeException);
+}
+
 TEST_F(TabRecord, TheSelectedSubTabIsStoredAsGivenAndReadWithinThePanel)
 {
     const Ref<TabClass> tab = newTab(false);

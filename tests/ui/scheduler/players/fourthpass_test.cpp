@@ -9,6 +9,7 @@
 #include "playerstest.h"
 
 #include "base/settings/prefs.h"
+#include "model/transitions/ttransi.h"
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/mixer/cfmixersc.h"
@@ -183,10 +184,11 @@ TEST_F(FourthPass, AFinishedTransitionPreviewIsStopped)
         }
         previews[0]->hastransition = c.transition;
         view->finished = c.viewFinished;
-        editor.isPlaying = true;
+        // A stopped preview lets go of the transition it started with.
+        editor.LastTransitionPreviewtransi = New<ttransi>();
         handedBack = 0;
         passAfter(20);
-        EXPECT_EQ(!editor.isPlaying, c.stopped);
+        EXPECT_EQ(!editor.LastTransitionPreviewtransi, c.stopped);
         EXPECT_EQ(handedBack, c.handed);
     }
     panel.Offset0 = savedOffset0;
