@@ -99,7 +99,7 @@ TEST_F(TransitionPanel, NavigationKeepsTheOffsetInRangeAndTheCaptionNamesThePair
     ASSERT_FALSE(strip.isNull());
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-transition-view"), QStringLiteral("navigator"), strip));
     ASSERT_TRUE(view().transiv);
-    EXPECT_EQ(view().outgoing, rows[1]);
+    EXPECT_EQ(view().item[0], rows[1]);
 
     playlistOf(10);
     list->rTopRow = 2;
