@@ -122,7 +122,7 @@ TEST_F(ChainPanel, TheChainMenuFlipsTheBypassAndTheValueFieldClearsAfterNinetyTi
     askPanel(QStringLiteral("chain"), Variant(0), 8);
     const Ref<DMenu> menu = canvas->CurrentMenu;
     ASSERT_TRUE(menu);
-    guitest::saveScreen(effectpaneltest::kLabel, QStringLiteral("chain-menu"), canvas->dbpv->pv->image());
+    guitest::saveScreen(effectpaneltest::kLabel, QStringLiteral("chain-menu-offscreen"), canvas->dbpv->pv->image());
     EXPECT_EQ(menu->Items[0]->text, QStringLiteral("Disable"));
     QStringList adds;
     for (std::size_t i = 5; i < menu->Items.size(); ++i)

@@ -20,6 +20,12 @@ const QString grabs = QStringLiteral("ui-effect-panels");
 
 class EffectRowsInTheProgram : public roadtest::StartedProgram {
 protected:
+    // The main window's canvas as drawn, under this test's label.
+    static void grab(const QString& name)
+    {
+        QTest::qWait(60);
+        guitest::saveScreen(grabs, name, main()->interf->dbpv->pv->image());
+    }
     static Ref<sc> childNamed(const Ref<scContainer>& panel, const QString& name)
     {
         for (const Ref<sc>& control : panel->Controls)
@@ -62,14 +68,14 @@ TEST_F(EffectRowsInTheProgram, AChainMenuAddsADelayWhoseTimeKnobReachesTheEngine
     ASSERT_TRUE(guitest::waitUntil([] {
         return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == QStringLiteral("effchain");
     }));
-    save(QStringLiteral("chain-menu"));
+    grab(QStringLiteral("chain-menu"));
     ASSERT_TRUE(clickMenuEntry(main()->interf->CurrentMenu, QStringLiteral("Add Delay")));
     ASSERT_TRUE(guitest::waitUntil([&] { return chain->Count() == before + 1; }));
     const Ref<effe> delay = chain->Eff.back();
     EXPECT_EQ(delay->Type, 0);
     ASSERT_TRUE(guitest::waitUntil([&] { return delay->Displayp && delay->Displayp->s_Visibleget(); }));
     const Ref<effedisp> panel = delay->Displayp;
-    save(QStringLiteral("program-delay-row"));
+    grab(QStringLiteral("program-delay-row"));
 
     // A drag up on "Time" turns it up; the engine effect takes the value.
     const Ref<sc> time = childNamed(panel, QStringLiteral("Time"));
@@ -90,9 +96,9 @@ TEST_F(EffectRowsInTheProgram, AChainMenuAddsADelayWhoseTimeKnobReachesTheEngine
     ASSERT_TRUE(guitest::waitUntil([] {
         return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == QStringLiteral("eff pop");
     }));
-    save(QStringLiteral("effect-menu"));
+    grab(QStringLiteral("effect-menu"));
     ASSERT_TRUE(clickMenuEntry(main()->interf->CurrentMenu, QStringLiteral("Remove")));
     EXPECT_TRUE(guitest::waitUntil([&] { return chain->Count() == before; }));
     EXPECT_TRUE(guitest::waitUntil([&] { return !panel->s_Visibleget(); }));
-    save(QStringLiteral("program-row-emptied"));
+    grab(QStringLiteral("program-row-emptied"));
 }
