@@ -8,6 +8,7 @@
 #include "model/effects/effchain.h"
 #include "ui/effects/efftypesmenu.h"
 #include "ui/effects/panels/eqmagnitudedisplay.h"
+#include "ui/effects/panels/eightweightodddisp.h"
 #include "ui/effects/panels/filterxy.h"
 #include "ui/effects/panels/typepanels.h"
 #include "ui/kit/menus/dmenu.h"
@@ -308,4 +309,22 @@ TEST_F(EffectPanels, EveryTypePanelShowsItsControls)
         EXPECT_GT(colours.size(), 3) << panel->className.toStdString();
         canvas->RemovescItem(panel);
     }
+}
+
+TEST_F(EffectPanels, TheEightBandDisplayReadsNoBandWithoutAnEngineEffect)
+{
+    const Ref<effedisp> panel = panelOf(17);
+    auto view = platform::Cast<dumbeddydisp>(panel);
+    ASSERT_FALSE(unitOf(panel)->xh[0]);
+    view->odd_disp->val.fill(5);
+    unitOf(panel)->fParam(16, 0.25);
+    view->updDisp();
+    for (double v : view->odd_disp->val)
+        EXPECT_EQ(v, 5);
+    EXPECT_DOUBLE_EQ(view->odd_disp->initd[0], 0.25);
+    // The parameter knobs come from the definitions: one per parameter
+    // after the first, each resetting to its default.
+    const Ref<effParamDefineItem> definition = effm::effparamdefinep->effectbyname(QStringLiteral("Vo Rezezu"));
+    ASSERT_EQ(std::int64_t(view->knobs.size()), definition->paramCount() - 1);
+    EXPECT_DOUBLE_EQ(view->knobs[1]->resetval_, definition->parambyidx(2)->default_);
 }
