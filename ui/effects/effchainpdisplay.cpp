@@ -198,8 +198,11 @@ Variant effChainpDisplayClass::interfacEvents(const QString& name, const Variant
         return {};
     }
     if (is("presetname")) {
-        if (kind == 1)
-            return Variant(effm::PresetName(i));
+        // The chain's name, as the effects model gives it for the panel.
+        if (kind == 1) {
+            const Ref<effChain> chain = Chain();
+            return Variant(chain ? chain->Name : QString());
+        }
         if (kind == 9)
             effm::NameEdit(i);
         return {};

@@ -22,6 +22,8 @@
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
 
+#include <algorithm>
+
 using platform::Ref;
 
 namespace {
@@ -74,8 +76,11 @@ public:
 
     void setDryWet(effe& unit, double value) override
     {
+        // A panel without a dry/wet knob takes the value as the knob would.
         if (unit.Displayp->dw)
             unit.Displayp->dw->value(value);
+        else
+            unit.fParam(0, std::clamp(value, 0.0, 1.0));
     }
 
     void showLevel(effe& unit, double level) override

@@ -65,8 +65,8 @@ bool effedisp::adders()
         preset->IconTop = 0;
         preset->LeftSide = true;
         preset->RightSide = true;
-        preset->Create();
-        adder(0, preset, 4, 2, false);
+        // Its face is built from the skin when the panel opens.
+        adder(0, preset, 4, 2, true);
 
         namedisplay = New<labelscRA>();
         namedisplay->s_name = QStringLiteral("presetname");
