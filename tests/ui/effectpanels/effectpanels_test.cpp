@@ -328,3 +328,43 @@ TEST_F(EffectPanels, TheEightBandDisplayReadsNoBandWithoutAnEngineEffect)
     ASSERT_EQ(std::int64_t(view->knobs.size()), definition->paramCount() - 1);
     EXPECT_DOUBLE_EQ(view->knobs[1]->resetval_, definition->parambyidx(2)->default_);
 }
+
+TEST_F(EffectPanels, TheDynamicsModeMenuShowsAndFlipsTheSwitches)
+{
+    const Ref<effedisp> panel = panelOf(11);
+    const auto view = platform::Cast<effDynamView>(panel);
+    const Ref<effe> unit = unitOf(panel);
+    const auto open = [&] {
+        ask(panel, QString(), Variant(0), 2, view->setupb);
+        const Ref<DMenu> menu = canvas->CurrentMenu;
+        canvas->StopMenu(false, true);
+        return menu;
+    };
+    const auto choose = [&](const Ref<DMenu>& menu, std::size_t item) {
+        menu->SelectedItem(std::int64_t(item));
+        panel->MenuSelectionev(menu);
+    };
+    unit->iParam(0, 0, 0);
+    unit->iParam(0, 2, 1);
+    Ref<DMenu> menu = open();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->name, QStringLiteral("dyn mode menu"));
+    EXPECT_TRUE(menu->Items[0]->Checked);
+    EXPECT_TRUE(menu->Items[5]->Checked);
+    choose(menu, 1);
+    EXPECT_EQ(unit->IParam(0, 0), 1);
+    // In expander mode "Reduce to Below Threshold" is offered disabled and
+    // unchecked, its value kept.
+    menu = open();
+    EXPECT_TRUE(menu->Items[5]->Disabled);
+    EXPECT_FALSE(menu->Items[5]->Checked);
+    EXPECT_EQ(unit->IParam(0, 2), 1);
+    const std::int64_t lookahead = unit->IParam(0, 1);
+    choose(menu, 3);
+    choose(menu, 3);
+    EXPECT_EQ(unit->IParam(0, 1), lookahead);
+    // A menu of another name changes nothing.
+    menu->name = QStringLiteral("other");
+    choose(menu, 0);
+    EXPECT_EQ(unit->IParam(0, 0), 1);
+}
