@@ -22,6 +22,8 @@ public:
 
     QString name;
     std::int64_t mode = 0;
+    // 1: the unit's panel shows its band display.
+    std::int64_t showDisp = 0;
     // The unit the object belongs to (not kept alive by it).
     platform::WeakRef<effe> eff;
 };

@@ -1,7 +1,9 @@
-// The effect-chain panel of the main window, as far as the program has it
-// yet: the chain it shows, the text of its value field and the choices of
-// its preset menu (effchainpdisplay.cpp); its background comes from the
-// re-skin pass.
+// The effect chain panel that heads a row of effect panels in the main
+// window: it picks the chain the row shows (a target and a slot, kept per tab
+// for the panel's number), offers the chain's commands and chain presets,
+// shows its name and, for a moment, the value last changed in it. A panel
+// whose target is -1 shows no chain: its commands do nothing and its texts
+// are empty.
 #pragma once
 
 #include "platform/ref.h"
@@ -9,30 +11,47 @@
 
 #include <QString>
 
+#include <cstdint>
+
+class DMenu;
+class PopupscRA;
 class effChain;
+class labelsc;
+class labelscRA;
 
 class effChainpDisplayClass : public scContainer {
 public:
-    platform::Ref<effChain> Chain() const { return chain; }
-    // Shows the text in the panel's value field, stamped with the tick count.
+    bool adders() override;
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                     std::int64_t sub, const platform::Ref<sc>& control, bool isGet,
+                                     bool isSet) override;
+
+    // The chain of the tab's target and slot for the panel; none for a
+    // target without a chain.
+    platform::Ref<effChain> Chain();
+    // Redraws the controls and has the main window lay its rows out again.
+    void DrawControlsInt();
+    // Saves the chain as a chain preset ("noname" without a name).
+    void SavePreset();
+    // Shows the text in the value field, stamped with the tick count.
     void SetValueField(const QString& text);
+    // Opens the chain-preset menu at the button.
+    void ShowOpenMenu(const platform::Ref<sc>& button);
+    // Opens a pop-up's menu at the place inside the panel.
+    void Showpopupmenu(std::int64_t x, std::int64_t y, const platform::Ref<DMenu>& menu);
     // Empties the value field once its text is more than 90 ticks old.
     void UpdateValueField();
-    // Opens the preset menu (the chain panel form) at the control.
-    void showPresetMenu(const platform::Ref<sc>& control);
-    // "Save" of "effChainpOpen" keeps the chain as a chain preset under its
-    // name; a preset of "rep", "ins" or "add" replaces the chain's effects,
-    // goes before or after them; the panel then redraws.
-    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
 
-    platform::Ref<effChain> chain;
-    QString valueField;
-    // When the value field was last set; 0 while it shows nothing to expire.
-    std::int64_t valuefieldticks = 0;
-    // The panel's number (0 to 2): its index into the per-panel data when
-    // its controls change.
-    std::int64_t _index = 0;
-    // Asks the panel's owner for the panel's index, which picks its entry of
-    // the current tab's effect chains; without an owner, the panel's number.
+    // Asks the panel's owner for the panel's number, which picks its entry
+    // of the current tab's chains; without an owner, the panel's number.
     virtual std::int64_t GetMyIndex() { return _index; }
+
+    platform::Ref<labelscRA> namef;
+    platform::Ref<PopupscRA> popup;
+    platform::Ref<PopupscRA> slotpopup;
+    platform::Ref<labelsc> valuefield;
+    // When the value field was last set; 0 while it is clear.
+    std::int64_t valuefieldticks = 0;
+    std::int64_t _index = 0;
 };

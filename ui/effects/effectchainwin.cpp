@@ -1,5 +1,7 @@
 #include "ui/effects/effectchainwin.h"
 
+#include "ui/registry/panelhost.h"
+
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
@@ -67,4 +69,6 @@ void EffectChainWin::Done()
     }
     ++refreshes;
     visible = false;
+    // The main window's rows show the chains as they now are.
+    panelhost::Host().UpdUI(false, 0, 0);
 }

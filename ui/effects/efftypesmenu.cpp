@@ -4,7 +4,7 @@
 #include "platform/checked.h"
 #include "platform/text.h"
 #include "platform/variant.h"
-#include "ui/kit/widgets/panels/effedisp.h"
+#include "ui/effects/panels/typepanels.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <array>
@@ -36,9 +36,30 @@ void addEffects(DMenu& menu, const QString& prefix)
 
 platform::Ref<effedisp> NewDisplayByType(std::int64_t type)
 {
+    using platform::New;
+    switch (type) {
+    case 0: return New<DelayDisplayClass>();
+    case 1: return New<EQDisplayClass>();
+    case 2: return New<FilterDisplayClass>();
+    case 3: return New<FlangerDisplayClass>();
+    case 4: return New<PhaserDisplayClass>();
+    case 5: return New<ReverbDisplayClass>();
+    case 6:
+    case 12: return New<NothingDisplayClass>();
+    case 7: return New<ControlsDisplayClass>();
+    case 9: return New<dist1view>();
+    case 10: return New<effDist2view>();
+    case 11: return New<effDynamView>();
+    case 17: return New<dumbeddydisp>();
+    case 18: return New<efflofiview>();
+    case 19: return New<mbandlimeffsc>();
+    default: break;
+    }
     if (type < 0 || type >= std::int64_t(panelClasses.size()))
         return nullptr;
-    return platform::New<effedisp>(QString::fromLatin1(panelClasses[std::size_t(type)]));
+    // The large equalisers and reverbs and the eight-band weighting keep the
+    // bare frame until their panels come.
+    return New<effedisp>(QString::fromLatin1(panelClasses[std::size_t(type)]));
 }
 
 } // namespace effm

@@ -312,11 +312,12 @@ TEST_F(ChainEditing, TheChainPanelSavesAndAppliesPresetsFromItsMenu)
     panel->isUIdevicev = true;
     canvas->adder(0, panel, 20, 300, false, false);
     canvas->Show();
-    panel->chain = chain(2, 0);
+    // Panel 1 shows target 2, slot 0 of the tab.
+    panel->_index = 1;
     effm::Presets.clear();
 
     // Save keeps the chain under its name.
-    panel->showPresetMenu(panel);
+    panel->ShowOpenMenu(panel);
     choose("Save");
     ASSERT_EQ(effm::Presets.size(), 1u);
     EXPECT_EQ(effm::Presets[0]->nname, "Main");
@@ -333,7 +334,7 @@ TEST_F(ChainEditing, TheChainPanelSavesAndAppliesPresetsFromItsMenu)
     };
     for (const Case& c : {Case{"Add as Last", {9, 7, 8}}, Case{"Add to Top", {7, 8, 9}}, Case{"Replace", {7, 8}}}) {
         fill(2, 0, "Main", {9});
-        panel->showPresetMenu(panel);
+        panel->ShowOpenMenu(panel);
         chooseIn(c.parent, "Two");
         EXPECT_EQ(types(chain(2, 0)), c.types) << c.parent;
     }

@@ -6,7 +6,7 @@
 
 #include "ui/kit/menus/dmenu.h"
 #include "ui/controls/genbutra.h"
-#include "ui/main/controls/genbutscra.h"
+#include "ui/kit/buttons/genbutscra.h"
 
 #include <QPainter>
 

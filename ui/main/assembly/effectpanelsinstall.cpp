@@ -4,6 +4,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "ui/composition/complayerview.h"
+#include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effectpanels.h"
 #include "model/effects/efftypes.h"
@@ -12,9 +13,16 @@
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/effects/efftypesmenu.h"
+#include "ui/effects/effchainedit.h"
+#include "ui/effects/effectchainwin.h"
+#include "ui/kit/widgets/panels/effectpanelactions.h"
+#include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/kit/values/meters/effectmeterhorizontalsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
+
+#include <algorithm>
 
 using platform::Ref;
 
@@ -66,7 +74,14 @@ public:
             unit.Displayp->DrawAllControls2();
     }
 
-    void setDryWet(effe& unit, double value) override { unit.Displayp->dw->value(value); }
+    void setDryWet(effe& unit, double value) override
+    {
+        // A panel without a dry/wet knob takes the value as the knob would.
+        if (unit.Displayp->dw)
+            unit.Displayp->dw->value(value);
+        else
+            unit.fParam(0, std::clamp(value, 0.0, 1.0));
+    }
 
     void showLevel(effe& unit, double level) override
     {
@@ -96,10 +111,30 @@ public:
     }
 };
 
+// What the panels' menus open: the chain window and the name window.
+class PanelActions final : public EffectPanelActions {
+public:
+    void addEffects(DMenu& menu, const QString& prefix) override { effm::addEffects(menu, prefix); }
+    void editChain(const Ref<effChain>& chain) override { effm::ChainEdit(chain); }
+    void insertBefore(const Ref<effe>& unit, std::int64_t row, const Ref<platform::Object>&) override
+    {
+        const Ref<effChain> chain = unit->Container.Get();
+        if (!chain)
+            return;
+        const Ref<EffectChainWin> window = EffectChainWin::instance();
+        window->Construct(chain, chain->chainB.Get());
+        window->AddToChain(row, chain->Position(unit));
+        window->Done();
+    }
+    void rename(const Ref<effe>& unit) override { effm::NameEdit(unit); }
+};
+
 } // namespace
 
 void InstallEffectPanels()
 {
     static UnitPanels panels;
     setEffectPanels(&panels);
+    static PanelActions actions;
+    setEffectPanelActions(&actions);
 }

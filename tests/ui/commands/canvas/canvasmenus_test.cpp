@@ -431,15 +431,24 @@ TEST_F(CanvasMenus, FadeFiltersPresetSavesAndTheMenuBarsFlash)
     mawra::fadeview = savedView;
 
     // The effect's preset menu: "Save" and "Name and Save..." go to its panel.
+    // A panel that counts what it is asked to save.
+    struct CountingPanel : effedisp {
+        CountingPanel() : effedisp(QStringLiteral("TestDisplayClass")) {}
+        void Savepreset() override { ++presetSaves; }
+        void Savepresetname() override { ++namedPresetSaves; }
+        std::int64_t presetSaves = 0;
+        std::int64_t namedPresetSaves = 0;
+    };
     auto effect = New<effe>(1, 0);
-    effect->Displayp = New<effedisp>(QStringLiteral("TestDisplayClass"));
+    const auto counting = New<CountingPanel>();
+    effect->Displayp = counting;
     const auto presets = menuNamed(QStringLiteral("EffectPresetMenu"), {"Save", "Name and Save...", "-", "Make Default"},
                                    effect);
     choose(presets, 0);
     choose(presets, 1);
     choose(presets, 1);
-    EXPECT_EQ(effect->Displayp->presetSaves, 1);
-    EXPECT_EQ(effect->Displayp->namedPresetSaves, 2);
+    EXPECT_EQ(counting->presetSaves, 1);
+    EXPECT_EQ(counting->namedPresetSaves, 2);
     effect->Displayp = nullptr;
 
     // A shortcut's menu title lights on the window's bar; another lights

@@ -132,6 +132,25 @@ TEST(XorYdrag, TheAxisFollowsTheLargerMovement)
     EXPECT_EQ(d.Add(100, 70), -30);
 }
 
+TEST(XorYdrag, NearItsStartADragKeepsTwelvePositionsAndAFarOneTakesTheLargerDistance)
+{
+    XorYdrag d;
+    d.init(100, 100);
+    EXPECT_EQ(d.Add(103, 100), -3);
+    EXPECT_EQ(d.Add(103, 95), 5);
+    EXPECT_EQ(d.Add(130, 95), -30);
+    d.init(100, 100);
+    EXPECT_EQ(d.Add(75, 75), 25);
+    // Small steps around the start: never more than twelve positions kept.
+    d.init(100, 100);
+    for (int i = 0; i < 30; ++i) {
+        d.Add(100 + i % 3, 100 - i % 2);
+        EXPECT_LE(d.prevx.size(), 12u) << i;
+    }
+    EXPECT_EQ(d.prevx.size(), 12u);
+    EXPECT_EQ(d.Add(100, 100), 0);
+}
+
 TEST_F(Displays, ADigitDisplayReportsDragsAlongTheirAxisThroughTheCanvas)
 {
     makeCanvas(200, 120);

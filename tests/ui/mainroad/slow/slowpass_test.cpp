@@ -11,6 +11,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "platform/exceptions.h"
 #include "ui/effects/effchainpdisplay.h"
+#include "ui/kit/labels/labelsc.h"
 #include "ui/kit/values/meters/limiterminivumetersc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/lists/songlistsc.h"
@@ -157,9 +158,9 @@ TEST_F(SlowPass, TheEntryStepsAndPanelRefreshes)
     const Ref<effChainpDisplayClass> chain = main->effChainp(1);
     chain->SetValueField(QStringLiteral("12.5"));
     passAfter(90);
-    EXPECT_EQ(chain->valueField, QStringLiteral("12.5"));
+    EXPECT_EQ(chain->valuefield->TextValue, QStringLiteral("12.5"));
     passAfter(1);
-    EXPECT_EQ(chain->valueField, QString());
+    EXPECT_EQ(chain->valuefield->TextValue, QString());
 }
 
 TEST_F(SlowPass, TheNowPlayingFileFollowsTheOptionAndTheNowPlayingDeck)

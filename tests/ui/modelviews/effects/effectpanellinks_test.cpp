@@ -5,6 +5,10 @@
 // in the panel of its chain or else in the mixer.
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
+#include "model/effects/effgrid.h"
+#include "base/values/tabclass.h"
+#include "base/globals/globalobjects.h"
+#include "ui/kit/labels/labelsc.h"
 #include "tests/model/effectstest.h"
 #include "tests/support/vorta_standin.h"
 #include "ui/effects/effchainpdisplay.h"
@@ -71,8 +75,16 @@ TEST_F(EffectPanelLinks, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
     auto chain = New<effChain>(0);
     Ref<effe> unit = effm::NewByIndex(1);
     chain->UpdateEffects({unit});
+    // The panel shows the chain of its tab entry: target 2, slot 0.
+    auto tab = New<TabClass>();
+    tab->Constructor(false);
+    tab->EffectIndex[1] = 2;
+    Globals::ctab = tab;
+    const Ref<effChain> before = effm::Container[2][0];
+    effm::Container[2][0] = chain;
     auto panel = New<effChainpDisplayClass>();
-    panel->chain = chain;
+    panel->_index = 1;
+    panel->valuefield = New<labelsc>();
     panel->s_Visiblegetp = true;
     Globals::mainWindow = New<maw>();
     Globals::mainWindow->effChainpSet[1] = panel;
@@ -81,11 +93,11 @@ TEST_F(EffectPanelLinks, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
 
     // Nothing is shown before the effects model is initialised.
     unit->fParam(2, 0.125);
-    EXPECT_TRUE(panel->valueField.isEmpty());
+    EXPECT_TRUE(panel->valuefield->TextValue.isEmpty());
 
     effm::initialized = true;
     unit->fParam(2, 0.125);
-    EXPECT_EQ(panel->valueField, QStringLiteral("12.5"));
+    EXPECT_EQ(panel->valuefield->TextValue, QStringLiteral("12.5"));
     EXPECT_TRUE(mawra::ViewValueLabel.isEmpty());
 
     // A hidden panel leaves it to the mixer.
@@ -93,6 +105,8 @@ TEST_F(EffectPanelLinks, AChangedParameterShowsInThePanelOfItsChainOrInTheMixer)
     unit->fParam(2, 0.5);
     EXPECT_EQ(mawra::ViewValueLabel, QStringLiteral("Low Gain"));
     EXPECT_EQ(mawra::ViewValueText, QStringLiteral("50"));
+    effm::Container[2][0] = before;
+    Globals::ctab = nullptr;
 }
 
 TEST_F(EffectPanelLinks, ConstructionGivesTheFactoryStateOfTheTypeOnce)

@@ -1,4 +1,4 @@
-#include "ui/main/controls/genbutscra.h"
+#include "ui/kit/buttons/genbutscra.h"
 
 #include "platform/variant.h"
 
