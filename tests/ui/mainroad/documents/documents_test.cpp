@@ -456,6 +456,7 @@ TEST_F(DocumentsInTheProgram, PrelistenOfAMovieOpensTheVideoWindowAndEscapeClose
     QTest::keyClick(view(), Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([&] { return !window->isVisible(); })) << "Escape did not close it";
     EXPECT_FALSE(window->mp->Movie);
+    FileBrowserModule::videowin.clear();
     Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
     library->lockload[0] = 0;
     library->LoadPlaylist(platform::New<plitlivie>(Module2::NewEditPlaylist()), -1);
