@@ -13,6 +13,8 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/artwork/artworkscanwin.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/video/compvidwin.h"
 #include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/assembly/interfaceanswers.h"
 #include "ui/main/maw.h"
@@ -57,5 +59,7 @@ int main(int argc, char** argv)
             main->interf->Destruct(0);
         main->window = nullptr;
     }
+    // So does the video window, which the file browser keeps.
+    FileBrowserModule::videowin.clear();
     return status;
 }

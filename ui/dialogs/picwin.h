@@ -14,7 +14,7 @@ class piclistsc;
 
 namespace picwin {
 
-// The window's movie player (ui/decks/deckviews.h); nothing until the
+// The window's movie player (ui/library/video/movp.h); nothing until the
 // window is built.
 inline platform::Ref<movp> mp;
 

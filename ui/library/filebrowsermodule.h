@@ -1,5 +1,5 @@
 // The file browser's module: its state (model/library/filebrowserstate.h),
-// the refresh of the lists showing a changed playlist, the video windows,
+// the refresh of the lists showing a changed playlist, the video window,
 // and the program's file choosers (app/system/chooserservice.h).
 #pragma once
 
@@ -9,16 +9,13 @@
 #include "platform/ref.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 
 class compvidwin;
-class movp;
 class plit;
 class plitli;
-class QWidget;
 
 namespace FileBrowserModule {
 
@@ -32,35 +29,20 @@ void refreshplaylistviewsedit(const platform::Ref<plitli>& playlist);
 // lists showing the trash list are brought up to date.
 void trashundoremove(const platform::Ref<plitli>& playlist);
 
-// The video window showing the file for the entry; nothing until the video
-// window exists.
-inline platform::Ref<compvidwin> viewVideop(const platform::Ref<platform::FolderItem>&, const platform::Ref<plit>&,
-                                            std::int64_t)
-{
-    return nullptr;
-}
-
-// The file browser's video windows: the first one is the video window of
-// the file browser, none while it is not open. Least form until the video
-// window exists: tests put a window of their own there.
-inline QList<QPointer<QWidget>> videowin;
-// The movie player of the first video window (its mp), whose playback the
-// list prelisten's play request toggles while that window shows. Least form
-// until the video window exists: tests put a player of their own there.
-inline platform::Ref<movp> videowinPlayer;
-// Opens a movie file in a video window. Least form until the video window
-// exists: each request is counted and its arguments kept.
-inline std::int64_t viewVideoCount = 0;
-inline platform::Ref<platform::FolderItem> viewVideoFile;
-inline platform::Ref<plit> viewVideoEntry;
-inline void viewVideo(const platform::Ref<platform::FolderItem>& file, const platform::Ref<plit>& entry)
-{
-    ++viewVideoCount;
-    viewVideoFile = file;
-    viewVideoEntry = entry;
-}
-// Hides the file browser's video window (least form: the movie it will
-// remove does not exist yet); false when there is none.
-bool closeVideo(std::int64_t mode);
+// The video window (ui/library/video/compvidwin.h): slot 0 holds the one
+// window every movie shows in, none until the first movie opened; it is
+// hidden and shown again, never replaced.
+inline QList<platform::Ref<compvidwin>> videowin;
+// Opens the file as a movie and shows it for the entry in the video window,
+// made the first time with Construct(mode) next to the pointer (mode 1, a
+// deck's video, has no rate slider; a window made keeps its mode). None,
+// with the window left as it was, when the file does not open as a movie.
+platform::Ref<compvidwin> viewVideop(const platform::Ref<platform::FolderItem>& file,
+                                     const platform::Ref<plit>& entry, std::int64_t mode);
+// viewVideop(file, entry, 0) for a movie from the lists.
+void viewVideo(const platform::Ref<platform::FolderItem>& file, const platform::Ref<plit>& entry);
+// Stops and hides the video window and unloads its movie; true when a movie
+// was unloaded, false also without a window. The argument has no effect.
+bool closeVideo(std::int64_t which);
 
 } // namespace FileBrowserModule

@@ -13,6 +13,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/video/compvidwin.h"
 #include "ui/registry/mawra.h"
 
 #include <QWidget>
@@ -59,7 +60,7 @@ bool maw::Event_keyDown(const QString& key)
     // later poll that carries them out.
     bpmtap1 = platform::Microseconds();
     if (!FileBrowserModule::videowin.isEmpty()) {
-        const QPointer<QWidget> video = FileBrowserModule::videowin.first();
+        const platform::Ref<compvidwin> video = FileBrowserModule::videowin.first();
         if (video && video->isVisible() && Globals::IsEsc(key))
             FileBrowserModule::closeVideo(1);
     }

@@ -13,6 +13,7 @@
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/video/compvidwin.h"
 #include "ui/mixer/cfmixersc.h"
 #include "tests/support/mawrequests.h"
 
@@ -184,9 +185,10 @@ TEST_F(KeyPresses, EveryKeyTypedStampsTheKeyDownTimeAndEscapeClosesTheVideo)
     EXPECT_EQ(main->bpmtap1, at);
     EXPECT_FALSE(app().NoFocus);
 
-    QWidget video;
+    const auto window = platform::New<compvidwin>();
+    compvidwin& video = *window;
     video.show();
-    FileBrowserModule::videowin = {&video};
+    FileBrowserModule::videowin = {window};
     QTest::keyClick(canvas(), Qt::Key_A);
     EXPECT_TRUE(video.isVisible()) << "only Escape closes it";
     EXPECT_FALSE(main->Event_keyDown(QString(QChar(27)))) << "the key is never taken";

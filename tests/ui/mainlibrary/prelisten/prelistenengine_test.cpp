@@ -247,14 +247,13 @@ TEST_F(PrelistenOnJack, AMissingFileLeavesEitherPrelistenEmptyAndIsReported)
     auto movieSong = New<Song>();
     movieSong->path(New<platform::FolderItem>(moviePath)->URLPath());
     const Ref<plit> movie = New<plit>(movieSong);
-    const std::int64_t shown = FileBrowserModule::viewVideoCount;
     for (const auto& [setting, play] : {std::pair{1, false}, {0, true}}) {
         Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), setting);
         EXPECT_FALSE(maw::LoadTrackPreview(movie, play)) << setting;
         EXPECT_FALSE(maw::PreviewPlayer->HasContent()) << setting;
         EXPECT_FALSE(mawra::PreviewItem) << setting;
     }
-    EXPECT_EQ(FileBrowserModule::viewVideoCount, shown);
+    EXPECT_TRUE(FileBrowserModule::videowin.isEmpty()) << "no video window for it";
     Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
     filemod::fileExtensionsMov = movies;
 }

@@ -25,6 +25,7 @@
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/sourcesext.h"
 #include "tests/support/mawrequests.h"
+#include "tests/support/moviefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,10 +76,9 @@ protected:
         amo::CueChannelAssignment = saved.channels[1];
         mawra::pla = saved.decks;
         app().launcheddone = saved.launched;
+        for (const Ref<compvidwin>& window : FileBrowserModule::videowin)
+            window->hide();
         FileBrowserModule::videowin.clear();
-        FileBrowserModule::videowinPlayer = nullptr;
-        FileBrowserModule::viewVideoFile = nullptr;
-        FileBrowserModule::viewVideoEntry = nullptr;
         picwin::openimageFile = nullptr;
         if (picwin::window)
             picwin::window->hide();
@@ -263,6 +263,7 @@ TEST_F(PrelistenRules, MoviesAndPicturesAreShownInsteadOfLoaded)
     filemod::fileExtensionsImage = {QStringLiteral("jpg")};
     app().launcheddone = true;
     const Ref<plit> movie = fileEntry(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(moviefiles::movie(QDir::homePath() + QStringLiteral("/clip.mp4"), {"color=c=red:s=64x48:d=0.2"}));
     const Ref<plit> picture = fileEntry(QStringLiteral("photo.jpg"));
     struct Case {
         const char* name;
@@ -278,7 +279,6 @@ TEST_F(PrelistenRules, MoviesAndPicturesAreShownInsteadOfLoaded)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), c.setting);
-        const std::int64_t videos = FileBrowserModule::viewVideoCount;
         const std::int64_t pictures = picwin::openimageCount;
         main->forewindowset = nullptr;
         main->forewindowset_ticks = 0;
@@ -286,10 +286,16 @@ TEST_F(PrelistenRules, MoviesAndPicturesAreShownInsteadOfLoaded)
         EXPECT_EQ(maw::LoadTrackPreview(c.entry, c.play), c.shown);
         EXPECT_FALSE(mawra::PreviewItem);
         EXPECT_FALSE(maw::PreviewPlayer->HasContent());
-        EXPECT_EQ(FileBrowserModule::viewVideoCount - videos, c.videos);
+        EXPECT_EQ(FileBrowserModule::videowin.size(), c.videos);
         EXPECT_EQ(picwin::openimageCount - pictures, c.images);
-        if (c.videos)
-            EXPECT_EQ(FileBrowserModule::viewVideoEntry, c.entry);
+        if (c.videos) {
+            const Ref<compvidwin> window = FileBrowserModule::videowin.first();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->entry, c.entry);
+            EXPECT_TRUE(window->mp->Movie);
+            window->hide();
+            FileBrowserModule::videowin.clear();
+        }
         if (c.images) {
             ASSERT_TRUE(picwin::window);
             EXPECT_TRUE(picwin::window->isVisible());
@@ -307,10 +313,10 @@ TEST_F(PrelistenRules, MoviesAndPicturesAreShownInsteadOfLoaded)
 
 TEST_F(PrelistenRules, AnOpenVideoWindowTakesTheListPrelistensPlayRequest)
 {
-    QWidget video;
-    auto movie = New<movp>();
-    FileBrowserModule::videowin = {QPointer<QWidget>(&video)};
-    FileBrowserModule::videowinPlayer = movie;
+    auto window = New<compvidwin>();
+    compvidwin& video = *window;
+    const Ref<movp> movie = video.mp;
+    FileBrowserModule::videowin = {window};
     mawra::pLastPreview = mawra::editorplayer;
     mawra::LastPreviewWasSubValue = true;
 

@@ -37,6 +37,11 @@
 #include "ui/library/singlefilebrowserwin.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
+#include "model/lists/playlistkinds.h"
+#include "platform/folderitem.h"
+#include "ui/library/filebrowsermodule.h"
+#include "ui/library/video/compvidwin.h"
+#include "tests/support/moviefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -402,6 +407,60 @@ TEST_F(DocumentsInTheProgram, OpeningADocumentWithAMissingFileOpensTheRelocateWi
     EXPECT_EQ(document->list->itemvalue[1]->Path(), moved);
     EXPECT_EQ(shownView(), document->listvie) << "the main list shows the document";
     FileBrowserModule::SetChooser({});
+}
+
+} // namespace
+
+namespace {
+
+// A movie entry of the library list prelistened in the program (with "file
+// video file viewing" on) opens the video window with its first frame
+// instead of loading the prelisten player; the prelisten play command then
+// plays and stops the movie, and Escape closes the window.
+TEST_F(DocumentsInTheProgram, PrelistenOfAMovieOpensTheVideoWindowAndEscapeClosesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(moviefiles::movie(path, {"color=c=red:s=160x90:d=2"}));
+    auto song = platform::New<Song>();
+    song->titlevalue = QStringLiteral("Clip");
+    song->path(platform::New<platform::FolderItem>(path)->URLPath());
+    auto playlist = Module2::NewEditPlaylist();
+    playlist->itemvalue.append(platform::New<plit>(song));
+    const Ref<songListsc> library = mawra::tlist;
+    const auto held = library->lockload[0];
+    library->lockload[0] = 0;
+    library->LoadPlaylist(platform::New<plitlivie>(playlist), -1);
+    library->lockload[0] = held;
+    library->listn(false, 0);
+    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
+
+    maw::PlayPreview(0);
+    ASSERT_EQ(FileBrowserModule::videowin.size(), 1) << "no video window";
+    const Ref<compvidwin> window = FileBrowserModule::videowin.first();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->entry->oso, song);
+    EXPECT_FALSE(mawra::PreviewItem) << "nothing loaded into the prelisten player";
+    QTest::qWait(60);
+    const QImage shown = window->grab().toImage();
+    guitest::saveScreen(grabs, QStringLiteral("video-window-prelisten"), shown);
+    const QColor middle = shown.pixelColor(window->pictureRect().center());
+    EXPECT_TRUE(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60) << "the movie's first frame";
+
+    maw::PlayPreview(0);
+    EXPECT_TRUE(window->mp->playing) << "the prelisten play command plays the movie";
+    maw::PlayPreview(0);
+    EXPECT_FALSE(window->mp->playing) << "and stops it";
+
+    QTest::keyClick(view(), Qt::Key_Escape);
+    ASSERT_TRUE(guitest::waitUntil([&] { return !window->isVisible(); })) << "Escape did not close it";
+    EXPECT_FALSE(window->mp->Movie);
+    FileBrowserModule::videowin.clear();
+    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
+    library->lockload[0] = 0;
+    library->LoadPlaylist(platform::New<plitlivie>(Module2::NewEditPlaylist()), -1);
+    library->lockload[0] = held;
 }
 
 } // namespace

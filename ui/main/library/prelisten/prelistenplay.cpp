@@ -16,6 +16,7 @@
 #include "ui/decks/deckviews.h"
 #include "ui/library/filebrowsermodule.h"
 #include "ui/library/librarycontainer.h"
+#include "ui/library/video/compvidwin.h"
 #include "base/values/tabclass.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
@@ -45,7 +46,7 @@ bool otherSong(const Ref<plit>& a, const Ref<plit>& b) { return a->oso.get() != 
 // The first video window is open and shown.
 bool videoShown()
 {
-    const QList<QPointer<QWidget>>& windows = FileBrowserModule::videowin;
+    const QList<Ref<compvidwin>>& windows = FileBrowserModule::videowin;
     return !windows.isEmpty() && windows.first() && windows.first()->isVisible();
 }
 
@@ -81,7 +82,7 @@ bool maw::PreviewPlayer_overridePlay(const Ref<ppla>&)
 void maw::PlayPreview(std::int64_t mode)
 {
     if (videoShown()) {
-        FileBrowserModule::videowinPlayer->Playpause();
+        FileBrowserModule::videowin.first()->mp->Playpause();
         return;
     }
     ppla& player = *PreviewPlayer;
