@@ -272,6 +272,8 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
 {
     screen(1440, 900);
     const Ref<TabClass> savedTab = Globals::ctab;
+    const QList<Ref<TabClass>> savedTabs = Globals::MainTabs;
+    const std::int64_t savedIndex = Globals::Currenttabval;
     struct Case {
         const char* what;
         std::array<bool, 3> shown;
@@ -290,6 +292,9 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
         Globals::ctab->PlacementIndexval = {0, 1, 2};
         if (!c.shown[0])
             Globals::ctab->PlacementIndexval = {1, 2, 0};
+        // The editor edits the main tabs, from the current one.
+        Globals::MainTabs = {Globals::ctab};
+        Globals::Currenttabval = 0;
         TabWin* editor = TabWin::Editor();
         ASSERT_TRUE(editor);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
@@ -332,4 +337,6 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
         EXPECT_EQ(TabWin::current(), nullptr);
     }
     Globals::ctab = savedTab;
+    Globals::MainTabs = savedTabs;
+    Globals::Currenttabval = savedIndex;
 }
