@@ -17,6 +17,7 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/lists/plistertsyd.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/tabs/tabdesignclass.h"
@@ -53,11 +54,12 @@ Ref<labelsc> tabCaption(const QString& text, std::int64_t width)
 
 Ref<plistertsyd> tabListHost(const QString& name)
 {
-    auto view = New<plistertsyd>();
+    auto view = New<tabwinparts::DragHost>();
     view->s_name = name;
     view->HScrollBar = nullptr;
     view->UseHorizontalScrollbar = false;
     view->AccepMouseWheel = true;
+    view->s_AcceptDragAndDrop = true;
     view->s_AcceptFocus = true;
     return view;
 }

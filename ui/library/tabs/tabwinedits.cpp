@@ -195,8 +195,8 @@ void TabWin::TabList_DropObject(const Ref<InternalDragItem>& item)
         TabList->listn(true, to);
     }
     TabList->ShowDropRow = false;
-    if (TabList->owner)
-        TabList->owner->SetFocusUp();
+    if (const Ref<plistertsyd> host = TabList->owner.Get())
+        host->SetFocusUp();
     TabList->Draw(-1);
 }
 

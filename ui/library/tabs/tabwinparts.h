@@ -6,6 +6,7 @@
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/dialogs/dialogparts.h"
+#include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/library/tabs/devicetablists.h"
@@ -50,6 +51,11 @@ public:
     }
     bool ShowDragreorderLine() override { return bool(accepts); }
 
+    // The row under the pointer where a drag came in, for a drop that comes
+    // before any DragOver (a drop row left from an earlier drag would put
+    // the entry elsewhere).
+    void enteredAt(std::int64_t y) { DropRow = DropRowFromY(y); }
+
     bool takes(const platform::Ref<InternalDragItem>& item) const { return item && accepts && accepts(item->Origin); }
 
     std::function<bool(const platform::Ref<InternalDragItem>&, std::int64_t)> startDrag;
@@ -57,6 +63,17 @@ public:
     std::function<bool(const QString&)> accepts;
     std::function<void(const platform::Ref<InternalDragItem>&)> dropped;
     bool redrawOnEnter = false;
+};
+
+// The host of a DragList: a drag coming in tells the list where.
+class DragHost : public plistertsyd {
+public:
+    void DragEnter(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override
+    {
+        if (auto* list = dynamic_cast<DragList*>(Item.get()))
+            list->enteredAt(y);
+        plistertsyd::DragEnter(x, y, item);
+    }
 };
 
 // A check box that tells the editor of every change, with its index in its

@@ -14,6 +14,7 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/windows/dwindowbar.h"
@@ -122,9 +123,6 @@ TEST_F(TabEditor, ControlsStandWhereTheLayoutPutsThem)
         {"Done", w.DoneButton, 648, 678, 142, 22},
         {"Apply", w.ApplyButton, 490, 678, 142, 22},
         {"Defaults", w.Defaultsb, 10, 678, 142, 22},
-        {"tab list", w.TabListView, 10, 27, 254, 333},
-        {"not shown", w.AvailableListView, 278, 77, 246, 283},
-        {"shown", w.ShownListView, 540, 77, 246, 283},
         {"plus", w.plusbutton, 10, 373, 52, 22},
         {"minus", w.minusbutton, 70, 373, 52, 22},
         {"name field", w.NameField, 348, 27, 400, 19},
@@ -144,6 +142,22 @@ TEST_F(TabEditor, ControlsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(c.control->topp, c.top);
         EXPECT_EQ(c.control->wid, c.width);
         EXPECT_EQ(c.control->hei, c.height);
+    }
+    // The list hosts, their scroll bars at their right edges.
+    struct ListCase {
+        const char* what;
+        Ref<plistertsyd> view;
+        std::int64_t left, top, width, height;
+    };
+    for (const ListCase& c : {ListCase{"tab list", w.TabListView, 10, 27, 254, 333},
+                              ListCase{"not shown", w.AvailableListView, 278, 77, 246, 283},
+                              ListCase{"shown", w.ShownListView, 540, 77, 246, 283}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.view->ScrollBar);
+        EXPECT_EQ(c.view->lef, c.left);
+        EXPECT_EQ(c.view->topp, c.top);
+        EXPECT_EQ(c.view->ScrollBar->lef + c.view->ScrollBar->wid, c.left + c.width);
+        EXPECT_EQ(c.view->hei, c.height);
     }
     // The option boxes take their captions' widths, on the design height.
     EXPECT_EQ(w.optsbox[0]->Text, "Library Area X2 W");
@@ -181,7 +195,7 @@ TEST_F(TabEditor, OpeningLoadsTheCurrentTabAndLoadingWritesNothing)
         EXPECT_EQ(w.AvailableNames, sorted);
         EXPECT_EQ(w.ShownList->ListCount(), 1);
         EXPECT_EQ(w.TabDesign()->Tabval, Globals::MainTabs[1]);
-        EXPECT_FALSE(w.NameField->s_disabled());
+        EXPECT_FALSE(w.NameField->s_disabledget);
         // "Tabs..." again reaches the open editor without building it again.
         EXPECT_EQ(TabWin::Editor(), &w);
         EXPECT_EQ(w.deviceplacementPopup->Count(), 4);
@@ -196,7 +210,7 @@ TEST_F(TabEditor, OpeningLoadsTheCurrentTabAndLoadingWritesNothing)
         EXPECT_EQ(w.ShownList->ListCount(), 0);
         for (const Ref<sc>& c : {Ref<sc>(w.NameField), Ref<sc>(w.SourcesBox), Ref<sc>(w.optsbox[1]),
                                  Ref<sc>(w.deviceplacementPopup), Ref<sc>(w.ShownListView)})
-            EXPECT_TRUE(c->s_disabled()) << c->s_name.toStdString();
+            EXPECT_TRUE(c->s_disabledget) << c->s_name.toStdString();
         w.close();
         QTest::qWait(1);
     }
@@ -303,10 +317,14 @@ TEST_F(TabEditor, TheNameFieldRenamesTheChosenTab)
 {
     TabWin& w = open({"Main", "Mixing"}, 1);
     click(w.NameField);
+    keys.command = true;
     QTest::keyClick(canvas(), Qt::Key_A, Qt::ControlModifier);
+    keys.command = false;
     QTest::keyClicks(canvas(), QStringLiteral("Live"));
     EXPECT_EQ(Globals::MainTabs[1]->Name, "Live");
+    keys.command = true;
     QTest::keyClick(canvas(), Qt::Key_A, Qt::ControlModifier);
+    keys.command = false;
     QTest::keyClick(canvas(), Qt::Key_Backspace);
     EXPECT_EQ(Globals::MainTabs[1]->Name, "");
     EXPECT_EQ(Globals::MainTabs[0]->Name, "Main");
@@ -410,9 +428,12 @@ TEST_F(TabEditor, APanelDraggedOntoShownJoinsTheTab)
     EXPECT_FALSE(w.AvailableNames.contains(panel));
     EXPECT_FALSE(w.ShownList->ShowDropRow) << "the line goes with the drop";
 
-    clickAt(w, rowPoint(w.ShownListView, 0, 16).x(), rowPoint(w.ShownListView, 0, 16).y());
-    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, rowPoint(w.ShownListView, 0, 16));
-    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, rowPoint(w.ShownListView, 0, 16));
+    const QPoint first = rowPoint(w.ShownListView, 0, 16);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, first);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, first);
+    }
+    clock.advanceTicks(60);
     EXPECT_EQ(t->Shown, (QList<QString>{"Mixer"}));
     EXPECT_TRUE(w.AvailableNames.contains(panel));
 }
