@@ -15,6 +15,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/progrophics.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windowmod.h"
 #include "base/values/tabclass.h"
 #include "ui/library/tabs/tabdesignclass.h"
@@ -271,6 +272,8 @@ TEST_F(Preview, APressInABoxRaisesItsIndexAndPoint)
 TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
 {
     screen(1440, 900);
+    // The editor's lists draw the skin's scroll bars.
+    imageModul::UpdateSkin();
     const Ref<TabClass> savedTab = Globals::ctab;
     const QList<Ref<TabClass>> savedTabs = Globals::MainTabs;
     const std::int64_t savedIndex = Globals::Currenttabval;

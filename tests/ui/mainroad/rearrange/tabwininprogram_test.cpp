@@ -69,8 +69,17 @@ TEST_F(TabEditorInTheProgram, ANewTabEditedThereShowsInTheMainStripAfterDone)
     EXPECT_EQ(editor->CurrentTab(), added);
     const qsizetype mixer = editor->AvailableNames.indexOf(QStringLiteral("Mixer"));
     ASSERT_GE(mixer, 0);
-    ASSERT_LT(mixer * 16, editor->AvailableListView->hei - 16) << "the row is in view";
-    drag(canvas, rowPoint(editor->AvailableListView, mixer), rowPoint(editor->ShownListView, 0));
+    // Scrolled by the wheel until its row is in view.
+    const QPoint over = rowPoint(editor->AvailableListView, 3);
+    for (int i = 0; i < 20 && mixer - editor->AvailableList->ScrollPosition() > 10; ++i) {
+        QWheelEvent wheel(over, canvas->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &wheel);
+        QTest::qWait(20);
+    }
+    const std::int64_t row = mixer - editor->AvailableList->ScrollPosition();
+    ASSERT_TRUE(row >= 0 && row <= 10) << "the row is in view";
+    drag(canvas, rowPoint(editor->AvailableListView, row), rowPoint(editor->ShownListView, 0));
     EXPECT_EQ(added->Shown, (QList<QString>{"Mixer"}));
     EXPECT_FALSE(editor->AvailableNames.contains(QStringLiteral("Mixer")));
 
