@@ -270,9 +270,11 @@ TEST_F(TabEditor, DoneMakesRepeatedNamesUnique)
     ASSERT_EQ(scripted.actions.size(), 1);
     EXPECT_EQ(scripted.actions[0].Value[0].IntegerValue(), 2);
     EXPECT_EQ(TabWin::current(), &w);
+    scripted.actions.clear();
     key(w, Qt::Key_Return);
     QTest::qWait(1);
     EXPECT_FALSE(TabWin::current());
+    EXPECT_EQ(scripted.actions.size(), 1) << "one Done for one key";
 }
 
 // "+" appends "New Tab" and chooses it; "-" removes the chosen tab and
