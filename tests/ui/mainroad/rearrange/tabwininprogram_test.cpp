@@ -1,7 +1,8 @@
 // The tab layout editor in the started program: "Tabs..." from the Edit
 // menu opens it on the main window's current tab; "+" adds a tab, "Mixer"
 // is dragged from "Not Shown" onto "Shown", the name field renames it, and
-// "Done" puts the tab into the main window's tab strip.
+// "Done" puts the tab into the main window's tab strip. "Defaults" offers
+// the bundle's factory sets.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/globals/globalobjects.h"
@@ -10,6 +11,7 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/lists/plistertsyd.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/library/tabs/tabwinparts.h"
@@ -89,6 +91,15 @@ TEST_F(TabEditorInTheProgram, ANewTabEditedThereShowsInTheMainStripAfterDone)
     EXPECT_EQ(added->Name, "Mixdown");
     QTest::qWait(100);
     guitest::saveScreen(QStringLiteral("ui-rearrange-tabs"), QStringLiteral("tabwin-program"), editor->grab().toImage());
+
+    // The factory sets of the bundle hold only the default one, which
+    // "Restore Default Tabs" reads: the menu lists no further set.
+    clickOn(canvas, editor->Defaultsb);
+    const Ref<DMenu> defaults = editor->Main()->CurrentMenu;
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->ItemTexts(), (QStringList{"Restore Default Tabs", "-", "Empty"}));
+    editor->Main()->StopMenu(false, true);
+    EXPECT_EQ(Globals::MainTabs.last(), added) << "a cancelled menu changes no tab";
 
     clickOn(canvas, editor->DoneButton);
     ASSERT_TRUE(guitest::waitUntil([] { return TabWin::current() == nullptr; })) << "Done closes the editor";
