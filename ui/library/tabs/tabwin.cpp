@@ -82,7 +82,7 @@ void tabSetUpList(plistertsyd& view, plister& list, std::int64_t rowHeight, std:
     list.DefaultFont = QStringLiteral("System");
 }
 
-Ref<tabwinparts::Popup> placementPopup(const QString& name)
+Ref<tabwinparts::Popup> tabPlacementPopup(const QString& name)
 {
     auto popup = New<tabwinparts::Popup>();
     popup->s_name = name;
@@ -245,8 +245,8 @@ void TabWin::makeControls()
     deviceplacementcaption = tabCaption(QStringLiteral("Device Placement"), 250);
     Nexttodevicescaption = tabCaption(QStringLiteral("Next to Devices"), 240);
 
-    deviceplacementPopup = placementPopup(QStringLiteral("deviceplacementPopup"));
-    nexttodevicespopup = placementPopup(QStringLiteral("nexttodevicespopup"));
+    deviceplacementPopup = tabPlacementPopup(QStringLiteral("deviceplacementPopup"));
+    nexttodevicespopup = tabPlacementPopup(QStringLiteral("nexttodevicespopup"));
     const auto popupMenu = [this](tabwinparts::Popup& popup, const QString& menuName) {
         popup.showMenu = [this, &popup, menuName](std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
             if (!menu)

@@ -41,7 +41,7 @@ bool tabAreaShown(const TabClass& tab, std::int64_t kind)
     return kind == 1 ? tab.showlibraryval : kind == 2 ? tab.Showplaylistval : tab.ShowSourcesVal;
 }
 
-bool originIs(const Ref<InternalDragItem>& item, const char* origin)
+bool tabDragFrom(const Ref<InternalDragItem>& item, const char* origin)
 {
     return item && platform::TextEquals(item->Origin, QString::fromLatin1(origin));
 }
@@ -177,7 +177,7 @@ void TabWin::Defaultsb_MenuSelectionev(const Ref<DMenu>& menu)
 void TabWin::TabList_DropObject(const Ref<InternalDragItem>& item)
 {
     const std::int64_t drop = TabList->DropRow;
-    if (!originIs(item, "tablist") || item->intvalue.empty())
+    if (!tabDragFrom(item, "tablist") || item->intvalue.empty())
         return;
     const std::int64_t m = item->intvalue[0];
     // A drop row left from another drag may lie outside the list.
@@ -210,13 +210,13 @@ void TabWin::ShownList_DropObject(const Ref<InternalDragItem>& item)
     QList<QString>& shown = tab->Shown;
     if (drop < 0 || drop > shown.size())
         return;
-    if (originIs(item, "availablelist")) {
+    if (tabDragFrom(item, "availablelist")) {
         if (u < 0 || u >= AvailableNames.size())
             return;
         shown.insert(drop, AvailableNames[u]);
         LoadAvailable();
         LoadShown();
-    } else if (originIs(item, "shownlist")) {
+    } else if (tabDragFrom(item, "shownlist")) {
         if (u < 0 || u >= shown.size() || u == drop)
             return;
         const QString name = shown.takeAt(u);
@@ -230,7 +230,7 @@ void TabWin::ShownList_DropObject(const Ref<InternalDragItem>& item)
 void TabWin::AvailableList_DropObject(const Ref<InternalDragItem>& item)
 {
     const Ref<TabClass> tab = CurrentTab();
-    if (!tab || !originIs(item, "shownlist") || item->intvalue.empty())
+    if (!tab || !tabDragFrom(item, "shownlist") || item->intvalue.empty())
         return;
     const std::int64_t u = item->intvalue[0];
     if (u < 0 || u >= tab->Shown.size())
