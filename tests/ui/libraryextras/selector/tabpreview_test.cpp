@@ -15,6 +15,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skin/progrophics.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/windowmod.h"
 #include "base/values/tabclass.h"
 #include "ui/library/tabs/tabdesignclass.h"
@@ -271,7 +272,11 @@ TEST_F(Preview, APressInABoxRaisesItsIndexAndPoint)
 TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
 {
     screen(1440, 900);
+    // The editor's lists draw the skin's scroll bars.
+    imageModul::UpdateSkin();
     const Ref<TabClass> savedTab = Globals::ctab;
+    const QList<Ref<TabClass>> savedTabs = Globals::MainTabs;
+    const std::int64_t savedIndex = Globals::Currenttabval;
     struct Case {
         const char* what;
         std::array<bool, 3> shown;
@@ -290,6 +295,9 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
         Globals::ctab->PlacementIndexval = {0, 1, 2};
         if (!c.shown[0])
             Globals::ctab->PlacementIndexval = {1, 2, 0};
+        // The editor edits the main tabs, from the current one.
+        Globals::MainTabs = {Globals::ctab};
+        Globals::Currenttabval = 0;
         TabWin* editor = TabWin::Editor();
         ASSERT_TRUE(editor);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
@@ -332,4 +340,6 @@ TEST_F(Preview, TheEditorOffersTheShownAreasForThePressedBox)
         EXPECT_EQ(TabWin::current(), nullptr);
     }
     Globals::ctab = savedTab;
+    Globals::MainTabs = savedTabs;
+    Globals::Currenttabval = savedIndex;
 }
