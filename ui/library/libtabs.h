@@ -25,5 +25,5 @@ public:
         return showcontextualmenu(x, y, xtotabindex(x));
     }
     // The choice of that menu; any other menu is ignored.
-    void MenuSelectionev(const platform::Ref<DMenu>& menu);
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
 };

@@ -89,7 +89,7 @@ void DeviceTabWin::TabList_DropObject(const InternalDragItem& item)
         TabList->listn(true, target);
     }
     TabList->ShowDropRow = false;
-    if (const Ref<plistertsyd> host = TabList->host())
+    if (const Ref<plistertsyd> host = TabList->owner.Get())
         host->SetFocusUp();
     TabList->Draw(-1);
 }
