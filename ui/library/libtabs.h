@@ -19,10 +19,11 @@ public:
     // the tab, on the main window's canvas at x, y, unless the strip holds
     // one tab or none. Always consumes the click.
     bool showcontextualmenu(std::int64_t x, std::int64_t y, std::int64_t tabIndex);
-    // A secondary press on the strip: the menu for the tab under x.
+    // A secondary press at x, y in the strip: the menu for the tab under x,
+    // where the press was on the canvas.
     bool showcontextualmenu(std::int64_t x, std::int64_t y) override
     {
-        return showcontextualmenu(x, y, xtotabindex(x));
+        return showcontextualmenu(RealLeftout() + x, RealTopout() + y, xtotabindex(x));
     }
     // The choice of that menu; any other menu is ignored.
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;

@@ -322,6 +322,8 @@ TEST_F(DrawnLibraryTabs, PressesHitTheTabsTheirClearButtonsAndThePlusButtonAsDra
     ASSERT_TRUE(canvas->CurrentMenu);
     EXPECT_EQ(canvas->CurrentMenu->name, "libtabs menu");
     EXPECT_EQ(canvas->CurrentMenu->extra.IntegerValue(), 1);
+    EXPECT_EQ(canvas->CurrentMenu->left, tabs->TabLeft[1] + 3) << "where the press was on the canvas";
+    EXPECT_GE(canvas->CurrentMenu->top, tabs->topp);
     EXPECT_EQ(tabs->Currenttab, 2) << "the menu's press selects nothing";
 }
 
