@@ -19,6 +19,12 @@ public:
     // the tab, on the main window's canvas at x, y, unless the strip holds
     // one tab or none. Always consumes the click.
     bool showcontextualmenu(std::int64_t x, std::int64_t y, std::int64_t tabIndex);
+    // A secondary press at x, y in the strip: the menu for the tab under x,
+    // where the press was on the canvas.
+    bool showcontextualmenu(std::int64_t x, std::int64_t y) override
+    {
+        return showcontextualmenu(RealLeftout() + x, RealTopout() + y, xtotabindex(x));
+    }
     // The choice of that menu; any other menu is ignored.
-    void MenuSelectionev(const platform::Ref<DMenu>& menu);
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
 };

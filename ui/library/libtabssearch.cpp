@@ -16,6 +16,18 @@ void ptabviesc::SaveNow()
 
 void ptabviesc::AddTab(std::int64_t mode, const Ref<plitlivie>& view)
 {
+    if (!OKToSave())
+        return;
+    // The plus button: a copy of the current tab's stored view (not of what
+    // the list shows) opens after it; the list's state goes into the tab left.
+    if (mode == 0) {
+        if (Currenttab < 0 || Currenttab >= tcon.size() || !tcon[qsizetype(Currenttab)])
+            return;
+        tcon.insert(qsizetype(Currenttab) + 1, tcon[qsizetype(Currenttab)]->Duplicate());
+        ChangeTab(Currenttab + 1, false, false);
+        Draw(nullptr, false, false);
+        return;
+    }
     if (mode != 1 || !view)
         return;
     // The nearest equal tab; scanning in tab order keeps the first of two

@@ -3,16 +3,18 @@
 
 #include "platform/ref.h"
 #include "model/lists/plitlivie.h"
+#include "ui/kit/controls/sc.h"
 
 #include <QList>
 
 #include <cstdint>
 
+class GrophicsCustom;
 class Pocture;
 class plitli;
 class songListsc;
 
-class ptabviesc : public platform::Object {
+class ptabviesc : public sc {
 public:
     void ADd(const platform::Ref<plitlivie>& view) { tcon.append(view); }
     // Readies the strip: without a tab, the view its list shows becomes the
@@ -24,9 +26,6 @@ public:
 
     // The song list the tabs load their playlist views into.
     platform::Ref<songListsc> lister;
-    // The strip's height in the library box; the main window's layout pass
-    // sets it from the library tab text size.
-    std::int64_t hei = 0;
     // One playlist view per tab, in tab order.
     QList<platform::Ref<plitlivie>> tcon;
     // The tab pieces and buttons drawn from the skin, kept between paints;
@@ -36,6 +35,48 @@ public:
     platform::Ref<Pocture> StoredRight;
     platform::Ref<Pocture> ClearButton;
     platform::Ref<Pocture> PlusButton;
+
+    // ---- Drawing (ui/library/libtabsdrawing.cpp) --------------------------
+    // Draws on every pass: the labels depend on the views' names.
+    bool ContentChanged() override { return true; }
+    // The labels at full length, shortened until the tabs fit, then drawn.
+    void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
+    // One tab-body piece, 16 wide and hei high: 0 the left, 2 the right,
+    // any other part the middle.
+    platform::Ref<Pocture> Create(std::int64_t part);
+    void CreateClearButton();
+    // Lays the tabs out; mode 0 also draws them and answers 0, mode 1 answers
+    // -1 as soon as the tabs so far no longer fit, any other mode the spare
+    // width (possibly negative).
+    std::int64_t Drawer(const platform::Ref<GrophicsCustom>& g, std::int64_t mode);
+    // Mode 1 rebuilds the labels from the views; any other mode cuts one
+    // character off the widest label longer than 4 characters (1), or
+    // answers 0 when none can be cut.
+    std::int64_t ReduceStrLen(std::int64_t mode);
+    // The labels as drawn and their measured widths, one per tab.
+    QList<QString> natem;
+    QList<std::int64_t> nateml;
+    // The layout of the last drawing: per tab its left edge (-1000 when not
+    // drawn), width (-1) and clear button's left edge from the tab's (-1000).
+    QList<std::int64_t> TabLeft;
+    QList<std::int64_t> TabWidth;
+    QList<std::int64_t> TabClearLeft;
+    double last_scaling = 0;
+    platform::Ref<GrophicsCustom> dg1;
+
+    // ---- Presses and drags (ui/library/libtabspresses.cpp) ----------------
+    // A press on a tab's clear button closes it, on a tab makes it current,
+    // on the plus button adds a tab; a secondary press goes to
+    // showcontextualmenu first.
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    // A drag held over a tab makes it current.
+    bool DragOver(std::int64_t x, std::int64_t y, const platform::Ref<InternalDragItem>& item) override;
+    // Empties the cached pieces so the next drawing builds them from the skin.
+    void Open() override;
+    // The tab under x as last drawn; -1 over the plus button; else 0.
+    std::int64_t xtotabindex(std::int64_t x) const;
+    // The secondary press at x, y in the strip; true when it is taken.
+    virtual bool showcontextualmenu(std::int64_t x, std::int64_t y);
 
     // ---- Switching and closing tabs (ui/library/libtabs.cpp) --------------
     // The current tab; -1 without tabs.
@@ -85,7 +126,9 @@ public:
     // the nearest such tab to the current one becomes current, the first of
     // two at the same distance; otherwise the view goes in as a new tab after
     // the current one and becomes current. Nothing is loaded or redrawn.
-    // Other modes change nothing.
+    // Mode 0 (the plus button) opens a copy of the current tab's stored view
+    // after it and loads it. Other modes change nothing; nothing at all
+    // unless OKToSave agrees.
     void AddTab(std::int64_t mode, const platform::Ref<plitlivie>& view);
     // With 0 the last closed tab is forgotten.
     void ClearSet(std::int64_t flag);

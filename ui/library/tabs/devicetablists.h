@@ -3,6 +3,7 @@
 // hears of, the pop-up of the two panels and the name field.
 #pragma once
 
+#include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/lists/plister.h"
@@ -49,9 +50,58 @@ public:
         if (const auto hook = doubleClicked)
             hook(listn());
     }
+    // A drag out of a row: the editor fills the item and says whether the
+    // drag starts.
+    bool DragRow(const platform::Ref<InternalDragItem>& item, std::int64_t row) override
+    {
+        const auto hook = dragStarted;
+        return hook && item && hook(*item, row);
+    }
+    // A list that takes drops shows the drop line for the drags it takes,
+    // before the row under the pointer (the row count below the last row).
+    void DragEnter(const platform::Ref<InternalDragItem>& item) override
+    {
+        ShowDropRow = takes(item);
+        if (redrawOnEnter)
+            Draw(-1);
+    }
+    void DragOver(std::int64_t, std::int64_t y, const platform::Ref<InternalDragItem>& item) override
+    {
+        if (!accepts)
+            return;
+        ShowDropRow = takes(item);
+        DropRow = DropRowFromY(y);
+        Draw(-1);
+    }
+    void DragExit(const platform::Ref<InternalDragItem>&) override
+    {
+        if (!accepts)
+            return;
+        ShowDropRow = false;
+        Draw(-1);
+    }
+    void DropObject(const platform::Ref<InternalDragItem>& item) override
+    {
+        if (const auto hook = dropped; hook && item && !item->intvalue.empty())
+            hook(*item);
+    }
+    bool ShowDragreorderLine() override { return bool(accepts); }
+
     std::function<QString(std::int64_t)> rowText;
     std::function<void(std::int64_t)> changed;
     std::function<void(std::int64_t)> doubleClicked;
+    std::function<bool(InternalDragItem&, std::int64_t)> dragStarted;
+    // The drag origins whose drop line this list shows; none: no line.
+    std::function<bool(const QString&)> accepts;
+    std::function<void(const InternalDragItem&)> dropped;
+    bool redrawOnEnter = false;
+
+private:
+    bool takes(const platform::Ref<InternalDragItem>& item) const
+    {
+        const auto hook = accepts;
+        return hook && item && hook(item->Origin);
+    }
 };
 
 // The pop-up of the two panels: a choice goes to the editor.

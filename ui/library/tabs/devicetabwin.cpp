@@ -150,6 +150,8 @@ DeviceTabWin::DeviceTabWin()
         LoadShown();
     };
 
+    bindDrags();
+
     DoneButton = New<dialogparts::Button>(QStringLiteral("Done"), 142, 22);
     DoneButton->onUp = [this] { Done(); };
     Bar = New<DWindowBar>();

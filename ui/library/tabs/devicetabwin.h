@@ -21,6 +21,7 @@
 #include <memory>
 
 class DWindowBar;
+class InternalDragItem;
 class TabClass;
 class editfieldsc;
 class labelsc;
@@ -103,6 +104,13 @@ public:
     windowm* window() const;
 
 private:
+    // The lists' drags and drops (devicetabdrags.cpp): sub-tabs reorder (a
+    // copy with Option held), panels move between "Not Shown" and "Shown"
+    // and reorder within "Shown".
+    void bindDrags();
+    void TabList_DropObject(const InternalDragItem& item);
+    void AvailableList_DropObject(const InternalDragItem& item);
+    void ShownList_DropObject(const InternalDragItem& item);
     void Main_adders();
     void close();
     void teardown();
