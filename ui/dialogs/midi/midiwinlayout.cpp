@@ -91,6 +91,19 @@ Ref<platform::Timer> midiTimer(MidiWin* window, int period, void (MidiWin::*acti
     return made;
 }
 
+// A list host that hands out the window's own scroll bar when asked.
+Ref<midiwinparts::View> midiView(const QString& name, std::int64_t width, std::int64_t height,
+                                 const Ref<plisterScrollBarsc>& bar)
+{
+    auto made = New<midiwinparts::View>();
+    made->s_name = name;
+    made->wid = width;
+    made->hei = height;
+    made->ScrollBar = nullptr;
+    made->bar = bar;
+    return made;
+}
+
 } // namespace
 
 void MidiWin::_CreateControls0()
@@ -102,17 +115,6 @@ void MidiWin::_CreateControls0()
         made->wid = width;
         made->hei = 22;
         OnClick(made, std::move(handler));
-        return made;
-    };
-    const auto view = [](const QString& name, std::int64_t width, std::int64_t height,
-                         const Ref<plisterScrollBarsc>& bar) {
-        auto made = New<midiwinparts::View>();
-        made->s_name = name;
-        made->wid = width;
-        made->hei = height;
-        // The window's own bar, handed to the host when it asks for one.
-        made->ScrollBar = nullptr;
-        made->bar = bar;
         return made;
     };
 
@@ -127,14 +129,14 @@ void MidiWin::_CreateControls0()
     SelectedInputName = midiLabel(QStringLiteral("SelectedInputName"), QStringLiteral("None"), 250);
     SelectedOutputName = midiLabel(QStringLiteral("SelectedOutputName"), QStringLiteral("None"), 250);
     InputListScrollbar = midiScrollBar(QStringLiteral("InputListScrollbar"), 70);
-    InputListView = view(QStringLiteral("InputListView"), 242, 70, InputListScrollbar);
+    InputListView = midiView(QStringLiteral("InputListView"), 242, 70, InputListScrollbar);
     InputList = New<midiwinparts::List>();
     InputList->text = [this](std::int64_t row, std::int64_t) {
         return row >= 0 && row < InputRow.size() ? InputRow[row] : QString();
     };
     InputList->changed = [this] { InputList_Change(); };
     OutputListScrollbar = midiScrollBar(QStringLiteral("OutputListScrollbar"), 70);
-    OutputListView = view(QStringLiteral("OutputListView"), 242, 70, OutputListScrollbar);
+    OutputListView = midiView(QStringLiteral("OutputListView"), 242, 70, OutputListScrollbar);
     OutputList = New<midiwinparts::List>();
     OutputList->text = [this](std::int64_t row, std::int64_t) {
         return row >= 0 && row < OutputRow.size() ? OutputRow[row] : QString();
@@ -159,7 +161,7 @@ void MidiWin::_CreateControls0()
             midiWinNameChanged(*this);
     };
     ListScrollbar = midiScrollBar(QStringLiteral("ListScrollbar"), 334);
-    ListView = view(QStringLiteral("ListView"), 505, 324, ListScrollbar);
+    ListView = midiView(QStringLiteral("ListView"), 505, 324, ListScrollbar);
     ListView->valuerectset = [this](const QString& name, const QString& text, std::int64_t tag) {
         ListView_valuerectset(name, text, tag);
     };
@@ -205,17 +207,6 @@ void MidiWin::_CreateControls1()
         made->hei = 20;
         return made;
     };
-    const auto view = [](const QString& name, std::int64_t width, std::int64_t height,
-                         const Ref<plisterScrollBarsc>& bar) {
-        auto made = New<midiwinparts::View>();
-        made->s_name = name;
-        made->wid = width;
-        made->hei = height;
-        // The window's own bar, handed to the host when it asks for one.
-        made->ScrollBar = nullptr;
-        made->bar = bar;
-        return made;
-    };
 
     SetLedButton = button(QStringLiteral("SetLedButton"), QStringLiteral("Set LED"), 93, [this] { midiWinSetLed(*this); });
     OptionsButton =
@@ -231,7 +222,7 @@ void MidiWin::_CreateControls1()
     SampleList->text = [this](std::int64_t row, std::int64_t) {
         return row >= 0 && row < samplemessages.size() ? samplemessages[row] : QString();
     };
-    SampleListView = view(QStringLiteral("SampleListView"), 155, 200, SampleListScrollbar);
+    SampleListView = midiView(QStringLiteral("SampleListView"), 155, 200, SampleListScrollbar);
     samplestatic = midiLabel(QStringLiteral("samplestatic"), QStringLiteral("Input Display"), 95);
     clearsamplesbutton = button(QStringLiteral("clearsamplesbutton"), QStringLiteral("Clear"), 72,
                                 [this] { clearsamplesbutton_UpActionValid(); });
@@ -243,7 +234,7 @@ void MidiWin::_CreateControls1()
     Customlist->text = [this](std::int64_t row, std::int64_t column) { return CustomCellText(row, column); };
     Customlist->changed = [this] { CustomInput.clear(); };
     Customlist->keyTyped = [this](const QString& key) { Customlist_KeyDown(key); };
-    CustomListView = view(QStringLiteral("CustomListView"), 250, 232, CustomListScrollbar);
+    CustomListView = midiView(QStringLiteral("CustomListView"), 250, 232, CustomListScrollbar);
     customstatic =
         midiLabel(QStringLiteral("customstatic"), QStringLiteral("Values, select correct input and type"), 270);
     CustomCopyButton = button(QStringLiteral("CustomCopyButton"), QStringLiteral("Copy"), 86,

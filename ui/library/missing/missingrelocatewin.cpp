@@ -2,7 +2,6 @@
 
 #include "app/system/chooserservice.h"
 #include "base/files/paths.h"
-#include "base/values/columnstore.h"
 #include "input/keytests.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
@@ -111,15 +110,7 @@ void MissingRelocateWin::Construct(const QList<Ref<MissingCheckItem>>& items)
     FileList->icon = rowfoldericon;
     Bar->wid = Width();
     ConstructCanvas();
-    FileListView->Construct();
-    FileListView->SetItem(FileList);
-    auto columns = New<ColumnStore>();
-    columns->Add(New<ColumnStoreItem>(QString(), 800));
-    FileList->UpdateColumns(columns, 0);
-    FileList->DefaultRowHeight(16, 16);
-    FileList->DefaultTextSize = 11;
-    FileList->DefaultFont = QStringLiteral("System");
-    FileListView->UpdateScrollBarXY();
+    relocatelist::setUp(*FileListView, FileList);
     load(items, 0);
     Main->focusedcontrol(FileListView);
     Main->DrawAll(nullptr, false, 0);

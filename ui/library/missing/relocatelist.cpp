@@ -1,5 +1,6 @@
 #include "ui/library/missing/relocatelist.h"
 
+#include "base/values/columnstore.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
@@ -20,6 +21,19 @@ bool List::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::in
     if (icon)
         g->DrawPicture(icon, x + inset + 3, y, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
     return true;
+}
+
+void setUp(View& view, const Ref<List>& list)
+{
+    view.Construct();
+    view.SetItem(list);
+    auto columns = platform::New<ColumnStore>();
+    columns->Add(platform::New<ColumnStoreItem>(QString(), 800));
+    list->UpdateColumns(columns, 0);
+    list->DefaultRowHeight(16, 16);
+    list->DefaultTextSize = 11;
+    list->DefaultFont = QStringLiteral("System");
+    view.UpdateScrollBarXY();
 }
 
 } // namespace relocatelist

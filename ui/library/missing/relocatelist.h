@@ -32,4 +32,8 @@ public:
 
 class View : public plistertsyd {};
 
+// Puts the list into its host as both windows show it: one 800-pixel
+// column of 16-pixel rows in the system font at 11 points.
+void setUp(View& view, const platform::Ref<List>& list);
+
 } // namespace relocatelist

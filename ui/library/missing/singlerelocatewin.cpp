@@ -4,7 +4,6 @@
 #include "base/common/module1.h"
 #include "base/common/texthelpers.h"
 #include "base/files/paths.h"
-#include "base/values/columnstore.h"
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "input/keytests.h"
@@ -94,15 +93,7 @@ void SingleRelocateWin::Construct(const QStringList& paths)
 {
     Bar->wid = Width();
     ConstructCanvas();
-    FileListView->Construct();
-    FileListView->SetItem(FileList);
-    auto columns = New<ColumnStore>();
-    columns->Add(New<ColumnStoreItem>(QString(), 800));
-    FileList->UpdateColumns(columns, 0);
-    FileList->DefaultRowHeight(16, 16);
-    FileList->DefaultTextSize = 11;
-    FileList->DefaultFont = QStringLiteral("System");
-    FileListView->UpdateScrollBarXY();
+    relocatelist::setUp(*FileListView, FileList);
     load(paths);
     Main->focusedcontrol(FileListView);
     Main->DrawAll(nullptr, false, 0);
