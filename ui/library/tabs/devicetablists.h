@@ -26,8 +26,9 @@ public:
     bool CellBackgroundPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t, bool, std::int64_t x,
                              std::int64_t y, std::int64_t width, std::int64_t height) override
     {
-        rowbackground::Paint(g, row == listn(), row % 2 != 0 ? imageModul::ListColor_Back() : imageModul::ListColor_Mod(),
-                             x, y, width, height);
+        // Every row not selected on the list background, also those below
+        // the last row.
+        rowbackground::Paint(g, row == listn(), imageModul::ListColor_Back(), x, y, width, height);
         return true;
     }
     bool CellTextPaint(const platform::Ref<GrophicsCustom>& g, std::int64_t row, std::int64_t column, std::int64_t textX,

@@ -175,6 +175,10 @@ TEST_F(TabEditor, ControlsStandWhereTheLayoutPutsThem)
     const QPoint chosen = rowPoint(w.TabListView, 0, 18) + QPoint(150, 0);
     const QPoint idle = rowPoint(w.TabListView, 5, 18) + QPoint(150, 0);
     EXPECT_NE(drawn.pixel(chosen), drawn.pixel(idle));
+    // Every other row, below the last one too, lies on the list background:
+    // neighbouring idle rows look the same.
+    for (int row : {4, 6, 7})
+        EXPECT_EQ(drawn.pixel(rowPoint(w.TabListView, row, 18) + QPoint(150, 0)), drawn.pixel(idle)) << row;
 }
 
 // Opening selects the main window's current tab and loads it; past the last
