@@ -161,3 +161,48 @@ TEST_F(ChainPanel, APanelWithoutATargetShowsNothingAndOpensNothing)
     }();
     EXPECT_TRUE(guitest::saveScreen(effectpaneltest::kLabel, QStringLiteral("chain-panel-no-target"), shot));
 }
+
+// "Remove All Effects" asks "Remove all effects?" when the chain holds two
+// effects or more and goes on only on "Yes"; one effect or none goes without
+// a question.
+TEST_F(ChainPanel, RemoveAllEffectsAsksForTwoOrMoreAndOnlyYesRemoves)
+{
+    Globals::ctab->EffectIndex[1] = 2;
+    canvas->DrawAll(nullptr, false, 0);
+    const struct Case {
+        int effects;
+        bool yes;
+        qsizetype questions;
+        std::int64_t left;
+    } cases[] = {
+        {2, false, 1, 2},
+        {2, true, 1, 0},
+        {3, true, 1, 0},
+        {1, false, 0, 0},
+        {0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.effects) + (c.yes ? " yes" : " no"));
+        const Ref<effChain> chain = effm::Container[2][0];
+        chain->Eff.clear();
+        for (int k = 0; k < c.effects; ++k) {
+            const Ref<effe> unit = effm::NewByIndex(1);
+            unit->Initialize(0, 0);
+            chain->Eff.push_back(unit);
+        }
+        windows.questions.clear();
+        if (c.questions > 0)
+            windows.Script(c.yes ? ScriptedWindows::PressReturn() : ScriptedWindows::PressEscape());
+        askPanel(QStringLiteral("chain"), Variant(0), 8);
+        const Ref<DMenu> menu = canvas->CurrentMenu;
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->Items[3]->text, QStringLiteral("Remove All Effects"));
+        canvas->StopMenu(false, true);
+        menu->SelectedItem(3);
+        panel->MenuSelectionev(menu);
+        ASSERT_EQ(windows.questions.size(), c.questions);
+        if (c.questions > 0)
+            EXPECT_EQ(windows.questions[0].message, QStringLiteral("Remove all effects?"));
+        EXPECT_EQ(effm::Container[2][0]->Count(), c.left);
+    }
+}

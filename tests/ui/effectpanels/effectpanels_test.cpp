@@ -21,6 +21,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using platform::New;
 using platform::Ref;
 using platform::Variant;
@@ -367,4 +369,114 @@ TEST_F(EffectPanels, TheDynamicsModeMenuShowsAndFlipsTheSwitches)
     menu->name = QStringLiteral("other");
     choose(menu, 0);
     EXPECT_EQ(unit->IParam(0, 0), 1);
+}
+
+// A secondary click on the filter's mode button opens its type menu, with
+// the passes and the band-pass flag checked, and leaves the mode; the
+// choices set the passes and flip band-pass, letter case aside.
+TEST_F(EffectPanels, TheFiltersTypeMenuSetsThePassesAndFlipsBandPass)
+{
+    const Ref<effedisp> panel = panelOf(2);
+    const Ref<effe> unit = unitOf(panel);
+    unit->iParam(0, 0, 1);
+    unit->iParam(0, 1, 1);
+    unit->iParam(0, 2, 1);
+    canvas->DrawAll(nullptr, false, 0);
+    const Ref<sc> mode = childNamed(panel, QStringLiteral("Mode"));
+    ASSERT_TRUE(mode);
+    QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(mode, int(mode->wid / 2), int(mode->hei / 2)));
+    const Ref<DMenu> menu = canvas->CurrentMenu;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->name, QStringLiteral("type"));
+    ASSERT_EQ(menu->Items.size(), 4u);
+    EXPECT_EQ(menu->Items[0]->text, QStringLiteral("Once"));
+    EXPECT_FALSE(menu->Items[0]->Checked);
+    EXPECT_EQ(menu->Items[1]->text, QStringLiteral("Twice"));
+    EXPECT_TRUE(menu->Items[1]->Checked);
+    EXPECT_EQ(menu->Items[3]->text, QStringLiteral("Band-pass"));
+    EXPECT_TRUE(menu->Items[3]->Checked);
+    EXPECT_EQ(unit->IParam(0, 0), 1) << "the secondary click leaves the mode";
+    canvas->StopMenu(false, true);
+
+    const struct Choice {
+        int item;
+        std::int64_t passes, bandPass;
+    } choices[] = {{3, 1, 0}, {0, 0, 0}, {3, 0, 1}, {1, 1, 1}};
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(menu->Items[c.item]->text.toStdString());
+        menu->SelectedItem(c.item);
+        panel->MenuSelectionev(menu);
+        EXPECT_EQ(unit->IParam(0, 1), c.passes);
+        EXPECT_EQ(unit->IParam(0, 2), c.bandPass);
+    }
+    // A menu of another name changes nothing.
+    menu->name = QStringLiteral("other");
+    menu->SelectedItem(0);
+    panel->MenuSelectionev(menu);
+    EXPECT_EQ(unit->IParam(0, 1), 1);
+}
+
+// A secondary click on the delay's tap button asks for a tempo, starting
+// from the panel's own one, kept within 2 and 1000 beats a minute; text that
+// is no number reads as 0, and a cancelled entry keeps the tempo.
+TEST_F(EffectPanels, ATypedTempoSetsTheDelaysOwnBeatWithinTwoAndAThousand)
+{
+    const Ref<effedisp> panel = panelOf(0);
+    const Ref<effe> unit = unitOf(panel);
+    unit->iParam(0, 0, 2);
+    unit->fParam(7, 0.5);
+    canvas->DrawAll(nullptr, false, 0);
+    const Ref<sc> tap = childNamed(panel, QStringLiteral("tap"));
+    ASSERT_TRUE(tap);
+    const struct Case {
+        std::optional<QString> typed; // none: cancelled
+        QString start;
+        double period;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("90"), QStringLiteral("120"), 60.0 / 90, QStringLiteral("90")},
+        {QStringLiteral("5000"), QStringLiteral("90"), 60.0 / 1000, QStringLiteral("1000")},
+        {QStringLiteral("abc"), QStringLiteral("1000"), 30, QStringLiteral("2")},
+        {std::nullopt, QStringLiteral("2"), 30, QStringLiteral("2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.value_or(QStringLiteral("(cancelled)")).toStdString());
+        windows.Script(c.typed ? ScriptedWindows::Type(*c.typed) : ScriptedWindows::Cancel());
+        const qsizetype asked = windows.nameWindows.size();
+        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(tap, int(tap->wid / 2), int(tap->hei / 2)));
+        ASSERT_EQ(windows.nameWindows.size(), asked + 1);
+        if (!c.typed)
+            EXPECT_EQ(windows.nameWindows.back()->text, c.start);
+        EXPECT_NEAR(unit->fParam(7), c.period, 1e-9);
+        EXPECT_EQ(ask(panel, QStringLiteral("label1"), Variant(0), 1).StringValue(), c.shown);
+    }
+}
+
+// On the "Vo Rezezu" panel a right click on the first knob shows or hides
+// the band display (the panel 224 or 73 pixels high) and leaves its
+// parameter; on another knob it resets that knob's parameter.
+TEST_F(EffectPanels, TheFirstEightBandKnobsRightClickTogglesTheBandDisplay)
+{
+    const Ref<effedisp> panel = panelOf(17);
+    const auto view = platform::Cast<dumbeddydisp>(panel);
+    const Ref<effe> unit = unitOf(panel);
+    ASSERT_TRUE(unit->prev);
+    ASSERT_GE(view->knobs.size(), 2u);
+    unit->fParam(1, 0.3);
+    unit->fParam(2, 0.9);
+    canvas->DrawAll(nullptr, false, 0);
+    const std::int64_t before = panel->hei;
+    const auto rightClick = [&](const Ref<sc>& knob) {
+        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(knob, int(knob->wid / 2), int(knob->hei / 2)));
+    };
+    for (const std::int64_t height : {224, 73, 224}) {
+        rightClick(view->knobs[0]);
+        EXPECT_EQ(panel->hei, height);
+        EXPECT_EQ(view->odd_disp->s_Visibleget(), height == 224);
+        EXPECT_DOUBLE_EQ(unit->fParam(1), 0.3) << "the first knob's parameter stays";
+    }
+    EXPECT_EQ(before, 73);
+    rightClick(view->knobs[1]);
+    EXPECT_DOUBLE_EQ(unit->fParam(2), view->knobs[1]->resetval_) << "reset to the definition's default";
+    EXPECT_NE(unit->fParam(2), 0.9);
 }

@@ -257,7 +257,7 @@ Variant dumbeddydisp::interfacEventsEvent(const QString&, const Variant& value, 
             unit->prev->showDisp = 1 - unit->prev->showDisp;
             const bool shown = unit->prev->showDisp != 0;
             hei = efhei = shown ? 224 : 73;
-            odd_disp->s_visible(shown, false);
+            odd_disp->s_visible(false, shown);
         }
         Globals::mainView().UpdUI(false);
         return Variant(std::int64_t(0));
