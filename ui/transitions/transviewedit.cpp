@@ -63,5 +63,7 @@ void transViewsc::Moveprelisten(std::int64_t direction, double step)
         return;
     transiv->PreviewStartA = std::max(0.0, transiv->PreviewStartA + double(direction) * step);
     ++previewUpdates;
-    ++redraws;
+    // The host starts the preview from the new start when none runs.
+    UpdateChange(2);
+    Redraw();
 }

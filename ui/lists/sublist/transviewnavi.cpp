@@ -37,10 +37,12 @@ void transViewsc::Navi(std::int64_t step, std::int64_t position)
         shown->audioNavi = std::max<std::int64_t>(0, entries->ListCountAudio() - entries->rTopRow - 1);
     if (Globals::mmoMan())
         shown->audioNavi = 0;
-    ++redraws;
+    Redraw();
     if (shown->audioNavi != lastnnavi)
         ++navigations;
     SetView(-1, 2);
+    if (NaviChanged2)
+        NaviChanged2();
 }
 
 void transViewsc::Setnavitext()

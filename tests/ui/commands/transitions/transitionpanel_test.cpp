@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using platform::New;
@@ -80,11 +82,25 @@ TEST_F(TransitionPanel, ThePreviewStartIsPlacedBeforeTheHandOverAndMovedNeverBel
     EXPECT_EQ(t.PreviewStartA, 7) << "a lead-in of 0 places nothing";
     Globals::Prefs->SetFloat(QStringLiteral("transprev auto start"), 2.0);
 
+    // Each move reports a change of kind 2 to the host, which starts the
+    // preview from there when none runs; a navigation step tells the host
+    // once it is done, so that the navigator is drawn again.
+    const auto host = view().Changed;
+    const auto hostNavigated = view().NaviChanged2;
+    std::vector<std::int64_t> kinds;
+    int navigated = 0;
+    view().Changed = [&](const Ref<ttransi>&, std::int64_t kind) { kinds.push_back(kind); };
+    view().NaviChanged2 = [&] { ++navigated; };
     t.PreviewStartA = 4.5;
     view().Moveprelisten(-3, 2.0);
     EXPECT_EQ(t.PreviewStartA, 0);
     view().Moveprelisten(2, 0.25);
     EXPECT_EQ(t.PreviewStartA, 0.5);
+    EXPECT_EQ(kinds, (std::vector<std::int64_t>{2, 2}));
+    view().Navi(0, 0);
+    EXPECT_EQ(navigated, 1);
+    view().Changed = host;
+    view().NaviChanged2 = hostNavigated;
 }
 
 TEST_F(TransitionPanel, NavigationKeepsTheOffsetInRangeAndTheCaptionNamesThePair)
