@@ -82,6 +82,10 @@ void freerect::Close()
     timed->SetMode(platform::TimerMode::Off);
     Main->DestructCleanOnly(0);
     CloseWindow();
+    // The panel holds this window: the window lets the panel go, as its
+    // container and as the control with the keyboard focus.
+    Main->focusedcontrol(nullptr);
+    prevsccontainer = nullptr;
 }
 
 void freerect::timed_Action()

@@ -8,6 +8,7 @@
 #include "tests/ui/dialogs/midi/midisetuptest.h"
 
 #include "input/zembriomidi.h"
+#include "platform/clock.h"
 #include "ui/dialogs/hookedcontrols.h"
 #include "ui/dialogs/midi/midisetupfiles.h"
 #include "ui/dialogs/prefwin/prefwincontrols.h"
@@ -154,7 +155,14 @@ TEST_F(LedWindow, OpeningDarkensEveryOpenSlotAndLightsTheIndexOnTheLearnWindowsS
     // Slot C chosen from the pop-up's menu: all off again and the index lit
     // there.
     sent.clear();
-    click(*window, window->devpopup);
+    {
+        // The press opens the menu and the release keeps it open when it
+        // comes within the double-click time: a clock that stands still
+        // keeps a slow machine's release within it.
+        platform::ManualClock still;
+        const platform::ScopedClockSource frozen(still);
+        click(*window, window->devpopup);
+    }
     const Ref<DMenu> menu = window->Main->CurrentMenu;
     ASSERT_TRUE(menu) << "the pop-up opens its own menu";
     // The menu opens on the row under the pointer; the keys move to C.

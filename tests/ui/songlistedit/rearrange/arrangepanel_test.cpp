@@ -51,6 +51,10 @@ protected:
     // A panel on a model of `count` items named "Song 1" ... , shown.
     void open(std::int64_t count, bool withPopup = true)
     {
+        // The window of the panel shown before holds that panel until it
+        // closes.
+        if (panel && panel->freerectp)
+            panel->freerectp->Close();
         model = New<secondrearrange>();
         panel = New<secondrearrangesc>();
         panel->Construct(withPopup, withPopup);
