@@ -171,8 +171,8 @@ void econv::open()
         lengthFrames = std::isfinite(frames) && frames >= 0 && frames <= INT_MAX ? static_cast<int>(frames) : 0;
         sourceChannels = 2;
         readsSource = 1;
-        finished = true;
         framesDecoded = framesReadable = lengthFrames;
+        finished = true;
         break;
     }
     case kConvFloatWav:
@@ -456,7 +456,13 @@ bool econv::eof(int slot) const
     // conversion thread: before it is done no reader is at the end.
     if (state.load() != 2)
         return false;
-    return readPositions[slot] >= framesReadable.load() && finished;
+    // The decoder makes its last frames readable before it marks the file
+    // finished: reading the mark first makes the count read after it the
+    // final one. The other order could take a count from before the last
+    // frames with a mark from after them, and end a reader early.
+    if (!finished.load())
+        return false;
+    return readPositions[slot] >= framesReadable.load();
 }
 
 int econv::duration() const
