@@ -7,8 +7,8 @@
 #include "core/deq.h"
 #include "vorta.h"
 
-bool tripleq_bandsplit = false;
-int tripleq_count = 0;
+std::atomic<bool> tripleq_bandsplit{false};
+std::atomic<int> tripleq_count{0};
 int eqpref_counter = 0;
 EQBandDesign eqpref_bands[4] = {};
 

@@ -20,8 +20,9 @@ class BandSplit;
 struct deq;
 
 // Process-wide preferences.
-extern bool tripleq_bandsplit;
-extern int tripleq_count;
+// Set by the interface, read by the output callback.
+extern std::atomic<bool> tripleq_bandsplit;
+extern std::atomic<int> tripleq_count;
 extern int eqpref_counter;
 // The designs of the four bands (0 low, 1 mid-low, 2 mid-high, 3 high):
 // stage 1 and stage 2 frequency (Hz), Q and mix.
