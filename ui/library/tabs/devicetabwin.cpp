@@ -1,5 +1,6 @@
 #include "ui/library/tabs/devicetabwin.h"
 #include "ui/library/tabs/devicetablists.h"
+#include "ui/library/tabs/tabeditorparts.h"
 
 #include "base/dialogs/actioncontainer.h"
 #include "base/dialogs/dialogwindows.h"
@@ -44,40 +45,13 @@ Ref<DeviceTabWin>& sharedDeviceTabWin()
     return window;
 }
 
-Ref<labelsc> deviceCaption(const QString& text, std::int64_t width)
-{
-    auto label = New<labelsc>();
-    label->wid = width;
-    label->hei = 22;
-    label->TextValue = text;
-    label->TextFontValue = QStringLiteral("System");
-    label->TextSize = 11;
-    label->IconColorb = true;
-    return label;
-}
-
 Ref<plistertsyd> deviceListHost(const QString& name, std::int64_t width, std::int64_t height)
 {
     auto view = New<plistertsyd>();
-    view->s_name = name;
+    tabeditorparts::setUpHost(*view, name);
     view->wid = width;
     view->hei = height;
-    view->HScrollBar = nullptr;
-    view->UseHorizontalScrollbar = false;
-    view->AccepMouseWheel = true;
-    view->s_AcceptFocus = true;
     return view;
-}
-
-// One untitled column of 800, as wide as no list is.
-void deviceSetUpList(plistertsyd& view, plister& list, std::int64_t rowHeight, std::int64_t textSize)
-{
-    view.Construct();
-    view.SetItem(platform::Self(&list));
-    list.UpdateColumns(Globals::SingleColumnStore(QString(), 800), 0);
-    list.DefaultRowHeight(rowHeight, rowHeight);
-    list.DefaultTextSize = textSize;
-    list.DefaultFont = QStringLiteral("System");
 }
 
 } // namespace
@@ -169,9 +143,9 @@ DeviceTabWin::DeviceTabWin()
     NameField->s_AcceptFocus = true;
     NameField->TextSize = 12;
     NameField->changed = [this] { NameField_TextChanged1(); };
-    NameCaption = deviceCaption(QStringLiteral("Name"), 65);
-    availablecaption = deviceCaption(QStringLiteral("Not Shown"), 140);
-    showncaption = deviceCaption(QStringLiteral("Shown"), 140);
+    NameCaption = tabeditorparts::caption(QStringLiteral("Name"), 65);
+    availablecaption = tabeditorparts::caption(QStringLiteral("Not Shown"), 140);
+    showncaption = tabeditorparts::caption(QStringLiteral("Shown"), 140);
     indpop = New<devicetabs::PanelPopup>();
     indpop->s_name = QStringLiteral("indpop");
     indpop->wid = 185;
@@ -250,9 +224,9 @@ void DeviceTabWin::Construct()
     if (!win || constructed)
         return;
     constructed = true;
-    deviceSetUpList(*TabListView, *TabList, 18, 11);
-    deviceSetUpList(*AvailableListView, *AvailableList, 16, 10);
-    deviceSetUpList(*ShownListView, *ShownList, 16, 10);
+    tabeditorparts::setUpList(*TabListView, *TabList, 18, 11);
+    tabeditorparts::setUpList(*AvailableListView, *AvailableList, 16, 10);
+    tabeditorparts::setUpList(*ShownListView, *ShownList, 16, 10);
     Main->bd = Globals::DNewPocture(windowWidth, windowHeight);
     // The layout's dark grey, on which the captions' icon colour reads (the
     // skin's light window colour would swallow them).

@@ -21,6 +21,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/library/tabs/tabdesignclass.h"
+#include "ui/library/tabs/tabeditorparts.h"
 
 #include <QPointer>
 #include <QSet>
@@ -40,27 +41,11 @@ QPointer<TabWin>& shownTabWin()
     return window;
 }
 
-Ref<labelsc> tabCaption(const QString& text, std::int64_t width)
-{
-    auto label = New<labelsc>();
-    label->wid = width;
-    label->hei = 22;
-    label->TextValue = text;
-    label->TextFontValue = QStringLiteral("System");
-    label->TextSize = 11;
-    label->IconColorb = true;
-    return label;
-}
-
 Ref<plistertsyd> tabListHost(const QString& name)
 {
     auto view = New<tabwinparts::DragHost>();
-    view->s_name = name;
-    view->HScrollBar = nullptr;
-    view->UseHorizontalScrollbar = false;
-    view->AccepMouseWheel = true;
+    tabeditorparts::setUpHost(*view, name);
     view->s_AcceptDragAndDrop = true;
-    view->s_AcceptFocus = true;
     return view;
 }
 
@@ -69,17 +54,6 @@ Ref<tabwinparts::DragList> tabNameList()
     auto list = New<tabwinparts::DragList>();
     list->singleselectionlist = true;
     return list;
-}
-
-// One untitled column of 800, as wide as no list is.
-void tabSetUpList(plistertsyd& view, plister& list, std::int64_t rowHeight, std::int64_t textSize)
-{
-    view.Construct();
-    view.SetItem(platform::Self(&list));
-    list.UpdateColumns(Globals::SingleColumnStore(QString(), 800), 0);
-    list.DefaultRowHeight(rowHeight, rowHeight);
-    list.DefaultTextSize = textSize;
-    list.DefaultFont = QStringLiteral("System");
 }
 
 Ref<tabwinparts::Popup> tabPlacementPopup(const QString& name)
@@ -232,7 +206,7 @@ void TabWin::makeControls()
     Defaultsb->pressed = [this](std::int64_t x, std::int64_t y) { Defaultsb_MouseDown(x, y); };
     Defaultsb->chosen = [this](const Ref<DMenu>& menu) { Defaultsb_MenuSelectionev(menu); };
 
-    NameCaption = tabCaption(QStringLiteral("Name"), 65);
+    NameCaption = tabeditorparts::caption(QStringLiteral("Name"), 65);
     NameField = New<devicetabs::NameField>();
     NameField->s_name = QStringLiteral("NameField");
     NameField->wid = 400;
@@ -240,10 +214,10 @@ void TabWin::makeControls()
     NameField->s_AcceptFocus = true;
     NameField->TextSize = 12;
     NameField->changed = [this] { NameField_TextChanged1(); };
-    availablecaption = tabCaption(QStringLiteral("Not Shown"), 140);
-    showncaption = tabCaption(QStringLiteral("Shown"), 140);
-    deviceplacementcaption = tabCaption(QStringLiteral("Device Placement"), 250);
-    Nexttodevicescaption = tabCaption(QStringLiteral("Next to Devices"), 240);
+    availablecaption = tabeditorparts::caption(QStringLiteral("Not Shown"), 140);
+    showncaption = tabeditorparts::caption(QStringLiteral("Shown"), 140);
+    deviceplacementcaption = tabeditorparts::caption(QStringLiteral("Device Placement"), 250);
+    Nexttodevicescaption = tabeditorparts::caption(QStringLiteral("Next to Devices"), 240);
 
     deviceplacementPopup = tabPlacementPopup(QStringLiteral("deviceplacementPopup"));
     nexttodevicespopup = tabPlacementPopup(QStringLiteral("nexttodevicespopup"));
@@ -383,9 +357,9 @@ void TabWin::Construct()
     if (constructed_ || released_)
         return;
     constructed_ = true;
-    tabSetUpList(*TabListView, *TabList, 18, 11);
-    tabSetUpList(*AvailableListView, *AvailableList, 16, 10);
-    tabSetUpList(*ShownListView, *ShownList, 16, 10);
+    tabeditorparts::setUpList(*TabListView, *TabList, 18, 11);
+    tabeditorparts::setUpList(*AvailableListView, *AvailableList, 16, 10);
+    tabeditorparts::setUpList(*ShownListView, *ShownList, 16, 10);
     main_->bd = Globals::DNewPocture(windowWidth, windowHeight);
     // The dark grey of the other tab editor, on which the captions' icon
     // colour reads.
