@@ -85,11 +85,13 @@ void transViewsc::timer()
     }
 }
 
-void transViewsc::Copy(std::int64_t)
+void transViewsc::Copy(std::int64_t mode)
 {
-    // Saving the copy's effects as presets is the editing half's.
-    if (transiv)
-        copyTrans = transiv->Duplicate();
+    if (!transiv)
+        return;
+    copyTrans = transiv->Duplicate();
+    if (mode == 1)
+        SavePresetAddEff(copyTrans);
 }
 
 std::int64_t transViewsc::EditIndex() const { return sublist ? std::min<std::int64_t>(1, sublist->audioNavi) : 0; }
