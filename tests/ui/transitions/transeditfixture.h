@@ -130,17 +130,19 @@ protected:
         listdialogs::Fixture::TearDown();
     }
 
-    // Shows a transition: entry A of the length, entry B at the tempo ratio,
-    // seconds per pixel s0 (entry A) and s1 (entry B), the scroll position.
-    void show(double lengthA, double s0, double s1, double scroll = 0, double ratio = 1)
+    // Shows a transition: entry A of the length at s0 seconds per pixel (the
+    // view's zoom chosen to give it), entry B at the tempo ratio, so at s0
+    // times the ratio; the scroll position.
+    void show(double lengthA, double s0, double scroll = 0, double ratio = 1)
     {
         view->item = {entryAt(1), entryAt(ratio)};
         view->Converter[0] = platform::New<LengthOnlyDecoder>(lengthA);
         view->transiv = platform::New<ttransi>();
         view->transiv->ScrollPositionval = scroll;
+        view->pzoomval = (s0 * wavecpic::pointsPerSecond - double(Globals::wavezoommin)) /
+                         double(Globals::wavezoommax - Globals::wavezoommin);
         view->CreateWaveBackground();
-        view->wavePocture[0]->nzoom(s0 * wavecpic::pointsPerSecond);
-        view->wavePocture[1]->nzoom(s1 * wavecpic::pointsPerSecond);
+        view->wavePocture[1]->nzoom(s0 * ratio * wavecpic::pointsPerSecond);
         view->ContentOKv = 0;
     }
     // The envelope the panel edits (parameter 0 of entry A's side), with an

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        show(30, 0.01, 0.01);
+        show(30, 0.01);
         editor = panel->pxydisp;
         editor->wid = 400;
         editor->hei = 74;
@@ -151,9 +151,11 @@ TEST_F(PointEditor, TheContentCheckSeesEditsAndEndsTheMarkingAfter91Ticks)
 
     editor->navigate(1);
     EXPECT_EQ(editor->lastpoint_edited, envelope->points->point(0)) << "nothing selected: the first point";
-    EXPECT_TRUE(editor->ContentChanged());
+    // The step's redraw recorded the marking; it ends 91 ticks later.
     editor->previous_set();
-    clock.advanceTicks(91);
+    clock.advanceTicks(90);
+    EXPECT_FALSE(editor->ContentChanged());
+    clock.advanceTicks(1);
     EXPECT_TRUE(editor->ContentChanged());
     EXPECT_EQ(editor->showselectedpoint_timer, 0);
 }

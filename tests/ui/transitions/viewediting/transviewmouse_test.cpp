@@ -27,34 +27,34 @@ TEST_F(TransitionEditing, DragsWriteTheTransitionAndRaiseChangedOnceAtTheRelease
         const char* what;
         QPoint from, to;
         bool option, shift;
-        double lengthA, s0, s1, ratio;
+        double lengthA, s0, ratio;
         std::function<void(ttransi&)> setUp;
         std::function<double(const ttransi&)> value;
         double expected;
     };
     const Case cases[] = {
-        {"fade-out start past A's end stops at its length minus adjust", {100, K}, {900, K}, false, false, 30, 0.05,
-         0.05, 1, [](ttransi& t) { t.adjust = 1; }, [](const ttransi& t) { return t.fadeoutstartA; }, 30 - 1},
-        {"Option moves the offset with the fade-out start in B's scale", {100, K}, {150, K}, true, false, 30, 0.01,
-         0.02, 1, [](ttransi& t) { t.OffsetA = 3; }, [](const ttransi& t) { return t.OffsetA; }, 3 + 50 * 0.02},
+        {"fade-out start past A's end stops at its length minus adjust", {100, K}, {900, K}, false, false, 30, 0.05, 1,
+         [](ttransi& t) { t.adjust = 1; }, [](const ttransi& t) { return t.fadeoutstartA; }, 30 - 1},
+        {"Option moves the offset with the fade-out start in B's scale", {100, K}, {150, K}, true, false, 30, 0.01, 2,
+         [](ttransi& t) { t.OffsetA = 3; }, [](const ttransi& t) { return t.OffsetA; }, 3 + 50 * 0.02},
         {"an offset drag of 100 px at 0.05 s/px and a speed ratio of 2", {100, 120}, {200, 120}, false, false, 30,
-         0.05, 0.05, 2, [](ttransi& t) { t.OffsetA = 4; }, [](const ttransi& t) { return t.OffsetA; }, 4 + 2.5},
-        {"a fade-out end before its start gives length 0", {300, H + K + 4}, {50, H + K + 4}, false, false, 30, 0.01,
-         0.01, 1, [](ttransi& t) { t.fadeoutstartA = 2; }, [](const ttransi& t) { return t.fadeoutlength; }, 0},
+         0.025, 2, [](ttransi& t) { t.OffsetA = 4; }, [](const ttransi& t) { return t.OffsetA; }, 4 + 2.5},
+        {"a fade-out end before its start gives length 0", {300, H + K + 4}, {50, H + K + 4}, false, false, 30, 0.01, 1,
+         [](ttransi& t) { t.fadeoutstartA = 2; }, [](const ttransi& t) { return t.fadeoutlength; }, 0},
         {"a fade-in end before B's start gives length 0", {400, H + 2 * K + 4}, {10, H + 2 * K + 4}, false, false, 30,
-         0.01, 0.01, 1, [](ttransi& t) { t.OffsetA = 2; }, [](const ttransi& t) { return t.fadeinlength; }, 0},
-        {"the fade-out point dragged to the top", {200, 30}, {200, 0}, false, true, 30, 0.01, 0.01, 1,
+         0.01, 1, [](ttransi& t) { t.OffsetA = 2; }, [](const ttransi& t) { return t.fadeinlength; }, 0},
+        {"the fade-out point dragged to the top", {200, 30}, {200, 0}, false, true, 30, 0.01, 1,
          [](ttransi& t) { t.fadeoutlength = 3; }, [](const ttransi& t) { return t.FadeOutIntermedAmount; }, 0},
-        {"the fade-out point dragged to the bottom", {200, 30}, {200, 299}, false, true, 30, 0.01, 0.01, 1,
+        {"the fade-out point dragged to the bottom", {200, 30}, {200, 299}, false, true, 30, 0.01, 1,
          [](ttransi& t) { t.fadeoutlength = 3; }, [](const ttransi& t) { return t.FadeOutIntermedAmount; }, 1},
-        {"the fade-in point dragged above entry B's lane", {200, 120}, {200, 0}, false, true, 30, 0.01, 0.01, 1,
+        {"the fade-in point dragged above entry B's lane", {200, 120}, {200, 0}, false, true, 30, 0.01, 1,
          [](ttransi& t) { t.fadeinlength = 3; }, [](const ttransi& t) { return t.FadeInIntermedAmount; }, 1},
-        {"the fade-in point dragged below it", {200, 120}, {200, 299}, false, true, 30, 0.01, 0.01, 1,
+        {"the fade-in point dragged below it", {200, 120}, {200, 299}, false, true, 30, 0.01, 1,
          [](ttransi& t) { t.fadeinlength = 3; }, [](const ttransi& t) { return t.FadeInIntermedAmount; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        show(c.lengthA, c.s0, c.s1, 0, c.ratio);
+        show(c.lengthA, c.s0, 0, c.ratio);
         c.setUp(*view->transiv);
         changes.clear();
         keys.option = c.option;
@@ -74,7 +74,7 @@ TEST_F(TransitionEditing, DragsWriteTheTransitionAndRaiseChangedOnceAtTheRelease
 
 TEST_F(TransitionEditing, TheStripsTakeTheirBoundaryRows)
 {
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     struct Case {
         int y;
         std::int64_t handle;
@@ -99,7 +99,7 @@ TEST_F(TransitionEditing, TheStripsTakeTheirBoundaryRows)
 
 TEST_F(TransitionEditing, APressInThePreviewStripSetsThePreviewStartAndAnnouncesItAtOnce)
 {
-    show(30, 0.01, 0.01, 4);
+    show(30, 0.01, 4);
     view->transiv->adjust = 5;
     const int y = 2 * H + 3 * K + 4;
     press({300, y});
@@ -119,7 +119,7 @@ TEST_F(TransitionEditing, APressWithNothingShownOrNoEffectsPanelIsRefused)
     EXPECT_EQ(view->FadeEditIndex, -1);
     EXPECT_TRUE(changes.empty());
 
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     view->transiv->fadeoutstartA = 7;
     view->fxmain = nullptr;
     press({300, K});
@@ -131,7 +131,7 @@ TEST_F(TransitionEditing, APressWithNothingShownOrNoEffectsPanelIsRefused)
 
 TEST_F(TransitionEditing, KeyStepsLengthenFadesAtTheirStartAndStopAtZero)
 {
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     ttransi& t = *view->transiv;
     t.fadeinlength = 2;
     t.fadeoutlength = 3;
@@ -154,7 +154,7 @@ TEST_F(TransitionEditing, KeyStepsLengthenFadesAtTheirStartAndStopAtZero)
 
 TEST_F(TransitionEditing, TheEffectAreaAndItsHandlesLieWithinTheirTolerances)
 {
-    show(30, 0.02, 0.02);
+    show(30, 0.02);
     const Ref<PointArr> envelope = editArea(3, 4);
     const int S = int(view->PositionToPixel(3, 0));
     ASSERT_EQ(S, 150);
@@ -179,7 +179,7 @@ TEST_F(TransitionEditing, TheEffectAreaAndItsHandlesLieWithinTheirTolerances)
 
 TEST_F(TransitionEditing, TheLeftHandleInTheLowerBandMovesTheStartAndKeepsTheEnd)
 {
-    show(30, 0.02, 0.02);
+    show(30, 0.02);
     const Ref<PointArr> envelope = editArea(3, 4);
     const int lowerBand = int(view->topwavetop(0) + view->KwaveHeight()) - 10;
     const int handle = int(view->PositionToPixel(3, 0)) - 10;
@@ -196,7 +196,7 @@ TEST_F(TransitionEditing, TheLeftHandleInTheLowerBandMovesTheStartAndKeepsTheEnd
 
 TEST_F(TransitionEditing, APressOnTheAreaGoesToThePointEditor)
 {
-    show(30, 0.02, 0.02);
+    show(30, 0.02);
     const Ref<PointArr> envelope = editArea(3, 4);
     const int middle = int(view->PositionToPixel(5, 0));
     const int y = int(view->topwavetop(0)) + 31;
@@ -211,7 +211,7 @@ TEST_F(TransitionEditing, APressOnTheAreaGoesToThePointEditor)
 
 TEST_F(TransitionEditing, TheWheelZoomsByAStepThatGrowsWithTheZoom)
 {
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     prefmo::wavescrollzoom = 0.07;
     view->zoom(0, 1);
     view->MouseWheel(0, 0, 0, -3);
@@ -229,7 +229,7 @@ TEST_F(TransitionEditing, TheWheelZoomsByAStepThatGrowsWithTheZoom)
 
 TEST_F(TransitionEditing, ADragIsDrawnWithItsHandles)
 {
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     view->transiv->fadeoutstartA = 2;
     view->transiv->fadeoutlength = 2;
     view->transiv->OffsetA = 3;

@@ -61,7 +61,7 @@ protected:
 
 TEST_F(TransitionTemplates, TheResetFoldsTheFadeOutStartIntoTheOffset)
 {
-    show(200, 0.01, 0.01);
+    show(200, 0.01);
     view->transiv->fadeoutstartA = 12.5;
     view->transiv->OffsetA = -3;
     view->SavePreset(QStringLiteral("Folded"), QString(), 1, true);
@@ -79,7 +79,7 @@ TEST_F(TransitionTemplates, TheResetFoldsTheFadeOutStartIntoTheOffset)
 
 TEST_F(TransitionTemplates, EntryAsEnvelopesAndSamplesAreReBasedToTheFadeOutStartOnTheCopyOnly)
 {
-    show(200, 0.01, 0.01);
+    show(200, 0.01);
     view->transiv->fadeoutstartA = 190;
     const Ref<plit>& a = view->item[0];
     auto entry = New<effpresetin>();
@@ -115,7 +115,7 @@ TEST_F(TransitionTemplates, EntryAsEnvelopesAndSamplesAreReBasedToTheFadeOutStar
 
 TEST_F(TransitionTemplates, ANameInAnyLetterCaseReplacesInPlaceAndANewOneIsSortedIn)
 {
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     MoreGlobals::fadtemlist = {named(QStringLiteral("warm")), named(QStringLiteral("Zed")),
                                named(QStringLiteral("alpha"))};
     const Ref<fadtem> other = MoreGlobals::fadtemlist[2];
@@ -145,7 +145,7 @@ TEST_F(TransitionTemplates, TheContextMenuOffersTheCommandsThenTheTemplates)
     EXPECT_EQ(canvas->CurrentMenu->ItemTexts(), (QStringList{"Copy", "Paste", "-", "Soft"}));
     canvas->StopMenu(false, true);
 
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     press({300, 40}, Qt::RightButton);
     release({300, 40}, Qt::RightButton);
     ASSERT_TRUE(canvas->CurrentMenu);
@@ -168,7 +168,7 @@ TEST_F(TransitionTemplates, TheContextMenuOffersTheCommandsThenTheTemplates)
 
 TEST_F(TransitionTemplates, CopyKeepsADuplicateThatPastingLeavesAlone)
 {
-    show(30, 0.01, 0.01);
+    show(30, 0.01);
     view->transiv->fadeoutlength = 4;
     view->Copy(0);
     ASSERT_TRUE(view->copyTrans);
