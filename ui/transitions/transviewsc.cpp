@@ -127,12 +127,14 @@ void transViewsc::FadeOutType(std::int64_t type)
 {
     if (const Ref<ttransi> shown = fadeTypeTarget(*this))
         shown->fadeouttypeval = type;
+    UpdateChange(0);
 }
 
 void transViewsc::FadeInType(std::int64_t type)
 {
     if (const Ref<ttransi> shown = fadeTypeTarget(*this))
         shown->fadeintypeval = type;
+    UpdateChange(0);
 }
 
 std::int64_t transViewsc::FadeOutType() const { return transiv ? transiv->fadeouttypeval : 0; }

@@ -81,7 +81,7 @@ public:
     // panel's own side index.
     std::int64_t FxIndex(bool mapped) const;
     // The filter of the shown transition's fade-out or fade-in: 0 volume, 1
-    // low-pass, 2 high-pass.
+    // low-pass, 2 high-pass; setting one raises Changed.
     void FadeOutType(std::int64_t type);
     void FadeInType(std::int64_t type);
     std::int64_t FadeOutType() const;

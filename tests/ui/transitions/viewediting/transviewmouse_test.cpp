@@ -239,7 +239,7 @@ TEST_F(TransitionEditing, ADragIsDrawnWithItsHandles)
     view->Draw(nullptr, false, false);
     const QImage grab = widget()->grab().toImage();
     release({250, K});
-    guitest::saveScreen(transedit::kScreens, QStringLiteral("dragging"), grab.copy(0, 0, 906, 160));
+    guitest::saveScreen(transedit::kScreens, QStringLiteral("view-dragging"), grab.copy(0, 0, 906, 160));
     EXPECT_NEAR(view->transiv->fadeoutstartA, 2.5, 1e-9);
 }
 

@@ -151,7 +151,7 @@ TEST_F(TransitionTemplates, TheContextMenuOffersTheCommandsThenTheTemplates)
     ASSERT_TRUE(canvas->CurrentMenu);
     EXPECT_EQ(canvas->CurrentMenu->ItemTexts(),
               (QStringList{"Copy", "Paste", "-", "Save Preset...", "-", "Set Effect Area", "-", "Soft"}));
-    guitest::saveScreen(transedit::kScreens, QStringLiteral("menu"), widget()->grab().toImage());
+    guitest::saveScreen(transedit::kScreens, QStringLiteral("view-menu"), widget()->grab().toImage());
 
     // "Set Effect Area" switches the mode.
     const Ref<DMenu> menu = canvas->CurrentMenu;
