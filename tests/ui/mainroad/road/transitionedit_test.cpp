@@ -7,7 +7,7 @@
 // opens the context menu; "Save Preset..." names the transition "Warm" in
 // group "G" through the two-field dialog. Grabs:
 // build/screens/ui-transition-edit/dragging.png and menu.png.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/transitiontab.h"
 
 #include "tests/support/jackserver.h"
 #include "tests/support/toneentry.h"
@@ -45,41 +45,7 @@ protected:
         roadtest::StartedProgram::SetUp();
         restartOnJack();
     }
-    // The three tones mixed automatically and the "Transition" sub-tab
-    // clicked; the view ready with both waveforms.
-    void showTransitionEditor()
-    {
-        const Ref<songListsc> list = mawra::sublist;
-        main()->StopPlaylist(false, 2);
-        list->RemoveAll(0);
-        Globals::SetRealtimeAutoList(false, false);
-        list->Addrows({testtone::entry("edit one", 440, 48000, 20), testtone::entry("edit two", 550, 48000, 20),
-                       testtone::entry("edit three", 660, 48000, 20)});
-        for (qsizetype i = 0; i < Globals::MainTabs.size(); ++i)
-            if (Globals::MainTabs[i]->Name == QStringLiteral("Auto"))
-                Globals::SetCurrentTab(i);
-        Globals::SetMixMode(true, 2);
-        main()->AutoLoad(false);
-        Globals::ctab->DeviceCollapsed(QStringLiteral("Sub-Tabs A"), false);
-        maw::UpdUI(true, 0, 0);
-        QTest::qWait(300);
-        const Ref<MainTabPanelsc> strip = main()->devicetabpanel(0);
-        ASSERT_TRUE(strip);
-        const qsizetype transition = strip->TabName.indexOf(QStringLiteral("Transition"));
-        ASSERT_GE(transition, 0);
-        strip->SimulateChangeTab(transition == 0 ? 1 : 0);
-        maw::UpdUI(true, 0, 0);
-        QTest::qWait(200);
-        const QPoint at(int(strip->RealLeftout() + strip->TabLeft[transition] + strip->TabWidth[transition] / 2),
-                        int(strip->RealTopout() + strip->heiout() / 2));
-        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
-        QTest::qWait(200);
-        ASSERT_EQ(Globals::ctab->GetCurrentDeviceTab(0)->Name, QStringLiteral("Transition"));
-        transViewsc& fade = *mawra::fadeview;
-        ASSERT_TRUE(fade.s_Visibleget());
-        ASSERT_TRUE(guitest::waitUntil([&] { return fade.ContentOKv == 0 && fade.holdPic && fade.transiv; }, 30000))
-            << "content state " << fade.ContentOKv;
-    }
+    void showTransitionEditor() { roadtest::showTransitionTab(main(), view(), "edit"); }
     QImage viewGrab() const
     {
         mawra::fadeview->Draw(nullptr, false, false);
@@ -91,6 +57,8 @@ protected:
 TEST_F(TransitionEditInProgram, DraggingTheFadeOutStartMovesItByThePixelsAndRetimesThePlaylist)
 {
     showTransitionEditor();
+    if (HasFatalFailure())
+        return;
     transViewsc& fade = *mawra::fadeview;
     const QRect rect = roadtest::onCanvas(mawra::fadeview);
     const int y = rect.top() + int(fade.KPoint());
@@ -115,6 +83,8 @@ TEST_F(TransitionEditInProgram, DraggingTheFadeOutStartMovesItByThePixelsAndReti
 TEST_F(TransitionEditInProgram, TheMenuSavesTheTransitionAsANamedTemplate)
 {
     showTransitionEditor();
+    if (HasFatalFailure())
+        return;
     transViewsc& fade = *mawra::fadeview;
     fade.transiv->fadeoutlength = 3.25;
     const QRect rect = roadtest::onCanvas(mawra::fadeview);

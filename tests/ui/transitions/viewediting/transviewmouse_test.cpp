@@ -191,7 +191,8 @@ TEST_F(TransitionEditing, TheLeftHandleInTheLowerBandMovesTheStartAndKeepsTheEnd
     EXPECT_NEAR(envelope->lenp, 5, 1e-9);
     EXPECT_EQ(panel->updates, 1) << "the panel hears of the area once";
     view->Draw(nullptr, false, false);
-    guitest::saveScreen(transedit::kScreens, QStringLiteral("effect-area"), widget()->grab().toImage());
+    guitest::saveScreen(transedit::kScreens, QStringLiteral("effect-area"),
+                        widget()->grab().toImage().copy(0, 0, 906, 160));
 }
 
 TEST_F(TransitionEditing, APressOnTheAreaGoesToThePointEditor)
