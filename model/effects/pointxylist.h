@@ -18,6 +18,11 @@ public:
     // Index of the last point, -1 for an empty list.
     std::int64_t ubound() const { return std::int64_t(p.size()) - 1; }
     void Clear() { p.clear(); }
+    // Inserts before index (the count appends).
+    void insert(std::int64_t index, const platform::Ref<PointXY>& pt)
+    {
+        p.insert(p.begin() + std::ptrdiff_t(index), pt);
+    }
 
     std::vector<platform::Ref<PointXY>> p;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 class PointArr;
+class pointarrc;
 class PopupscRA;
 class effChain;
 class effe;
@@ -113,6 +114,21 @@ public:
     void addeffect(std::int64_t effectIndex);
     bool chainEditStarted = false;
     std::vector<platform::Ref<PointArr>> copiedAll;
+
+    // ---- The edited envelope (transeffdisp.cpp) ----------------------------
+    // The selected parameter's envelope in the current effect's set for the
+    // side edited; none without an effect, or without that set unless create
+    // is 1, which gives the effect an empty set first.
+    platform::Ref<PointArr> Curp(std::int64_t create);
+    // The current effect's envelope set for the side edited, or none.
+    platform::Ref<pointarrc> Curp_() const;
+    // The selected parameter's row, 0 without an effect.
+    std::int64_t selectedParam() const;
+    // After every finished edit of the current envelope: hands the effect's
+    // envelopes to playback and redraws the editor and the view.
+    virtual void Updated();
+    // Switches the view's effect-area mode on or off.
+    void Fxareamodeswitch();
     platform::Ref<PointArr> copiedOne;
     // The parameters that carry envelopes.
     static constexpr std::int64_t kAutomatedParams = 20;

@@ -13,7 +13,7 @@
 #include "model/transitions/pointarr.h"
 #include "ui/registry/panelhost.h"
 #include "ui/transitions/transviewsc.h"
-#include "ui/transitions/xydisp.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 #include "platform/exceptions.h"
 
 #include <algorithm>
@@ -57,6 +57,14 @@ Variant transEffDisp::interfacEvents(const QString& name, const Variant& value, 
 {
     const bool reading = kind == 0;
     const bool choosing = kind == 3;
+    // The point editor asks for the selected parameter (37) and side (36).
+    if (name == QLatin1String("xy")) {
+        if (kind == 37)
+            return Variant(selectedParam());
+        if (kind == 36)
+            return Variant(side);
+        return Variant();
+    }
     if (name == QLatin1String("prepopup")) {
         if (reading)
             return Variant(side);

@@ -7,7 +7,6 @@
 #include "base/globals/globalsettings.h"
 #include "model/effects/effe.h"
 #include "model/effects/pointarrc.h"
-#include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
@@ -15,6 +14,7 @@
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/colormods.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 #include "ui/transitions/transeffdisp.h"
 
 #include <algorithm>
@@ -24,26 +24,6 @@ using platform::Ref;
 namespace {
 
 constexpr std::int64_t kOwnSize = -10000;
-
-// The envelope's line across the lane, its points' x and y taken as
-// fractions of the lane's width and height.
-void drawEnvelope(::Grophics& g, const PointArr& envelope, std::int64_t left, std::int64_t top, std::int64_t width,
-                  std::int64_t height)
-{
-    const Ref<pointxylist>& points = envelope.points_processed();
-    if (!points)
-        return;
-    const auto at = [&](const PointXY& p) {
-        return std::pair{left + std::int64_t(p.X() * double(width)), top + std::int64_t(p.y() * double(height))};
-    };
-    for (std::size_t k = 1; k < points->p.size(); ++k) {
-        if (!points->p[k - 1] || !points->p[k])
-            continue;
-        const auto [x1, y1] = at(*points->p[k - 1]);
-        const auto [x2, y2] = at(*points->p[k]);
-        g.DrawLine(x1, y1, x2, y2);
-    }
-}
 
 } // namespace
 
@@ -61,10 +41,12 @@ void transViewsc::Drawwc_effectarea_andpoints(std::int64_t index, const Ref<Grop
     std::int64_t inset = 0;
     bool bold = false;
     bool edited = false;
+    std::int64_t param = -1;
     std::int64_t axis = index;
     const Ref<pointarrc> set = effect ? effect->Pointsp(panel->af()) : nullptr;
     if (index == target && set) {
-        envelope = set->params[std::size_t(std::clamp<std::int64_t>(effect->selparam(), 0, pointarrc::places - 1))];
+        param = std::clamp<std::int64_t>(effect->selparam(), 0, pointarrc::places - 1);
+        envelope = set->params[std::size_t(param)];
         label = effect->GetName() + QStringLiteral(": ") + QStringLiteral("Param %1").arg(effect->selparam());
         bold = true;
         edited = true;
@@ -73,8 +55,10 @@ void transViewsc::Drawwc_effectarea_andpoints(std::int64_t index, const Ref<Grop
             return;
         muted = true;
         const std::int64_t other = effect->otherparam_editedPreviously;
-        if (other >= 0 && other < pointarrc::places)
+        if (other >= 0 && other < pointarrc::places) {
+            param = other;
             envelope = set->params[std::size_t(other)];
+        }
         label = QStringLiteral("Param %1").arg(other) + QStringLiteral(": ") + effect->GetName();
         inset = 12;
         const std::int64_t mapped = FxIndex(true);
@@ -93,10 +77,11 @@ void transViewsc::Drawwc_effectarea_andpoints(std::int64_t index, const Ref<Grop
     if (envelope->Count(true) == 0) {
         HoldGrophics->PenWidth(edited ? 2 : 1);
         HoldGrophics->PenHeight(edited ? 2 : 1);
-    } else {
-        HoldGrophics->PenWidth(1);
-        HoldGrophics->PenHeight(1);
-        drawEnvelope(*HoldGrophics, *envelope, left, top, width, height);
+    } else if (panel->pxydisp) {
+        // The point editor draws the envelope, with its markers where the
+        // view edits the effect.
+        panel->pxydisp->DrawPointsHere(HoldGrophics, left, top, width, height, -1, param,
+                                       edited && FXEdit() ? 0 : 1);
     }
     HoldGrophics->DrawRect(left, top, width, height);
     std::int64_t labelX = left + width + 4;

@@ -85,11 +85,13 @@ void transViewsc::timer()
     }
 }
 
-void transViewsc::Copy(std::int64_t)
+void transViewsc::Copy(std::int64_t mode)
 {
-    // Saving the copy's effects as presets is the editing half's.
-    if (transiv)
-        copyTrans = transiv->Duplicate();
+    if (!transiv)
+        return;
+    copyTrans = transiv->Duplicate();
+    if (mode == 1)
+        SavePresetAddEff(copyTrans);
 }
 
 std::int64_t transViewsc::EditIndex() const { return sublist ? std::min<std::int64_t>(1, sublist->audioNavi) : 0; }
@@ -125,12 +127,14 @@ void transViewsc::FadeOutType(std::int64_t type)
 {
     if (const Ref<ttransi> shown = fadeTypeTarget(*this))
         shown->fadeouttypeval = type;
+    UpdateChange(0);
 }
 
 void transViewsc::FadeInType(std::int64_t type)
 {
     if (const Ref<ttransi> shown = fadeTypeTarget(*this))
         shown->fadeintypeval = type;
+    UpdateChange(0);
 }
 
 std::int64_t transViewsc::FadeOutType() const { return transiv ? transiv->fadeouttypeval : 0; }

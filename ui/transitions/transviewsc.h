@@ -15,8 +15,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+class DMenu;
 class fadtem;
+class PointArr;
 class fzoomsubvert;
 class pconv;
 class plit;
@@ -62,7 +65,8 @@ public:
     void UpdateChange(std::int64_t kind);
     // The slow pass's step: ends the fade highlight once its deadline passed.
     virtual void timer();
-    // Keeps a duplicate of the shown transition in copyTrans.
+    // Keeps a duplicate of the shown transition in copyTrans; mode 1 puts
+    // the entries' effect presets into it as saving does.
     void Copy(std::int64_t mode);
     void CleartempValueB() { tempvalueb.fill(false); }
     // 0 while the view shows the coming transition of the main playlist, 1
@@ -77,7 +81,7 @@ public:
     // panel's own side index.
     std::int64_t FxIndex(bool mapped) const;
     // The filter of the shown transition's fade-out or fade-in: 0 volume, 1
-    // low-pass, 2 high-pass.
+    // low-pass, 2 high-pass; setting one raises Changed.
     void FadeOutType(std::int64_t type);
     void FadeInType(std::int64_t type);
     std::int64_t FadeOutType() const;
@@ -88,6 +92,7 @@ public:
     // Seconds per pixel of the half's strip; a wave factor of 0 or below
     // counts as 1.
     double SecondsPerPixel(std::int64_t half) const;
+    double SecsPerPixelwRate(std::int64_t half) const { return SecondsPerPixel(half); }
     // 1 for half 0; else entry B's playback speed over entry A's.
     double ResampleAmount(std::int64_t half) const;
     virtual void UpdateResample();
@@ -138,7 +143,9 @@ public:
 
     // ---- Play positions and decoding progress (transviewtiming.cpp) --------
     void MouseEnter() override { mouseentered = true; }
-    void MouseExit() override { mouseentered = false; }
+    // Clears the idle caption, turns the fade display and the area hover
+    // off; a held press keeps its caption.
+    void MouseExit() override;
     bool mouseentered = false;
     // Polls the players and moves the markers; see transviewtiming.cpp.
     virtual void UpdateTime(bool force, bool storePreview, bool quick);
@@ -193,12 +200,13 @@ public:
     void Setnavitext();
     platform::WeakRef<TransitionNavigatorSC> navigator;
 
-    // ---- Key steps of the editing half (transviewedit.cpp) -----------------
+    // ---- Key steps of the editing half (viewediting/transviewedit.cpp) -----
     // Moves the hand-over by direction x step seconds: what 0 the fade-out
     // start and the offset, 1 the offset only, 2 the fade-out start only.
     // The fade-out starts at most `adjust` before the outgoing entry's end;
     // the offset stays within plus and minus that entry's length. The
-    // automatic preview restarts; the scroll position stays.
+    // automatic preview start follows and Changed is raised; the scroll
+    // position stays.
     void Shift(std::int64_t direction, double step, std::int64_t what);
     // Lengthens (or shortens) the fades by direction x step seconds, never
     // below 0: what 0 both, 1 the fade-out, 2 the fade-in, 3 the fade-out
@@ -222,6 +230,85 @@ public:
     // Restarts of the automatic preview and preview updates asked for.
     std::int64_t previewRestarts = 0;
     std::int64_t previewUpdates = 0;
+
+    // ---- Mouse editing (transviewmouse.cpp) --------------------------------
+    // A press takes the context menu, a filter label, an intermediate fade
+    // point (Shift), a fade handle, the preview start, the effect lane or
+    // else an offset drag (lower half) or a scroll drag (upper half); true
+    // when its drags and release follow. Changed is raised at the release
+    // (the preview start: kind 2 at the press).
+    bool MouseDown(std::int64_t x, std::int64_t y, bool flag) override;
+    void MouseDrag(std::int64_t x, std::int64_t y) override { Mmousedrag(x, y); }
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    void MouseMove(std::int64_t x, std::int64_t y) override;
+    bool MouseWheel(std::int64_t x, std::int64_t y, std::int64_t deltaX, std::int64_t deltaY) override;
+
+    // ---- Hit zones (transviewzones.cpp) ------------------------------------
+    // The handle strip a press at y lies in, in the order the press tests
+    // them: 1 fade-out start, 2 fade-out end, 3 fade-in end, 4 preview
+    // start; 0 none.
+    std::int64_t StripAt(std::int64_t y) const;
+    // Whether (x, y) lies on the fade-out (0) or fade-in (1) filter label.
+    bool OnFilterLabel(std::int64_t half, std::int64_t x, std::int64_t y) const;
+    // The zones of the edited lane at (x, y) for the envelope's area.
+    struct LaneZones {
+        bool upperBand = false;
+        bool lowerBand = false;
+        bool onArea = false;
+        bool leftHandle = false;
+        bool rightHandle = false;
+    };
+    LaneZones EffectZones(std::int64_t lane, std::int64_t x, std::int64_t y, const PointArr& envelope) const;
+
+    // ---- Dragging (transviewdrag.cpp) --------------------------------------
+    // One drag step of the press, by FadeEditIndex, else by DragTarget.
+    void Mmousedrag(std::int64_t x, std::int64_t y);
+    void BarDragAction(std::int64_t x, std::int64_t y);
+    void ScrollDragAction(std::int64_t x, std::int64_t y);
+    // The offset within plus and minus entry A's length; unless noUpdate the
+    // preview start moves and Changed is raised.
+    void OffsetSetter(bool noUpdate, std::int64_t item, double seconds);
+    double OffsetPositive(std::int64_t item) const;
+
+    // ---- Effect areas (transvieweffects.cpp) -------------------------------
+    // The selected parameter's envelope in the effects panel; none without
+    // a panel, an effect or (create 0) an envelope set.
+    platform::Ref<PointArr> Curp(std::int64_t create) const;
+    // One drag step of a press in the effect lane: the area's handles, a
+    // new area, or the point editor for a press on the area.
+    void FXAdjust(std::int64_t x, std::int64_t y, std::int64_t lane);
+    // Hands the mouse at (x, y) over the lane's area to the point editor;
+    // phase 0 press, 1 drag, 2 release.
+    bool FXAdjustExtMouse(std::int64_t x, std::int64_t y, std::int64_t lane, std::int64_t phase);
+    static double FindClosest(const std::vector<double>& values, double x);
+
+    // ---- Menu, copy, paste and templates (transviewmenu.cpp, transviewsave.cpp)
+    // The context menu "fadeselsingle": "Copy", "Paste", "Save Preset...",
+    // "Set Effect Area" and the fade templates; not shown without templates.
+    void Showmenu(std::int64_t x, std::int64_t y);
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
+    // The naming dialog's answer: kind 1 with "save", the name, the group
+    // and the reset check box.
+    void actione(std::int64_t kind, const platform::Variant& v1, const platform::Variant& v2,
+                 const platform::Variant& v3, const platform::Variant& v4) override;
+    // Applies the copied transition to the shown one through the list's
+    // transition reset list.
+    void paste();
+    // Saves the shown transition as the named fade template (replacing one
+    // of the same name, in any letter case, in place; else added and the
+    // list sorted).
+    void SavePreset(const QString& name, const QString& group, std::int64_t effects, bool reset);
+    // Puts the two entries' effect presets into the copy, entry A's
+    // envelopes re-based to the fade-out start.
+    void SavePresetAddEff(const platform::Ref<ttransi>& copy);
+    // Puts entry A's active transition samples into the copy, re-based to
+    // the fade-out start.
+    void Savepresetaddsample(const platform::Ref<ttransi>& copy);
+    // The fade-out start in entry A's time, within entry A.
+    double PresetBase() const;
+    // Raised when a saved template replaces the default one; the host makes
+    // it the default.
+    std::function<void(const platform::Ref<fadtem>&)> DefaultReplaced;
 
     // Asks the base control for a redraw and counts it.
     void Redraw();

@@ -22,7 +22,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transsamples.h"
-#include "ui/transitions/xydisp.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 
 using platform::Ref;
 

@@ -137,9 +137,8 @@ double transViewsc::NowPlayingDuration() const { return Converter[0] ? Converter
 void transViewsc::FadeMode(bool noRedraw, bool shift)
 {
     shiftpres = shift ? 1 : 0;
-    // The view has no dragging of fade points yet, so nothing holds the
-    // mode while one is edited.
-    if (shift == FadeModeval)
+    // A fade handle being dragged keeps the mode.
+    if (shift == FadeModeval || FadeEditIndex != -1)
         return;
     FadeModeval = shift;
     if (!noRedraw)

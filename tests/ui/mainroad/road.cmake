@@ -16,8 +16,11 @@ add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # JACK server's paced device: the hand-over drawn as two waveforms, its
 # preview through the hand-over and its navigator. Grabs to
 # build/screens/ui-transition-view/.
+# The editing of the hand-over by mouse and its menu are labelled
+# ui-transition-edit as well; grabs to build/screens/ui-transition-edit/.
 zembrio_add_test(ui_mainroad_transitionview_tests LABELS ui ui-main-road ui-transition-view
-  SOURCES road/transitionview_test.cpp road/transitionpreview_test.cpp
+  SOURCES road/transitionview_test.cpp road/transitionpreview_test.cpp road/transitionedit_test.cpp
   LIBS gui_test_main zapp
-  FIXTURES jack)
+  FIXTURES jack
+  EXTRA_LABEL ui-transition-edit FOR_TESTS "TransitionEditInProgram")
 add_dependencies(ui_mainroad_transitionview_tests zembrio_resources vorta)

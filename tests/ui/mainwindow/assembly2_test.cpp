@@ -21,7 +21,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
 #include "ui/controls/basicbuttonscra.h"
-#include "ui/transitions/xydisp.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 #include "tests/support/mawrequests.h"
 
 #include <gtest/gtest.h>

@@ -29,7 +29,7 @@
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
-#include "ui/transitions/xydispinfoandnumbers.h"
+#include "ui/transitions/pointeditor/xydispinfoandnumbers.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

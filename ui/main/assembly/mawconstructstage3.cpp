@@ -42,7 +42,7 @@
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"
-#include "ui/transitions/xydisp.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 #include "ui/effects/effchainpdisplay.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/kit/values/pads/dualadjustsc.h"

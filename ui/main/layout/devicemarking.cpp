@@ -44,7 +44,7 @@
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transitionnavigatorsc.h"
-#include "ui/transitions/xydispinfoandnumbers.h"
+#include "ui/transitions/pointeditor/xydispinfoandnumbers.h"
 
 using platform::At;
 using platform::Ref;

@@ -15,7 +15,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/maw.h"
 #include "ui/transitions/transeffdisp.h"
-#include "ui/transitions/xydispinfoandnumbers.h"
+#include "ui/transitions/pointeditor/xydispinfoandnumbers.h"
 
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -11,6 +11,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
+#include "ui/mixer/maincontrolssc.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
@@ -34,6 +35,15 @@ transviewscra::transviewscra()
     CueUpcoming = [this] { OnCueUpcoming(); };
     NaviChanged = [this] { OnNaviChanged(); };
     NaviChanged2 = [this] { OnNaviChanged2(); };
+    DefaultReplaced = [](const Ref<fadtem>& templ) { OnDefaultReplaced(templ); };
+}
+
+void transviewscra::OnDefaultReplaced(const Ref<fadtem>& templ)
+{
+    maw::SetDefaultFade(templ, false);
+    if (const Ref<maincontrolssc> controls = platform::Cast<maincontrolssc>(mawra::maincontrolsp))
+        if (controls->fadesel)
+            controls->fadesel->Draw(nullptr, false, false);
 }
 
 void transviewscra::OnChanged(const Ref<ttransi>&, std::int64_t kind)

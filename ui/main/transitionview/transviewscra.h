@@ -19,4 +19,8 @@ public:
     void OnCueUpcoming();
     void OnNaviChanged();
     void OnNaviChanged2();
+    // A saved template replaced the default: it becomes the default (the
+    // main playlist's edited transitions asked about) and the main
+    // controls' template selector shows it.
+    static void OnDefaultReplaced(const platform::Ref<fadtem>& templ);
 };

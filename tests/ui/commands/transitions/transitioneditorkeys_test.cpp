@@ -52,12 +52,14 @@ TEST_F(TransitionEditorKeys, SteppingKeysMoveTheShownTransitionByTheShortcutsSte
         std::array<double, 5> expected;
     };
     const Case cases[] = {
-        {"Transition: Shift Left", -1, 0.2, {89.8, 91.8, 3, 3, 1}},
-        {"Transition: Shift Right _", 1, 1, {91, 93, 3, 3, 1}},
+        // A shift places the preview start "transprev auto start" (2 s)
+        // before the earlier of the fade-out start and the offset.
+        {"Transition: Shift Left", -1, 0.2, {89.8, 91.8, 3, 3, 87.8}},
+        {"Transition: Shift Right _", 1, 1, {91, 93, 3, 3, 89}},
         // A step stored with the shortcut wins; capitals match all the same.
-        {"TRANSITION: SHIFT LEFT", -1, 0.5, {89.5, 91.5, 3, 3, 1}},
-        {"Transition: Shift Offset Right", 1, 0.5, {90, 92.5, 3, 3, 1}},
-        {"Transition: Shift Out Left", -1, 0.5, {89.5, 92, 3, 3, 1}},
+        {"TRANSITION: SHIFT LEFT", -1, 0.5, {89.5, 91.5, 3, 3, 87.5}},
+        {"Transition: Shift Offset Right", 1, 0.5, {90, 92.5, 3, 3, 88}},
+        {"Transition: Shift Out Left", -1, 0.5, {89.5, 92, 3, 3, 87.5}},
         // A longer fade-out starts earlier and ends where it ended.
         {"Transition: Longer Fades", 1, 0.25, {89.75, 92, 3.25, 3.25, 1}},
         {"Transition: Shorter Fades", -1, 0.25, {90.25, 92, 2.75, 2.75, 1}},

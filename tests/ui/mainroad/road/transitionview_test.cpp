@@ -4,7 +4,7 @@
 // sub-tab of the automatic factory tab show the hand-over of the first two
 // tones as waveforms once both are decoded. Grab:
 // build/screens/ui-transition-view/view.png.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/transitiontab.h"
 
 #include "tests/support/jackserver.h"
 #include "tests/support/toneentry.h"
@@ -52,43 +52,11 @@ int wavePixels(const QImage& image, const transViewsc& view, std::int64_t half)
 
 TEST_F(TransitionViewInProgram, TheTransitionSubTabShowsTheHandOverAsTwoWaveforms)
 {
+    roadtest::showTransitionTab(main(), view(), "view");
+    if (HasFatalFailure())
+        return;
     const Ref<songListsc> list = mawra::sublist;
-    main()->StopPlaylist(false, 2);
-    list->RemoveAll(0);
-    Globals::SetRealtimeAutoList(false, false);
-    list->Addrows({testtone::entry("view one", 440, 48000, 20), testtone::entry("view two", 550, 48000, 20),
-                   testtone::entry("view three", 660, 48000, 20)});
-    for (qsizetype i = 0; i < Globals::MainTabs.size(); ++i)
-        if (Globals::MainTabs[i]->Name == QStringLiteral("Auto"))
-            Globals::SetCurrentTab(i);
-    Globals::SetMixMode(true, 2);
-    main()->AutoLoad(false);
-    // The sub-tab panel unfolded, as its collapse handle unfolds it.
-    Globals::ctab->DeviceCollapsed(QStringLiteral("Sub-Tabs A"), false);
-    maw::UpdUI(true, 0, 0);
-    QTest::qWait(300);
-
-    // Another sub-tab first, then a click on "Transition".
-    const Ref<MainTabPanelsc> strip = main()->devicetabpanel(0);
-    ASSERT_TRUE(strip);
-    const qsizetype transition = strip->TabName.indexOf(QStringLiteral("Transition"));
-    ASSERT_GE(transition, 0) << "the automatic tab has the sub-tab";
-    strip->SimulateChangeTab(transition == 0 ? 1 : 0);
-    maw::UpdUI(true, 0, 0);
-    QTest::qWait(200);
-    ASSERT_TRUE(strip->s_Visibleget()) << "the sub-tab strip is shown";
-    const QPoint at(int(strip->RealLeftout() + strip->TabLeft[transition] + strip->TabWidth[transition] / 2),
-                    int(strip->RealTopout() + strip->heiout() / 2));
-    QTest::mouseClick(view(), Qt::LeftButton, {}, at);
-    QTest::qWait(200);
-    ASSERT_EQ(Globals::ctab->GetCurrentDeviceTab(0)->Name, QStringLiteral("Transition"))
-        << "clicked at " << at.x() << "," << at.y() << " strip " << strip->RealLeftout() << "," << strip->RealTopout()
-        << " " << strip->widout() << "x" << strip->heiout() << " visible " << strip->s_Visibleget();
-
     transViewsc& fade = *mawra::fadeview;
-    ASSERT_TRUE(fade.s_Visibleget()) << "the sub-tab shows the transition editor";
-    const bool ready = guitest::waitUntil([&] { return fade.ContentOKv == 0 && fade.holdPic; }, 30000);
-    ASSERT_TRUE(ready) << "content state " << fade.ContentOKv;
     EXPECT_EQ(fade.item[0], list->AudioItemN(0, 0));
     EXPECT_EQ(fade.item[1], list->AudioItemN(1, 0));
     fade.Draw(nullptr, false, false);

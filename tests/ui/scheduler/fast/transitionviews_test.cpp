@@ -172,7 +172,7 @@ TEST_F(TransitionViews, ShiftOverTheTransitionViewSwitchesFadeEditing)
     };
     const Step steps[] = {
         {"Shift over the view", true, true, true, true},
-        {"mouse gone, Shift released: left as it was", true, false, false, true},
+        {"mouse gone: the fade display goes off", true, false, false, false},
         {"back over the view, Shift up", true, true, false, false},
         {"the tab hides the editor", false, true, true, false},
         {"shown again", true, true, true, true},

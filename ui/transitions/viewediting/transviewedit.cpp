@@ -36,7 +36,9 @@ void transViewsc::Shift(std::int64_t direction, double step, std::int64_t what)
     if (what == 0 || what == 1)
         t.OffsetA = std::max(-length, std::min(length, t.OffsetA + x));
     ++previewRestarts;
-    Redraw();
+    AutoPreviewStart();
+    UpdateChange(0);
+    Scrollposition(ScrollPosition());
 }
 
 void transViewsc::FadeAdjust(std::int64_t direction, double step, std::int64_t what)
