@@ -24,14 +24,12 @@ protected:
         window = New<maw>();
         window->folderAddRunning = true;
         Globals::mainWindow = window;
-        picmod::lastAddImageFolders = {};
     }
     void TearDown() override
     {
         window->folderAddRequests.clear();
         window->folderAddRunning = false;
         Globals::mainWindow = savedWindow;
-        picmod::lastAddImageFolders = {};
         Fixture::TearDown();
     }
 
@@ -110,6 +108,15 @@ TEST_F(CheckFileBrowser, PlaylistsWithoutFolderEntriesAndFolderListingsAreLeftAl
 
 TEST_F(CheckFileBrowser, BesideAPictureListTheFoldersGoToThePictureImportAndTheListLoads)
 {
+    // A picture in each dropped folder, so the import shows which it walked.
+    for (const char* name : {"f1/one.png", "f3/three.png"}) {
+        const QString path = QDir::tempPath() + QStringLiteral("/dropped/") + QLatin1String(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(path, "PNG"));
+    }
+    const Ref<plitli> library = picmod::newimglib(QStringLiteral("Dropped here"));
     const Ref<plitli> playlist = withFolders();
     auto list = New<songListsc>();
     list->weblist = New<piclistsc>();
@@ -117,9 +124,7 @@ TEST_F(CheckFileBrowser, BesideAPictureListTheFoldersGoToThePictureImportAndTheL
     EXPECT_FALSE(view.CheckFileBrowser(list));
 
     EXPECT_EQ(titles(playlist), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(picmod::lastAddImageFolders.count, 1);
-    EXPECT_EQ(picmod::lastAddImageFolders.playlist, playlist);
-    EXPECT_EQ(paths(picmod::lastAddImageFolders.folders), (QStringList{folderPath("f3"), folderPath("f1")}));
+    EXPECT_EQ(titles(library), (QStringList{"three.png", "one.png"})) << "the folders in the order they were found";
     EXPECT_TRUE(window->folderAddRequests.empty());
     list->weblist = nullptr;
 }
