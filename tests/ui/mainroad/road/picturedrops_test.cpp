@@ -12,6 +12,7 @@
 #include "model/songs/song.h"
 #include "tests/support/guiapp.h"
 #include "ui/dialogs/picwin.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
@@ -36,6 +37,8 @@ TEST_F(PictureDrops, AFolderDroppedOnAPictureListImportsItsTwoPicturesWithThumbn
     pictures->tmode = 2;
     pictures->list = list;
     list->weblist = pictures;
+    const std::int64_t savedPicmode = list->picmode;
+    list->picmode = 1;
     const Ref<piclistsc> savedPanel = picwin::imglib;
     picwin::imglib = pictures;
     Globals::Prefs->SetInt(QStringLiteral("pic thumbs"), 1);
@@ -74,7 +77,28 @@ TEST_F(PictureDrops, AFolderDroppedOnAPictureListImportsItsTwoPicturesWithThumbn
         EXPECT_FALSE(entry->FileBrowserFolder()) << "the folder entry left the playlist";
     save(QStringLiteral("picture-drop"));
 
+    // The list shows the library; its menu's "Refresh Thumbs" writes the
+    // chosen entry's thumbnail anew under a new name.
+    const Ref<plitlivie> before = list->Current;
+    list->LoadPlaylist(picmod::imglibv[qsizetype(picmod::imglibListn)], -1);
+    ASSERT_EQ(list->ListCount(), 2);
+    list->UnSelectAll();
+    list->Selected(1, true, true);
+    const QString oldThumb = library->itemvalue[1]->oso->rare().thumbname_s;
+    QTest::qWait(700);
+    QTest::mouseClick(view(), Qt::RightButton, {}, roadtest::rowPoint(list, 1));
+    const Ref<DMenu> menu = main()->interf->CurrentMenu;
+    ASSERT_TRUE(menu) << "the picture list's menu opens";
+    ASSERT_EQ(menu->name, QStringLiteral("web1"));
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Refresh Thumbs")));
+    EXPECT_EQ(list->SelectedRows(), (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(guitest::waitUntil([&] { return library->itemvalue[1]->oso->rare().thumbname_s != oldThumb; }, 3000));
+    EXPECT_TRUE(QFileInfo::exists(thumbs.filePath(library->itemvalue[1]->oso->rare().thumbname_s)));
+    EXPECT_EQ(thumbs.entryList(QDir::Files).size(), thumbsBefore + 3);
+    list->LoadPlaylist(before, -1);
+
     list->weblist = nullptr;
+    list->picmode = savedPicmode;
     picwin::imglib = savedPanel;
     Globals::Prefs->SetInt(QStringLiteral("pic thumbs"), 0);
 }
