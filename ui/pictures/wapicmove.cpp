@@ -42,15 +42,20 @@ void wapic::mousemove(std::int64_t x, std::int64_t y, const Ref<picaltsc>& brows
         }
         const bool control = Keyboard::AsyncControlKey();
         const bool shift = Keyboard::AsyncShiftKey();
-        if (control) {
-            if (reposhiftmode != 1) {
+        // A keyed adjustment (1 Control, 0 Shift) starts from the mouse at
+        // its first move, and anew after a switch between the two.
+        const auto reference = [&](std::int64_t mode) {
+            if (reposhiftmode != mode) {
                 reposhift1 = -1;
-                reposhiftmode = 1;
+                reposhiftmode = mode;
             }
             if (reposhift1 == -1) {
                 reposhift1 = y;
                 reposhiftx = x;
             }
+        };
+        if (control) {
+            reference(1);
             if (shift) {
                 region().prop[5] = double(y - reposhift1) / 200;
             } else {
@@ -58,14 +63,7 @@ void wapic::mousemove(std::int64_t x, std::int64_t y, const Ref<picaltsc>& brows
                 region().prop[4] = double(x - reposhiftx) / 300;
             }
         } else if (shift) {
-            if (reposhiftmode != 0) {
-                reposhift1 = -1;
-                reposhiftmode = 0;
-            }
-            if (reposhift1 == -1) {
-                reposhift1 = y;
-                reposhiftx = x;
-            }
+            reference(0);
             region().prop[2] = (double(y - reposhift1) / 220) * 10;
             const std::int64_t tx = x - reposhiftx;
             if (tx > turnDeadBand)

@@ -179,4 +179,42 @@ TEST_F(PictureRendering, BlurSoftensAnEdgeWithinItsRadiusAndLeavesItsInput)
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-picturetools"), QStringLiteral("blur"), enlarged(object->thm(), 3)));
 }
 
+TEST_F(PictureRendering, PartialUnblurShowsTheSharpPictureThroughItsRegionsAndMasksHideTheirs)
+{
+    // Stripes two pixels wide, which the blur turns grey.
+    const Ref<Pocture> stripes = picture(100, 60, qRgb(255, 255, 255));
+    {
+        QPainter paint(&stripes->pv->ModifiableImage());
+        for (int x = 0; x < 100; x += 4)
+            paint.fillRect(x, 0, 2, 60, Qt::black);
+    }
+    const auto rectangle = [](int x0, int y0, int x1, int y1) {
+        auto region = New<polyg>();
+        region->type = 1;
+        region->x = {x0, x1};
+        region->y = {y0, y1};
+        return region;
+    };
+    Globals::Prefs->SetInt(QStringLiteral("web weblist blur partial"), 1);
+    const Ref<wapic> object = tool(stripes);
+    object->blur = 2;
+    object->Data()->arList[0]->item.append(rectangle(10, 10, 40, 40));
+    object->Data()->arList[1]->item.append(rectangle(60, 0, 100, 60));
+    object->mThumb(pane(800, 600));
+    const Ref<Pocture> shown = object->thm();
+    EXPECT_EQ(qRed(shown->pv->image().pixel(20, 20)), 0) << "sharp inside the partial-unblur region";
+    EXPECT_EQ(qRed(shown->pv->image().pixel(22, 20)), 255);
+    const int outside = qRed(shown->pv->image().pixel(50, 50));
+    EXPECT_GT(outside, 60);
+    EXPECT_LT(outside, 200);
+    const QImage& mask = shown->mask()->pv->image();
+    EXPECT_EQ(qGray(mask.pixel(80, 30)), 255) << "the mask region is hidden";
+    EXPECT_EQ(qGray(mask.pixel(30, 30)), 0);
+
+    Globals::Prefs->SetInt(QStringLiteral("web img tool invert"), 1);
+    object->mThumbMask(pane(800, 600));
+    EXPECT_EQ(qGray(shown->mask()->pv->image().pixel(80, 30)), 0) << "inverted, only the mask region shows";
+    EXPECT_EQ(qGray(shown->mask()->pv->image().pixel(30, 30)), 255);
+}
+
 } // namespace
