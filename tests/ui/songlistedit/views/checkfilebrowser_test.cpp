@@ -73,6 +73,7 @@ protected:
 
 TEST_F(CheckFileBrowser, FolderEntriesLeaveThePlaylistForTheLibraryAdd)
 {
+    const Ref<plitli> pictures = picmod::newimglib(QStringLiteral("Not dropped here"));
     const Ref<plitli> playlist = withFolders();
     plitlivie view(playlist);
     EXPECT_TRUE(view.CheckFileBrowser(nullptr)) << "the list must not load the view";
@@ -83,7 +84,7 @@ TEST_F(CheckFileBrowser, FolderEntriesLeaveThePlaylistForTheLibraryAdd)
     EXPECT_EQ(request.target, playlist);
     EXPECT_EQ(request.position, 1) << "where the first folder entry stood";
     EXPECT_EQ(paths(request.items), (QStringList{folderPath("f3"), folderPath("f1")})) << "last entry first";
-    EXPECT_EQ(picmod::lastAddImageFolders.count, 0);
+    EXPECT_TRUE(pictures->itemvalue.isEmpty()) << "no picture import";
 }
 
 TEST_F(CheckFileBrowser, PlaylistsWithoutFolderEntriesAndFolderListingsAreLeftAlone)
