@@ -5,6 +5,7 @@
 // request as the window received it and nothing is imported.
 #include "tests/ui/songlistedit/views/viewstest.h"
 
+#include "model/bridge/filemod.h"
 #include "model/library/picmod.h"
 #include "platform/exceptions.h"
 #include "ui/lists/piclistsc.h"
@@ -117,6 +118,8 @@ TEST_F(CheckFileBrowser, BesideAPictureListTheFoldersGoToThePictureImportAndTheL
         picture.fill(Qt::red);
         ASSERT_TRUE(picture.save(path, "PNG"));
     }
+    const QStringList savedExtensions = filemod::fileExtensionsImage;
+    filemod::fileExtensionsImage = {QStringLiteral("png")};
     const Ref<plitli> library = picmod::newimglib(QStringLiteral("Dropped here"));
     const Ref<plitli> playlist = withFolders();
     auto list = New<songListsc>();
@@ -128,6 +131,7 @@ TEST_F(CheckFileBrowser, BesideAPictureListTheFoldersGoToThePictureImportAndTheL
     EXPECT_EQ(titles(library), (QStringList{"three.png", "one.png"})) << "the folders in the order they were found";
     EXPECT_TRUE(window->folderAddRequests.empty());
     list->weblist = nullptr;
+    filemod::fileExtensionsImage = savedExtensions;
 }
 
 } // namespace
