@@ -1,9 +1,10 @@
 # The main road on the started program (tests/ui/mainroad/road/): the
-# library's folder drops, row drags and the key poller's actions; and the
+# library's folder drops, row drags and the key poller's actions, a picture
+# folder dropped on a picture list; and the
 # road end to end on the real engine and the JACK server's paced device.
 # Grabs to build/screens/ui-main-road/.
 zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
-  SOURCES road/librarydrops_test.cpp
+  SOURCES road/librarydrops_test.cpp road/picturedrops_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road

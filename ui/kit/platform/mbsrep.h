@@ -74,7 +74,8 @@ platform::Ref<Pocture> rotate270MBSv(const platform::Ref<Pocture>& picture);
 platform::Ref<Pocture> rotateMBSv(const platform::Ref<Pocture>& picture, double angle, platform::Color background);
 platform::Ref<Pocture> changecontrastmbsv(const platform::Ref<Pocture>& picture, double amount);
 platform::Ref<Pocture> changebrightnessabsoluteMBSv(const platform::Ref<Pocture>& picture, double amount);
-// Fixed: false.
+// Mirrors the picture left to right in place, its mask with it; false for
+// no picture.
 bool hmirrorPocturembsv(const platform::Ref<Pocture>& picture);
 // The drawing layer of see-through windows (drawinglayer.cpp). The bitmap of
 // a picture: its pixels, opaque; nothing for nothing.

@@ -1,6 +1,7 @@
 // The picture, movie and window operations of mbsrep.
 #include "ui/kit/platform/mbsrep.h"
 
+#include "platform/gui/picture.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/platform/movie.h"
@@ -75,7 +76,19 @@ platform::Ref<Pocture> rotateMBSv(const platform::Ref<Pocture>& picture, double,
 platform::Ref<Pocture> changecontrastmbsv(const platform::Ref<Pocture>& picture, double) { return picture; }
 platform::Ref<Pocture> changebrightnessabsoluteMBSv(const platform::Ref<Pocture>& picture, double) { return picture; }
 
-bool hmirrorPocturembsv(const platform::Ref<Pocture>&) { return false; }
+bool hmirrorPocturembsv(const platform::Ref<Pocture>& picture)
+{
+    if (!picture || !picture->pv)
+        return false;
+    QImage& pixels = picture->pv->ModifiableImage();
+    pixels = pixels.mirrored(true, false);
+    // The mask turns with the picture, so the shape mirrors too.
+    if (picture->hasMask()) {
+        QImage& mask = picture->mask()->pv->ModifiableImage();
+        mask = mask.mirrored(true, false);
+    }
+    return true;
+}
 
 void SetIsResizableMBSv(QWidget*, bool) {}
 void SetVolumembsv(const platform::Ref<Movie>&, std::int64_t) {}

@@ -13,6 +13,7 @@
 #include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
 #include "ui/main/assembly/filebrowserwaitinstall.h"
+#include "ui/main/assembly/pictureimportinstall.h"
 #include "ui/main/assembly/midiledsinstall.h"
 #include "ui/main/assembly/midiwininstall.h"
 #include "ui/main/assembly/mawpanelhost.h"
@@ -36,6 +37,7 @@ void InstallInterfaceAnswers()
     InstallSongListsView();
     InstallPlaylistDocumentView();
     InstallFileBrowserWait();
+    InstallPictureImport();
     InstallEffectPanels();
     InstallTextWidths();
     InstallDeckView();

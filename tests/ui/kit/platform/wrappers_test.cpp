@@ -143,7 +143,7 @@ TEST(SystemWrappers, PicturesScaledAndCoded)
     EXPECT_EQ(mbsrep::changecontrastmbsv(source, 2), source);
     EXPECT_EQ(mbsrep::changebrightnessabsoluteMBSv(source, 2), source);
     EXPECT_EQ(at(source, 10, 10), qRgb(255, 0, 0));
-    EXPECT_FALSE(mbsrep::hmirrorPocturembsv(source));
+    EXPECT_FALSE(mbsrep::hmirrorPocturembsv(nullptr));
     EXPECT_TRUE(mbsrep::BitmapMBSv(source));
     EXPECT_FALSE(mbsrep::CGCreateImageMBSv(nullptr, nullptr));
     EXPECT_TRUE(mbsrep::RenderDocumentToPDFMBSv(nullptr).isEmpty());

@@ -25,7 +25,6 @@ protected:
     {
         if (savedCancel)
             platform::SetUserCancelledSource(*savedCancel);
-        picmod::saveThumbCalls.clear();
         listhosttest::Fixture::TearDown();
     }
     QStringList titles() const
@@ -175,6 +174,15 @@ TEST_F(PictureMenu, RefreshThumbsStopsAtTheCancelAndClosesTheWaitWindow)
 {
     Globals::Prefs->SetInt(QStringLiteral("pic thumbs"), 1);
     makeMixedList({"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    // Real pictures behind the entries, so that each refresh writes a
+    // thumbnail.
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}) {
+        QImage picture(60, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ASSERT_TRUE(picture.save(QDir(folder(QStringLiteral("here"))->NativePath()).filePath(QLatin1String(name)), "JPG"));
+    }
+    const QDir thumbs(picmod::thumbsFolder()->NativePath());
+    const auto written = [&] { return thumbs.entryList(QDir::Files).size(); };
     select({1, 2, 3});
     // The user holds the cancel keys once the second thumbnail is made. (The
     // wait window puts the keyboard's cancel keys in place when it is first
@@ -183,12 +191,14 @@ TEST_F(PictureMenu, RefreshThumbsStopsAtTheCancelAndClosesTheWaitWindow)
     bool openWhileWorking = true;
     savedCancel = platform::SetUserCancelledSource([&] {
         openWhileWorking = openWhileWorking && FileBrowserModule::waitwinopen;
-        return picmod::saveThumbCalls.size() >= 2;
+        return written() >= 2;
     });
     choose(QStringLiteral("Refresh Thumbs"), 1);
-    ASSERT_EQ(picmod::saveThumbCalls.size(), 2u);
-    EXPECT_EQ(picmod::saveThumbCalls[0].song, playlist->itemvalue[1]->oso);
-    EXPECT_EQ(picmod::saveThumbCalls[1].file->Name(), QStringLiteral("c.jpg"));
+    EXPECT_EQ(written(), 2);
+    EXPECT_EQ(playlist->itemvalue[1]->oso->rare().thumbname_s, QStringLiteral("thumb.jpg"));
+    EXPECT_EQ(playlist->itemvalue[2]->oso->rare().thumbname_s, QStringLiteral("thumb_2.jpg"));
+    EXPECT_TRUE(playlist->itemvalue[3]->oso->rare().thumbname_s.isEmpty());
+    EXPECT_EQ(playlist->itemvalue[1]->oso->rare().picinfo[0], 60);
     EXPECT_TRUE(openWhileWorking);
     EXPECT_FALSE(FileBrowserModule::waitwinopen);
     EXPECT_EQ(panel->previewed, playlist->itemvalue[1]);

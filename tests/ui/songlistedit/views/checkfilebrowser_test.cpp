@@ -5,6 +5,7 @@
 // request as the window received it and nothing is imported.
 #include "tests/ui/songlistedit/views/viewstest.h"
 
+#include "model/bridge/filemod.h"
 #include "model/library/picmod.h"
 #include "platform/exceptions.h"
 #include "ui/lists/piclistsc.h"
@@ -24,14 +25,12 @@ protected:
         window = New<maw>();
         window->folderAddRunning = true;
         Globals::mainWindow = window;
-        picmod::lastAddImageFolders = {};
     }
     void TearDown() override
     {
         window->folderAddRequests.clear();
         window->folderAddRunning = false;
         Globals::mainWindow = savedWindow;
-        picmod::lastAddImageFolders = {};
         Fixture::TearDown();
     }
 
@@ -75,6 +74,7 @@ protected:
 
 TEST_F(CheckFileBrowser, FolderEntriesLeaveThePlaylistForTheLibraryAdd)
 {
+    const Ref<plitli> pictures = picmod::newimglib(QStringLiteral("Not dropped here"));
     const Ref<plitli> playlist = withFolders();
     plitlivie view(playlist);
     EXPECT_TRUE(view.CheckFileBrowser(nullptr)) << "the list must not load the view";
@@ -85,7 +85,7 @@ TEST_F(CheckFileBrowser, FolderEntriesLeaveThePlaylistForTheLibraryAdd)
     EXPECT_EQ(request.target, playlist);
     EXPECT_EQ(request.position, 1) << "where the first folder entry stood";
     EXPECT_EQ(paths(request.items), (QStringList{folderPath("f3"), folderPath("f1")})) << "last entry first";
-    EXPECT_EQ(picmod::lastAddImageFolders.count, 0);
+    EXPECT_TRUE(pictures->itemvalue.isEmpty()) << "no picture import";
 }
 
 TEST_F(CheckFileBrowser, PlaylistsWithoutFolderEntriesAndFolderListingsAreLeftAlone)
@@ -110,6 +110,17 @@ TEST_F(CheckFileBrowser, PlaylistsWithoutFolderEntriesAndFolderListingsAreLeftAl
 
 TEST_F(CheckFileBrowser, BesideAPictureListTheFoldersGoToThePictureImportAndTheListLoads)
 {
+    // A picture in each dropped folder, so the import shows which it walked.
+    for (const char* name : {"f1/one.png", "f3/three.png"}) {
+        const QString path = QDir::tempPath() + QStringLiteral("/dropped/") + QLatin1String(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(path, "PNG"));
+    }
+    const QStringList savedExtensions = filemod::fileExtensionsImage;
+    filemod::fileExtensionsImage = {QStringLiteral("png")};
+    const Ref<plitli> library = picmod::newimglib(QStringLiteral("Dropped here"));
     const Ref<plitli> playlist = withFolders();
     auto list = New<songListsc>();
     list->weblist = New<piclistsc>();
@@ -117,11 +128,10 @@ TEST_F(CheckFileBrowser, BesideAPictureListTheFoldersGoToThePictureImportAndTheL
     EXPECT_FALSE(view.CheckFileBrowser(list));
 
     EXPECT_EQ(titles(playlist), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(picmod::lastAddImageFolders.count, 1);
-    EXPECT_EQ(picmod::lastAddImageFolders.playlist, playlist);
-    EXPECT_EQ(paths(picmod::lastAddImageFolders.folders), (QStringList{folderPath("f3"), folderPath("f1")}));
+    EXPECT_EQ(titles(library), (QStringList{"three.png", "one.png"})) << "the folders in the order they were found";
     EXPECT_TRUE(window->folderAddRequests.empty());
     list->weblist = nullptr;
+    filemod::fileExtensionsImage = savedExtensions;
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+// What the picture folder import asks of the interface
+// (model/library/picmod.h): the shared wait window and the reload of the
+// picture window's image-library list.
+#pragma once
+
+// Installs it for the whole run.
+void InstallPictureImport();
