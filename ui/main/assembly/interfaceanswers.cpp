@@ -22,6 +22,7 @@
 #include "ui/main/assembly/soundrestartsteps.h"
 #include "ui/main/assembly/threadsuiperform.h"
 #include "ui/mixer/mixerdisplayinstall.h"
+#include "ui/recording/recdonewindow.h"
 #include "ui/sampler/samplerconnectionsinstall.h"
 #include "ui/settings/settingsinstall.h"
 
@@ -44,6 +45,7 @@ void InstallInterfaceAnswers()
     InstallMidiWinMainWindow();
     InstallPictureOperations();
     InstallThreadsUIPerformer();
+    InstallRecDoneWindow();
     InstallFileDialogs();
     InstallBuiltInChooser();
     installSleepSteps();
