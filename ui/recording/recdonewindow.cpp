@@ -151,7 +151,7 @@ void InstallRecDoneWindow()
 
 RecDoneWindow::RecDoneWindow()
 {
-    dialog = std::make_unique<Dialog>(*this);
+    dialog = New<Dialog>(*this);
     dialog->window()->setWindowTitle(QStringLiteral("Recorded Audio"));
     dialog->window()->setWindowModality(Qt::NonModal);
     createControls();
@@ -171,18 +171,15 @@ Ref<dtProgressBarsc> RecDoneWindow::OpenProgress() const { return closed ? nullp
 
 void RecDoneWindow::createControls()
 {
-    const platform::WeakRef<RecDoneWindow> self = platform::Self(this);
+    // The timers go with the window, which stops them first.
     PlayTimer = New<platform::Timer>();
     PlayTimer->SetPeriod(34);
-    PlayTimer->SetActionHandler([self](platform::Timer&) {
-        if (const Ref<RecDoneWindow> window = self.Get())
-            window->PlayTimer_Action();
-    });
+    PlayTimer->SetActionHandler([this](platform::Timer&) { PlayTimer_Action(); });
     processedTimer = New<platform::Timer>();
     processedTimer->SetPeriod(50);
-    processedTimer->SetActionHandler([self](platform::Timer&) {
-        if (const Ref<RecDoneWindow> window = self.Get())
-            window->processedTimer_Action();
+    processedTimer->SetActionHandler([this](platform::Timer&) {
+        const Ref<RecDoneWin> keep = platform::Self(this);
+        processedTimer_Action();
     });
     ProcessThread = New<blankthread>();
     ProcessThread->SetPriority(platform::Thread::LowestPriority);

@@ -123,7 +123,7 @@ public:
     QStringList tagFailures;
 
     // ---- Controls -----------------------------------------------------
-    std::unique_ptr<recdonewindowparts::Dialog> dialog;
+    platform::Ref<recdonewindowparts::Dialog> dialog;
     platform::Ref<ppla> RecPlayer;
     platform::Ref<platform::Timer> PlayTimer;
     platform::Ref<platform::Timer> processedTimer;
