@@ -421,8 +421,10 @@ void RecDoneWindow::Load(convs* reader)
     const std::int64_t count = reader != nullptr ? VORTA(convs_rec_getnumtracks)(reader) : 0;
     for (std::int64_t i = 0; i < count; ++i) {
         const std::int64_t id = VORTA(convs_rec_trackhandle)(reader, int(i));
-        Ref<Song> song = id != 0 ? filemod::rbuniqueiddict.value(id) : nullptr;
-        // A track id no song answers to is a song of no name, as id 0.
+        // The library numbers its songs from 0, so id 0 is a song too when
+        // the decoder module knows it; an id no song answers to gets a song
+        // of no name.
+        Ref<Song> song = filemod::rbuniqueiddict.value(id);
         if (!song) {
             song = New<Song>();
             song->SetTitle(QStringLiteral("Untitled"));
