@@ -25,6 +25,7 @@
 #include "ui/library/librarycontainer.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/mixer/maincontrolssc.h"
+#include "ui/recording/recdonedisplaysc.h"
 #include "ui/recording/recdonewindow.h"
 #include "ui/recording/recdonewindowparts.h"
 #include "ui/registry/mawra.h"
@@ -173,6 +174,16 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     EXPECT_EQ(window->marks.Markers[0]->Title, QStringLiteral("Intro"));
     EXPECT_EQ(window->marks.Markers[1]->Title, QStringLiteral("Night Drive"));
     EXPECT_EQ(window->TrackList->ListCount(), 3) << "a row per marker and the end";
+    // The review player plays the recording from the Play button, and the
+    // summary display follows its position.
+    ASSERT_TRUE(window->RecPlayer->HasContent()) << "the recording is loaded in the review player";
+    press(window, window->EditorPlayButton);
+    EXPECT_TRUE(guitest::waitUntil([&] { return window->RecPlayer->IsPlaying(); }, 3000));
+    EXPECT_TRUE(guitest::waitUntil(
+        [&] { return !window->RecDoneDisplay->Text(RecDoneDisplaysc::PositionText).isEmpty(); }, 3000));
+    press(window, window->EditorPlayButton);
+    EXPECT_TRUE(guitest::waitUntil([&] { return !window->RecPlayer->IsPlaying(); }, 3000));
+    press(window, window->EditorCueButton);
     const QImage reviewed = grab(window, QStringLiteral("review"));
     // The current track's row (row 0) is drawn filled, the next row not.
     const QRect firstRow(int(window->TrackListView->RealLeft() + 2), int(window->TrackListView->RealTop() + 2), 60, 12);
