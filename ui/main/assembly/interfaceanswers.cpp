@@ -22,6 +22,7 @@
 #include "ui/main/assembly/soundrestartsteps.h"
 #include "ui/main/assembly/threadsuiperform.h"
 #include "ui/mixer/mixerdisplayinstall.h"
+#include "ui/recording/bouncewindow.h"
 #include "ui/recording/recdonewindow.h"
 #include "ui/sampler/samplerconnectionsinstall.h"
 #include "ui/settings/settingsinstall.h"
@@ -46,6 +47,7 @@ void InstallInterfaceAnswers()
     InstallPictureOperations();
     InstallThreadsUIPerformer();
     InstallRecDoneWindow();
+    InstallBounceWindow();
     InstallFileDialogs();
     InstallBuiltInChooser();
     installSleepSteps();

@@ -2,7 +2,7 @@
 // JACK server's paced device: two tones played through the automatic mix's
 // hand-over from deck A to deck B while the output records; the record control put off opens the review
 // window with one track per tone, whose "Save As..." writes them as WAVE
-// files; a second recording cut in two with the options menu goes to the
+// files (after a first try on a disk that fills up); a second recording cut in two with the options menu goes to the
 // library as AIFF files with their tags. Grabs to build/screens/ui-recording/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
@@ -17,6 +17,7 @@
 #include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "recording/recdonenames.h"
+#include "recording/trackfile.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/dialogs/dialogfield.h"
 #include "ui/kit/gfx/pocture.h"
@@ -61,6 +62,7 @@ protected:
     void TearDown() override
     {
         FileBrowserModule::SetChooser({});
+        TrackFile::failAfterBytes() = -1;
         // A review left open by a failed step goes before the program does.
         if (const Ref<RecDoneWindow> open = platform::Cast<RecDoneWindow>(amo::recdonewin1)) {
             open->confirmed = 1;
@@ -196,6 +198,16 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
         [&](const FileBrowserModule::ChooserRequest&) { return New<FolderItem>(target + QStringLiteral("/Mix")); });
     window->FormatPopupControl->listn(recdonenames::WAVE);
     const double recorded = window->duration;
+    // A disk that fills up during the first try: nothing of the track is
+    // left, and the window is back to reviewing with the recording loaded.
+    TrackFile::failAfterBytes() = 100000;
+    press(window, window->saveasbutton);
+    ASSERT_TRUE(guitest::waitUntil(
+        [&] { return !window->processrunning && window->dialog->Main->Currentgroup() == 1; }, 20000));
+    TrackFile::failAfterBytes() = -1;
+    EXPECT_TRUE(QDir(target + QStringLiteral("/Mix")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(window->RecPlayer->HasContent());
+    EXPECT_FALSE(window->isClosed());
     press(window, window->saveasbutton);
     const QImage processing = grab(window, QStringLiteral("processing"));
     EXPECT_GT(drawn(processing, QRect(189, 266, 408, 18)), 0) << "the progress bar shows";
