@@ -15,7 +15,7 @@ using platform::Ref;
 namespace {
 
 // The two-digit number and blank that lead a numbered title.
-QString trackPrefix(std::int64_t index) { return QStringLiteral("%1 ").arg(index + 1, 2, 10, QLatin1Char('0')); }
+QString trackNumberPrefix(std::int64_t index) { return QStringLiteral("%1 ").arg(index + 1, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -164,7 +164,7 @@ bool RecDoneMarkers::RemoveFileMarker()
 bool RecDoneMarkers::NumbersInTitles() const
 {
     for (std::int64_t i = 0; i < EndIndex(); ++i) {
-        if (Markers[i]->Title.left(3).compare(trackPrefix(i), Qt::CaseInsensitive) != 0)
+        if (Markers[i]->Title.left(3).compare(trackNumberPrefix(i), Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;
@@ -175,7 +175,7 @@ void RecDoneMarkers::setNumbersInTitles(bool on)
     if (!on)
         return;
     for (std::int64_t i = 0; i < EndIndex(); ++i)
-        Markers[i]->Title = trackPrefix(i) + Markers[i]->Title;
+        Markers[i]->Title = trackNumberPrefix(i) + Markers[i]->Title;
 }
 
 std::int64_t RecDoneMarkers::ToggleNumbersInTitles()

@@ -23,20 +23,20 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t aiffLimit = 536870901;
-constexpr std::int64_t aacLimit = 536870900;
-constexpr std::int64_t anyLimit = 1073741800;
-constexpr std::int64_t shortestFade = 460;
+constexpr std::int64_t longestAiffTrack = 536870901;
+constexpr std::int64_t longestAacTrack = 536870900;
+constexpr std::int64_t longestTrack = 1073741800;
+constexpr std::int64_t shortestFadeIn = 460;
 
-QString withoutExtension(const QString& name)
+QString trackNameWithoutExtension(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? name.left(dot) : name;
 }
 
-class DecoderSource : public TrackSource {
+class RecordingDecoderSource : public TrackSource {
 public:
-    explicit DecoderSource(const Ref<pconv>& reader) : reader_(reader) {}
+    explicit RecordingDecoderSource(const Ref<pconv>& reader) : reader_(reader) {}
     std::int64_t frames() override { return std::int64_t(double(reader_->samplerate()) * reader_->Duration()); }
     void seek(std::int64_t frame) override { reader_->seeksamples(frame); }
     std::int64_t read(short* samples, std::int64_t count, std::int64_t channels) override
@@ -52,7 +52,7 @@ private:
 
 std::shared_ptr<TrackSource> TrackSource::of(const Ref<pconv>& reader)
 {
-    return reader && reader->handle != nullptr ? std::make_shared<DecoderSource>(reader) : nullptr;
+    return reader && reader->handle != nullptr ? std::make_shared<RecordingDecoderSource>(reader) : nullptr;
 }
 
 void TrackProcessing::send(std::int64_t kind, std::int64_t value, const QString& text) const
@@ -76,7 +76,7 @@ Ref<FolderItem> TrackProcessing::singleTarget(const TrackJob& job, Ref<FolderIte
     if (!folder)
         return nullptr;
     if (job.formatRow == recdonenames::AACAndAIFF && job.pass == 1)
-        destination = folder->Child(withoutExtension(destination->Name()) + QStringLiteral(".aif"));
+        destination = folder->Child(trackNameWithoutExtension(destination->Name()) + QStringLiteral(".aif"));
     const Ref<recsavedialogparams>& params = job.params;
     if (params && (params->childmultiple == 1 || params->childmultiple == -1))
         return trackfiles::FreeChild(folder, destination->Name());
@@ -109,7 +109,7 @@ TrackRunResult TrackProcessing::Run(const TrackJob& job)
     }
     const double fadeSeconds = recdonenames::FadeSeconds(job.fadeKnob);
     const std::int64_t fadeStart = std::int64_t(job.positions.first() * double(R));
-    const std::int64_t fadeLength = std::max(std::int64_t(double(R) * fadeSeconds), shortestFade);
+    const std::int64_t fadeLength = std::max(std::int64_t(double(R) * fadeSeconds), shortestFadeIn);
 
     Kind kind = Kind::AAC;
     if (job.formatRow == recdonenames::AACAndAIFF)
@@ -152,11 +152,11 @@ TrackRunResult TrackProcessing::Run(const TrackJob& job)
     for (std::int64_t k = 1; k <= tracks; ++k) {
         const std::int64_t end = frames[k];
         const std::int64_t length = end - position;
-        if (kind == Kind::AIFF && length >= aiffLimit)
+        if (kind == Kind::AIFF && length >= longestAiffTrack)
             return fail(7, QStringLiteral("maxaif"));
-        if (job.formatText == QLatin1String("AAC") && length > aacLimit)
+        if (job.formatText == QLatin1String("AAC") && length > longestAacTrack)
             return fail(12, QStringLiteral("track duration is too long, select another file format or split tracks"));
-        if (length > anyLimit)
+        if (length > longestTrack)
             return fail(12, QStringLiteral("track duration is too long, split tracks"));
 
         Ref<FolderItem> target;

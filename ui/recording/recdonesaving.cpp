@@ -126,7 +126,7 @@ void RecDoneWindow::pressedbutton(std::int64_t choice, std::int64_t quiet)
         return;
     if (ConfirmExit()) {
         confirmed = 1;
-        Close();
+        requestClose();
     } else {
         pressedbutton(0, quiet);
     }
@@ -360,16 +360,25 @@ void RecDoneWindow::Closeq()
             app->exit(0);
         return;
     }
-    Close();
+    requestClose();
 }
 
-void RecDoneWindow::Close()
+void RecDoneWindow::requestClose()
 {
     const Ref<RecDoneWin> keep = platform::Self(this);
     if (closed || cancelClose())
         return;
     if (dialog)
         dialog->CloseWindow();
+}
+
+void RecDoneWindow::Close()
+{
+    // The program's own close (its failure handling, a test) lets the
+    // recording go without asking; only a running save keeps the window.
+    if (!processrunning)
+        confirmed = 1;
+    requestClose();
 }
 
 bool RecDoneWindow::cancelClose()

@@ -50,7 +50,7 @@ using recdonewindowparts::Dialog;
 namespace {
 
 // The fade-in knob, which tells the window of every turn.
-class FadeKnob : public knob28sc {
+class ReviewFadeKnob : public knob28sc {
 public:
     void Action(double value) override
     {
@@ -61,9 +61,9 @@ public:
 };
 
 // A tag field that tells the window of every change of its text.
-class TagField : public dialogfield {
+class ReviewTagField : public dialogfield {
 public:
-    explicit TagField(std::int64_t width) : dialogfield(width, 20) {}
+    explicit ReviewTagField(std::int64_t width) : dialogfield(width, 20) {}
     void TextChanged(const QString&) override
     {
         if (changed)
@@ -72,14 +72,14 @@ public:
     std::function<void()> changed;
 };
 
-Ref<dialogfield> tagField(std::int64_t width)
+Ref<dialogfield> reviewTagField(std::int64_t width)
 {
-    auto field = New<TagField>(width);
+    auto field = New<ReviewTagField>(width);
     field->s_AcceptFocus = true;
     return field;
 }
 
-Ref<labelsc> caption(const QString& text, std::int64_t width, std::int64_t size)
+Ref<labelsc> reviewCaption(const QString& text, std::int64_t width, std::int64_t size)
 {
     auto label = New<labelsc>();
     label->TextValue = text;
@@ -90,7 +90,7 @@ Ref<labelsc> caption(const QString& text, std::int64_t width, std::int64_t size)
     return label;
 }
 
-Ref<dialogbutton> button(const QString& text, std::int64_t width, std::int64_t height)
+Ref<dialogbutton> reviewButton(const QString& text, std::int64_t width, std::int64_t height)
 {
     auto made = New<dialogbutton>(text);
     made->wid = width;
@@ -98,7 +98,7 @@ Ref<dialogbutton> button(const QString& text, std::int64_t width, std::int64_t h
     return made;
 }
 
-const char* const tagLabels[][3] = {{"Title", "265", "235"},  {"Artist", "265", "274"}, {"Album", "265", "313"},
+const char* const reviewTagLabels[][3] = {{"Title", "265", "235"},  {"Artist", "265", "274"}, {"Album", "265", "313"},
                                     {"Genre", "265", "352"},  {"Comment", "265", "391"}, {"BPM", "519", "430"},
                                     {"Year", "633", "430"}};
 
@@ -192,12 +192,12 @@ void RecDoneWindow::createControls()
     OpenProgressBar = New<dtProgressBarsc>();
     OpenProgressBar->wid = 408;
     OpenProgressBar->hei = 18;
-    OpenCaption = caption(QString(), 408, 12);
+    OpenCaption = reviewCaption(QString(), 408, 12);
     PositionBar = New<dtProgressBarsc>();
     PositionBar->wid = 754;
     PositionBar->hei = 18;
     RecDoneDisplay = New<RecDoneDisplaysc>();
-    EditorPlayButton = button(QStringLiteral("Play"), 60, 38);
+    EditorPlayButton = reviewButton(QStringLiteral("Play"), 60, 38);
     EditorPlayButton->clicked = [this](dialogbutton&) {
         if (!playerLoaded())
             return;
@@ -206,14 +206,14 @@ void RecDoneWindow::createControls()
         else
             RecPlayer->Play();
     };
-    EditorCueButton = button(QStringLiteral("Cue"), 60, 38);
+    EditorCueButton = reviewButton(QStringLiteral("Cue"), 60, 38);
     EditorCueButton->clicked = [this](dialogbutton&) {
         if (const Ref<RecDoneMarkerClass> marker = marks.Current(); marker && playerLoaded())
             RecPlayer->Cue(marker->Position, false, 0);
     };
-    savecuepointbutton = button(QStringLiteral("Set"), 31, 22);
+    savecuepointbutton = reviewButton(QStringLiteral("Set"), 31, 22);
     savecuepointbutton->clicked = [this](dialogbutton&) { SetMarker(playPosition()); };
-    optionsbutton = button(QStringLiteral("Options"), 64, 22);
+    optionsbutton = reviewButton(QStringLiteral("Options"), 64, 22);
     optionsbutton->clicked = [this](dialogbutton&) {
         dialog->Main->ShowMenu(OptionsMenu(), optionsbutton->RealLeft(), optionsbutton->RealTop());
     };
@@ -249,33 +249,33 @@ void RecDoneWindow::createControls()
     };
 
     for (Ref<dialogfield>* field : {&TitleField, &ArtistField, &AlbumField, &GenreField, &CommentField}) {
-        *field = tagField(478);
+        *field = reviewTagField(478);
     }
-    BPMField = tagField(106);
-    YearField = tagField(106);
+    BPMField = reviewTagField(106);
+    YearField = reviewTagField(106);
     for (const Ref<dialogfield>& field : {TitleField, ArtistField, AlbumField, GenreField, CommentField, BPMField,
                                           YearField}) {
         const platform::WeakRef<dialogfield> weak = field;
-        platform::Cast<TagField>(field)->changed = [this, weak] {
+        platform::Cast<ReviewTagField>(field)->changed = [this, weak] {
             if (const Ref<dialogfield> f = weak.Get())
                 fieldChanged(f);
         };
     }
     for (std::size_t k = 0; k < AllButton.size(); ++k) {
-        AllButton[k] = button(QStringLiteral("All"), 22, 21);
+        AllButton[k] = reviewButton(QStringLiteral("All"), 22, 21);
         AllButton[k]->index = int(k);
         AllButton[k]->clicked = [this](dialogbutton& b) { allButton(b.index); };
     }
-    auto knob = New<FadeKnob>();
+    auto knob = New<ReviewFadeKnob>();
     knob->wid = 28;
     knob->hei = 28;
     knob->turned = [this](double value) {
         FadeInField->Text(recdonenames::FadeLabel(value));
     };
     FadeInKnob = knob;
-    FadeInField = caption(QString(), 37, 10);
-    FormatCaption = caption(QStringLiteral("Format"), 55, 11);
-    BitRateCaption = caption(QStringLiteral("Bit Rate"), 55, 11);
+    FadeInField = reviewCaption(QString(), 37, 10);
+    FormatCaption = reviewCaption(QStringLiteral("Format"), 55, 11);
+    BitRateCaption = reviewCaption(QStringLiteral("Bit Rate"), 55, 11);
     FormatPopupControl = New<recdonewindowparts::Popup>();
     FormatPopupControl->s_name = QStringLiteral("FormatPopup");
     FormatPopupControl->wid = 100;
@@ -294,17 +294,17 @@ void RecDoneWindow::createControls()
         BitRatePopup = index;
         Globals::AACBitRate = index;
     };
-    saveasbutton = button(QStringLiteral("Save As..."), 109, 22);
+    saveasbutton = reviewButton(QStringLiteral("Save As..."), 109, 22);
     saveasbutton->clicked = [this](dialogbutton&) { pressedbutton(0, 0); };
-    discardbutton = button(QStringLiteral("Discard"), 114, 22);
+    discardbutton = reviewButton(QStringLiteral("Discard"), 114, 22);
     discardbutton->clicked = [this](dialogbutton&) { DiscardButtonAct(); };
-    addhereb = button(QStringLiteral("Add to Library"), 121, 22);
+    addhereb = reviewButton(QStringLiteral("Add to Library"), 121, 22);
     addhereb->clicked = [this](dialogbutton&) { pressedbutton(2, 0); };
-    musicfoldb = button(QStringLiteral("to Music Folder"), 121, 22);
+    musicfoldb = reviewButton(QStringLiteral("to Music Folder"), 121, 22);
     musicfoldb->clicked = [this](dialogbutton&) { pressedbutton(5, 0); };
     const char* const targets[] = {"Main Playlist", "Deck Left", "Deck Right", "Deck C", "Deck D", "Deck E"};
     for (std::size_t k = 0; k < addb.size(); ++k) {
-        addb[k] = button(QLatin1String(targets[k]), k == 0 ? 118 : 99, 22);
+        addb[k] = reviewButton(QLatin1String(targets[k]), k == 0 ? 118 : 99, 22);
         addb[k]->index = int(k);
         addb[k]->clicked = [this](dialogbutton& b) {
             moreSaveModes = b.index;
@@ -377,7 +377,7 @@ void RecDoneWindow::Construct()
         g->ForeColor(labels);
         g->TextSize(11);
         g->TextFont(QStringLiteral("System"));
-        for (const auto& label : tagLabels)
+        for (const auto& label : reviewTagLabels)
             Globals::DrawStrTC(g, QLatin1String(label[0]), 0, QString::fromLatin1(label[1]).toLongLong(),
                                QString::fromLatin1(label[2]).toLongLong());
         g->ForeColor(Colormods::Mix2Colors(Colormods::getbackcolor, imageModul::iconColor(), 0.5));
@@ -502,19 +502,19 @@ void RecDoneWindow::redrawMarkers()
 void RecDoneWindow::AddTrackMarkersAutomatically()
 {
     marks.BuildAutomatically(AutoMarkers);
-    if (settings)
-        settings->singler = 0;
-    TrackList->DeleteAllRows(false);
-    TrackList->AddRows(marks.Markers.size());
-    redrawMarkers();
-    CurrentMarker(false, false, 0);
+    showBuild(0);
 }
 
 void RecDoneWindow::AddSingleTrack()
 {
     marks.BuildSingle(AutoMarkers);
+    showBuild(1);
+}
+
+void RecDoneWindow::showBuild(std::int64_t single)
+{
     if (settings)
-        settings->singler = 1;
+        settings->singler = single;
     TrackList->DeleteAllRows(false);
     TrackList->AddRows(marks.Markers.size());
     redrawMarkers();

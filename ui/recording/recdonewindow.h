@@ -59,8 +59,10 @@ public:
     void Show() override;
     // Repeats the last save command without questions.
     void Noquestions() override;
-    // Asks the window to close (the close request decides).
+    // Closes the window without asking, unless a save runs.
     void Close() override;
+    // Asks the window to close: the close request decides.
+    void requestClose();
     platform::Ref<dtProgressBarsc> OpenProgress() const override;
     void processfailed() override;
 
@@ -153,6 +155,9 @@ private:
     void allButton(std::int64_t index);
     void showMarkerFields(std::int64_t index);
     void redrawMarkers();
+    // A new division shown: its rows, the first track current; single 1
+    // for the single-track build, 0 for the automatic one.
+    void showBuild(std::int64_t single);
     void formatChanged();
     void ProcessThread_Run();
     // "WAVE Float": the engine's recording file itself becomes the file.
