@@ -16,6 +16,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
+#include <QApplication>
+
 #include <cmath>
 
 using platform::New;
@@ -44,6 +46,8 @@ Ref<labelsc> bounceLine()
 void InstallBounceWindow()
 {
     bouncewin::view().construct = [] {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
         Ref<BounceWindow>& window = openBounceWindow();
         if (!window)
             window = New<BounceWindow>();

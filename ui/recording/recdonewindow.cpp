@@ -41,6 +41,8 @@
 
 #include "base/values/columnstore.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
 using platform::New;
@@ -146,7 +148,13 @@ bool List::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t row, std::in
 
 void InstallRecDoneWindow()
 {
-    RecDoneWin::maker() = [] { return Ref<RecDoneWin>(New<RecDoneWindow>()); };
+    // Without an interface application (the bridge's own tests) there is
+    // nothing to draw on: the plain form holds the recording.
+    RecDoneWin::maker() = [] {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return New<RecDoneWin>();
+        return Ref<RecDoneWin>(New<RecDoneWindow>());
+    };
 }
 
 RecDoneWindow::RecDoneWindow()
