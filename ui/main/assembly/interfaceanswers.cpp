@@ -22,8 +22,6 @@
 #include "ui/main/assembly/soundrestartsteps.h"
 #include "ui/main/assembly/threadsuiperform.h"
 #include "ui/mixer/mixerdisplayinstall.h"
-#include "ui/recording/bouncewindow.h"
-#include "ui/recording/recdonewindow.h"
 #include "ui/sampler/samplerconnectionsinstall.h"
 #include "ui/settings/settingsinstall.h"
 
@@ -46,8 +44,6 @@ void InstallInterfaceAnswers()
     InstallMidiWinMainWindow();
     InstallPictureOperations();
     InstallThreadsUIPerformer();
-    InstallRecDoneWindow();
-    InstallBounceWindow();
     InstallFileDialogs();
     InstallBuiltInChooser();
     installSleepSteps();
