@@ -119,7 +119,7 @@ protected:
 TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToTheLibrary)
 {
     const QString folder = roadtest::homeFolder(QStringLiteral("recorded"));
-    roadtest::writeTone(folder + QStringLiteral("/Intro.wav"), 9, 440);
+    roadtest::writeTone(folder + QStringLiteral("/Intro.wav"), 14, 440);
     roadtest::writeTone(folder + QStringLiteral("/Night Drive.wav"), 4, 660);
     const Ref<songListsc> library = mawra::tlist;
     ASSERT_TRUE(library);
@@ -137,8 +137,8 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     ASSERT_GE(intro, 0);
     ASSERT_GE(night, 0);
 
-    // Deck A plays the first tone; the automatic mix, then the record
-    // control; the mix hands over to deck B with the second tone.
+    // Deck A plays the first tone; the record control, then the automatic
+    // mix, which hands over to deck B with the second tone.
     const Ref<maincontrolssc> panel = controls();
     ASSERT_TRUE(panel && panel->ltrecbutton && panel->autobutton);
     Globals::StopRecordingAutomatically = false;
@@ -155,9 +155,11 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     ASSERT_TRUE(guitest::waitUntil([&] { return playlist->ListCount() >= 1; }, 10000));
     deckA->Play();
     ASSERT_TRUE(guitest::waitUntil([&] { return deckA->IsPlaying(); }, 10000));
-    click(panel->autobutton);
+    // The tone is long enough that the hand-over comes after both clicks
+    // also on a loaded machine.
     click(panel->ltrecbutton);
     ASSERT_TRUE(recording(true)) << "the record control starts the recording";
+    click(panel->autobutton);
     ASSERT_TRUE(guitest::waitUntil([&] { return deckB->IsPlaying(); }, 20000))
         << "deck B takes over; mix mode " << Globals::MixModeValue;
     QTest::qWait(1500);
