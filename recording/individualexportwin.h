@@ -3,7 +3,10 @@
 // its formats, folder and progress comes with the export itself.
 #pragma once
 
+#include "platform/folderitem.h"
 #include "platform/ref.h"
+
+#include <QList>
 
 #include <cstdint>
 
@@ -25,4 +28,7 @@ public:
     inline static platform::Ref<songListsc> lastList;
     inline static std::int64_t lastMode = -1;
     inline static std::int64_t shows = 0;
+    // The files the review window saved for the export, in order.
+    static void saveDone(const platform::Ref<platform::FolderItem>& file) { savedFiles.append(file); }
+    inline static QList<platform::Ref<platform::FolderItem>> savedFiles;
 };

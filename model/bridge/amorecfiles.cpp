@@ -149,7 +149,7 @@ void RecSaveUncompressed(const Ref<recsavedialogparams>& params)
     IsRecordingEditor = true;
     if (!precsetting)
         precsetting = New<recSettings>();
-    auto window = New<RecDoneWin>();
+    auto window = RecDoneWin::Make();
     window->returnto = params->returnto1;
     window->returnto_id = params->returnto_id;
     precsetting->mode = 0;

@@ -85,7 +85,7 @@ void RecStop(bool quitOnClose, bool discard, std::int64_t mode, std::int64_t sto
         IsRecordingEditor = false;
         return;
     }
-    auto window = New<RecDoneWin>();
+    auto window = RecDoneWin::Make();
     window->stopOpt = stopOpt;
     settingsRecord().mode = mode;
     window->QuitOnClose = quitOnClose;
@@ -110,7 +110,7 @@ void RecStopFormatBitRatedestName(std::int64_t format, std::int64_t bitRate,
         return;
     convs* handle = stopRecording();
     IsRecordingEditor = true;
-    auto window = New<RecDoneWin>();
+    auto window = RecDoneWin::Make();
     window->stopOpt = 8;
     settingsRecord().mode = 0;
     window->QuitOnClose = false;
@@ -133,7 +133,7 @@ void RecOpenEditor(convs* handle)
         return;
     }
     IsRecordingEditor = true;
-    auto window = New<RecDoneWin>();
+    auto window = RecDoneWin::Make();
     settingsRecord().mode = 0;
     window->QuitOnClose = false;
     window->settings = precsetting;

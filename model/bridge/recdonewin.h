@@ -1,8 +1,10 @@
-// The recording review window, as far as the program has it yet: it takes
-// over a finished recording's engine reader and keeps the properties the
-// engine bridge hands it. Closing it gives the reader back to the engine
-// bridge, which frees it; the drawn window, its markers and its saving come
-// with the review window itself.
+// The recording review window as the engine bridge sees it: it takes over a
+// finished recording's engine reader and keeps the properties the openers
+// hand it. The openers make it through Make, which gives the drawn window
+// (ui/recording/recdonewindow.h) once the interface has installed its maker;
+// without one (the lower layers' tests) it is this plain form, which only
+// holds the reader. Closing gives the reader back to the engine bridge,
+// which frees it.
 #pragma once
 
 #include "model/bridge/amo.h"
@@ -16,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class dtProgressBarsc;
 class sc;
@@ -32,9 +35,17 @@ public:
             amo::RecDelete(handle);
     }
 
+    // The window the openers make: the installed maker's, else this form.
+    static platform::Ref<RecDoneWin> Make() { return maker() ? maker()() : platform::New<RecDoneWin>(); }
+    static std::function<platform::Ref<RecDoneWin>()>& maker()
+    {
+        static std::function<platform::Ref<RecDoneWin>()> made;
+        return made;
+    }
+
     // Builds the window, which stays open (held by the list of open review
     // windows) until it closes.
-    void Construct()
+    virtual void Construct()
     {
         constructed = true;
         const platform::Ref<RecDoneWin> self = platform::Self(this);
@@ -42,13 +53,13 @@ public:
             openWindows().append(self);
     }
     // Takes over the reader of a finished recording.
-    void Load(convs* reader) { handle = reader; }
-    void Show() { shown = true; }
+    virtual void Load(convs* reader) { handle = reader; }
+    virtual void Show() { shown = true; }
     // Saves without asking.
-    void Noquestions() { noQuestions = true; }
+    virtual void Noquestions() { noQuestions = true; }
     // Closes the window: the reader goes back to the engine bridge, and the
     // next review window may open.
-    void Close()
+    virtual void Close()
     {
         const platform::Ref<RecDoneWin> self = platform::Self(this);
         convs* reader = handle;
@@ -71,7 +82,7 @@ public:
         return false;
     }
     // The progress bar of the processing under way, or nothing.
-    platform::Ref<dtProgressBarsc> OpenProgress() const { return progressControl; }
+    virtual platform::Ref<dtProgressBarsc> OpenProgress() const { return progressControl; }
     // After a failed processing run: stops the play timer and restores the
     // window's and the editor's state, which come with the drawn window.
     virtual void processfailed() {}

@@ -23,6 +23,9 @@
 #include "ui/registry/mawra.h"
 #include "ui/main/window/mawwindow.h"
 
+#include "ui/recording/bouncewindow.h"
+#include "ui/recording/recdonewindow.h"
+
 #include <algorithm>
 
 using platform::Ref;
@@ -69,6 +72,10 @@ void maw::ConstructWindow()
     interf->adder(0, bar, 0, 0, false, false);
     mawMenuBar = bar;
     Globals::mainWindow = self;
+    // With the drawn main window and its skin in place, recordings are
+    // reviewed and bounces shown in drawn windows of their own.
+    InstallRecDoneWindow();
+    InstallBounceWindow();
 }
 
 void maw::FitCanvasBackground()

@@ -4,6 +4,8 @@
 // coming songs, and the settings and options the items switch.
 #include "mainmenutest.h"
 
+#include "tests/support/guiapp.h"
+
 #include "base/dialogs/scriptedwindows.h"
 #include "model/transitions/mixsettings.h"
 #include "model/bridge/bouncewin.h"
@@ -52,6 +54,8 @@ protected:
     static SC* main() { return amo::syshap[0]; }
     static void closeReview()
     {
+        // A direct save writes its file first and closes its window itself.
+        guitest::waitUntil([] { return !amo::recdonewin1 || !amo::IsRecordingEditor; }, 5000);
         if (amo::recdonewin1)
             amo::recdonewin1->Close();
     }
@@ -119,6 +123,8 @@ TEST_F(OutputCommands, TheExportsTheEffectTailsAndProcessingReachTheEngineAndThe
     EXPECT_EQ(VortaStandin::calls({"SoundSystem_SetBounceMode"}),
               Log{VortaStandin::line("SoundSystem_SetBounceMode", main(), true)});
     EXPECT_TRUE(bouncewin::shown);
+    // The export's progress window holds the program until the bounce ends.
+    bouncewin::Closeme();
 
     run("Export as Audio Singly...");
     EXPECT_EQ(individualexportwin::constructions, 1);
