@@ -51,11 +51,20 @@ void defaultColors(std::int64_t mode)
     }
     const Ref<textinputstreamfo> lines = file->openastextfilefo();
     lines->readline();
-    for (int i = 0; i <= Colormods::colorsUb(); ++i) {
-        const QStringList fields = lines->readline().split(QLatin1Char(','));
-        MoreGlobals::ListColors[i] = Color{channel(fields.value(0)), channel(fields.value(1)), channel(fields.value(2)), 0};
-    }
+    for (int i = 0; i <= Colormods::colorsUb(); ++i)
+        MoreGlobals::ListColors[i] = ColorFromLine(lines->readline());
     lines->Close();
+}
+
+Color ColorFromLine(const QString& line)
+{
+    const QStringList fields = line.split(QLatin1Char(','));
+    return Color{channel(fields.value(0)), channel(fields.value(1)), channel(fields.value(2)), 0};
+}
+
+QString ColorLine(Color colour)
+{
+    return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
 }
 
 Color ListColor_Back() { return entry(4); }
