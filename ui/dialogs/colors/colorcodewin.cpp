@@ -10,7 +10,6 @@
 #include "ui/dialogs/colors/colorparts.h"
 #include "ui/dialogs/colors/skincolorsetter.h"
 #include "ui/kit/dialogs/shareddialog.h"
-#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
@@ -25,17 +24,6 @@
 using platform::Color;
 using platform::New;
 using platform::Ref;
-
-// The name field: every change of its text renames the edited code.
-class colorCodeNameField : public editfieldsc {
-public:
-    void TextChanged1() override
-    {
-        if (const auto hook = changed)
-            hook();
-    }
-    std::function<void()> changed;
-};
 
 namespace {
 
@@ -122,14 +110,14 @@ ColorCodeWin::ColorCodeWin() : DrawnDialog(windowWidth, windowHeight, DialogFram
     EditColorPopup->onShowMenu = [this](Popupsc& popup, std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
         showMenu(popup, x, y, menu, editColorTag);
     };
-    ColorNameField = New<colorCodeNameField>();
+    ColorNameField = New<colorparts::Field>();
     ColorNameField->s_name = QStringLiteral("ColorNameField");
     ColorNameField->wid = 227;
     ColorNameField->hei = 19;
     ColorNameField->TextSize = 12;
     ColorNameField->TextColor = Color{255, 255, 255};
     ColorNameField->s_AcceptFocus = true;
-    ColorNameField->changed = [this] { ColorNameField_TextChanged1(); };
+    ColorNameField->onChanged = [this] { ColorNameField_TextChanged1(); };
     for (int role = 0; role < 4; ++role) {
         auto setter = New<SkinColorSetter>();
         setter->s_name = QStringLiteral("ColorSetter");
@@ -214,7 +202,7 @@ void ColorCodeWin::MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>&)
     if (platform::TextEquals(tag, numColorsTag)) {
         ColorCodeModule::NumColorCodes = std::max<std::int64_t>(1, menu->SelectedItem() + 1);
         NumColorsPopup->listnval = ColorCodeModule::NumColorCodes - 1;
-        NumColorsPopup->redraw();
+        NumColorsPopup->Draw(nullptr, false, false);
         CreateEditMenu(0);
         if (ColorCodeModule::NumColorCodes - 1 < EditIndex)
             EditColor(ColorCodeModule::NumColorCodes - 1);
@@ -235,7 +223,7 @@ void ColorCodeWin::EditColor(std::int64_t code)
 {
     EditIndex = std::clamp<std::int64_t>(code, 0, maximumCodes - 1);
     EditColorPopup->listnval = EditIndex;
-    EditColorPopup->redraw();
+    EditColorPopup->Draw(nullptr, false, false);
     for (std::size_t role = 0; role < ColorSetter.size(); ++role)
         ColorSetter[role]->SetColor(ColorCodeModule::ColorCodes[role][std::size_t(EditIndex)]);
     ColorNameField->Text(ColorCodeModule::ColorCodeNames[std::size_t(EditIndex)]);
@@ -246,7 +234,7 @@ void ColorCodeWin::ColorNameField_TextChanged1()
 {
     ColorCodeModule::ColorCodeNames[std::size_t(EditIndex)] = ColorNameField->Text();
     EditColorPopup->Text(ColorNameField->Text());
-    EditColorPopup->redraw();
+    EditColorPopup->Draw(nullptr, false, false);
 }
 
 void ColorCodeWin::ColorSetter_ValueChanged(int role, Color colour)

@@ -20,12 +20,12 @@ class SkinColorSetter;
 class labelsc;
 class sc;
 namespace colorparts {
+class Field;
 class Popup;
 }
 namespace dialogparts {
 class Button;
 }
-class colorCodeNameField;
 
 class ColorCodeWin : public DrawnDialog {
 public:
@@ -62,7 +62,7 @@ public:
     std::array<platform::Ref<labelsc>, 7> captions;
     platform::Ref<colorparts::Popup> NumColorsPopup;
     platform::Ref<colorparts::Popup> EditColorPopup;
-    platform::Ref<colorCodeNameField> ColorNameField;
+    platform::Ref<colorparts::Field> ColorNameField;
     // Index = colour role.
     std::array<platform::Ref<SkinColorSetter>, 4> ColorSetter;
     platform::Ref<sc> SampleCanvas;

@@ -1,8 +1,10 @@
-// The pop-up list and the menu button of the colour editors, handing their
-// events to the window that made them. Each hook is optional.
+// The pop-up list, the menu button and the edit field of the colour
+// editors, handing their events to the window that made them. Each hook is
+// optional.
 #pragma once
 
 #include "ui/kit/dialogs/dialogparts.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/menus/popupsc.h"
 
 #include <cstdint>
@@ -43,6 +45,17 @@ public:
     }
     std::function<void(std::int64_t, std::int64_t)> onPress;
     std::function<void(const platform::Ref<DMenu>&)> onMenu;
+};
+
+// An edit field telling every change of its text.
+class Field : public editfieldsc {
+public:
+    void TextChanged1() override
+    {
+        if (const auto hook = onChanged)
+            hook();
+    }
+    std::function<void()> onChanged;
 };
 
 } // namespace colorparts

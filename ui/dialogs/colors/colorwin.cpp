@@ -136,7 +136,7 @@ void colorwin::construct()
     colorpopper->listn(0);
     for (std::int64_t i = 0; i < colorpopper->Count(); ++i)
         colorpopper->Item[i] = colorpopper->Item[i] + QStringLiteral(" (") + QString::number(i + 1) + QLatin1Char(')');
-    colorpopper->redraw();
+    colorpopper->Draw(nullptr, false, false);
     nomessflag1 = false;
 }
 

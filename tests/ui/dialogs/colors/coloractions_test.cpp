@@ -35,15 +35,9 @@ protected:
         const Ref<DMenu> menu = editor->Main->CurrentMenu;
         ASSERT_TRUE(menu);
         ASSERT_EQ(menu->name, QStringLiteral("colorwin edit menu"));
-        for (std::size_t i = 0; i < menu->Items.size(); ++i) {
-            if (menu->Items[i]->text != text)
-                continue;
-            const QPoint at(int(menu->left + 30), int(menu->top + menu->ItemTop[i] + menu->RowHeight() / 2));
-            QTest::mouseMove(editor->Main->canvas(), at);
-            QTest::qWait(50);
-            QTest::mouseClick(editor->Main->canvas(), Qt::LeftButton, {}, at);
-            return;
-        }
+        for (std::size_t i = 0; i < menu->Items.size(); ++i)
+            if (menu->Items[i]->text == text)
+                return chooseRow(*editor, i);
         FAIL() << "no entry " << text.toStdString();
     }
     Ref<colorwin> editor;
@@ -146,7 +140,6 @@ TEST_F(ColourActions, ASixtyPixelDragOnTheSaturationStripAddsAnEighth)
     EXPECT_EQ(strip->lef, 626);
     EXPECT_EQ(strip->labeli, QStringLiteral("Saturation Multi"));
     const QPoint from(int(strip->RealLeft() + 30), int(strip->RealTop() + 9));
-    QTest::qWait(500);
     drag(*editor, from, from + QPoint(60, 0));
     EXPECT_NEAR(platform::Saturation(editor->valued[3]), 0.625, 0.01);
     EXPECT_DOUBLE_EQ(platform::Saturation(editor->valued[5]), 1.0);

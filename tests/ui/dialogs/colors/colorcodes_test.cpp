@@ -4,6 +4,7 @@
 #include "tests/ui/dialogs/colors/colourtest.h"
 
 #include "base/values/colorcodes.h"
+#include "platform/gui/picture.h"
 #include "ui/dialogs/colorcodemenu.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/pocture.h"
@@ -44,16 +45,10 @@ protected:
         return window;
     }
     // The pop-up's menu opened by a click and its row chosen by a click.
-    static void choose(ColorCodeWin& window, const Ref<colorparts::Popup>& popup, int row)
+    void choose(ColorCodeWin& window, const Ref<colorparts::Popup>& popup, int row)
     {
         click(window, popup);
-        const Ref<DMenu> menu = window.Main->CurrentMenu;
-        ASSERT_TRUE(menu);
-        ASSERT_LT(std::size_t(row), menu->Items.size());
-        const QPoint at(int(menu->left + 20), int(menu->top + menu->ItemTop[std::size_t(row)] + menu->RowHeight() / 2));
-        QTest::mouseMove(window.Main->canvas(), at);
-        QTest::qWait(50);
-        QTest::mouseClick(window.Main->canvas(), Qt::LeftButton, {}, at);
+        chooseRow(window, std::size_t(row));
     }
     struct Saved {
         std::int64_t count;
@@ -128,19 +123,13 @@ TEST_F(ColourCodes, SettersStoreTheEditedCodesColoursAndCopyAndPasteBetweenRoles
     const Ref<SkinColorSetter>& text = window->ColorSetter[1];
     // A press at the left end of the brightness bar makes the text black.
     const double d = text->rowHeight();
-    QTest::qWait(500);
-    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
-                      QPoint(int(text->RealLeft() + 4), int(text->RealTop() + 24 + 2 * d + d / 2)));
+    clickAt(*window, QPoint(int(text->RealLeft() + 4), int(text->RealTop() + 24 + 2 * d + d / 2)));
     EXPECT_EQ(ColorCodeModule::ColorCodes[1][1], rgb(0, 0, 0));
     // Copy on the selected background, Paste on the background.
     const Ref<SkinColorSetter>& selected = window->ColorSetter[2];
-    QTest::qWait(500);
-    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
-                      QPoint(int(selected->RealLeft() + selected->wid - 60), int(selected->RealTop() + 8)));
+    clickAt(*window, QPoint(int(selected->RealLeft() + selected->wid - 60), int(selected->RealTop() + 8)));
     const Ref<SkinColorSetter>& back = window->ColorSetter[0];
-    QTest::qWait(500);
-    QTest::mouseClick(window->Main->canvas(), Qt::LeftButton, {},
-                      QPoint(int(back->RealLeft() + back->wid - 20), int(back->RealTop() + 8)));
+    clickAt(*window, QPoint(int(back->RealLeft() + back->wid - 20), int(back->RealTop() + 8)));
     // Both as the setters rebuild them from hue, saturation and brightness.
     const Color pasted = ColorCodeModule::ColorCodes[0][1];
     const Color copied = ColorCodeModule::ColorCodes[2][1];

@@ -1,13 +1,17 @@
 // The colour editors on real offscreen windows with the generated skin: a
 // fresh settings object, the skin's own colours, scripted message and
 // question windows that keep what they were shown, and no user image set
-// "Colorized" left from an earlier test. Grabs to build/screens/ui-colours/.
+// "Colorized" left from an earlier test, and a clock that moves only when a
+// click or a drag step moves it: a press and its release come at one
+// instant, so a click that opens a menu leaves it open. Grabs to
+// build/screens/ui-colours/.
 #pragma once
 
 #include "app/system/chooserservice.h"
 #include "base/dialogs/scriptedwindows.h"
 #include "base/globals/skincolors.h"
 #include "base/settings/prefs.h"
+#include "platform/clock.h"
 #include "platform/gui/colorhsv.h"
 #include "ui/dialogs/colors/colorcodewin.h"
 #include "ui/dialogs/colors/colorparts.h"
@@ -33,6 +37,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 namespace colourtest {
 
@@ -67,6 +72,7 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        clockInForce.emplace(clock);
         skintest::freshSkin();
         imageModul::UpdateSkin();
         Globals::Prefs = platform::New<pprefs>();
@@ -85,6 +91,7 @@ protected:
         Globals::Prefs = nullptr;
         imageModul::noColorize = false;
         QTest::qWait(1);
+        clockInForce.reset();
     }
 
     // The interface colour editor as the main menu opens it, exposed.
@@ -96,23 +103,39 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
         return editor;
     }
-    // A click in the middle of the control, on the dialog's canvas.
-    static void click(DrawnDialog& dialog, const platform::Ref<sc>& control)
+    // A click at the canvas point, a second after the last one.
+    void clickAt(DrawnDialog& dialog, QPoint at)
     {
-        QTest::qWait(500); // later than a double click would come
-        const QPoint at(int(control->RealLeft() + control->wid / 2), int(control->RealTop() + control->hei / 2));
+        clock.advance(1e6);
         QTest::mouseClick(dialog.Main->canvas(), Qt::LeftButton, {}, at);
     }
-    // A drag with the button held from one canvas point to another.
-    static void drag(DrawnDialog& dialog, QPoint from, QPoint to)
+    // A click in the middle of the control.
+    void click(DrawnDialog& dialog, const platform::Ref<sc>& control)
+    {
+        clickAt(dialog, QPoint(int(control->RealLeft() + control->wid / 2), int(control->RealTop() + control->hei / 2)));
+    }
+    // The open menu's row chosen by a click, after the pointer came to it.
+    void chooseRow(DrawnDialog& dialog, std::size_t row)
+    {
+        const platform::Ref<DMenu> menu = dialog.Main->CurrentMenu;
+        ASSERT_TRUE(menu);
+        ASSERT_LT(row, menu->Items.size());
+        const QPoint at(int(menu->left + 20), int(menu->top + menu->ItemTop[row] + menu->RowHeight() / 2));
+        QTest::mouseMove(dialog.Main->canvas(), at);
+        clickAt(dialog, at);
+    }
+    // A drag with the button held from one canvas point to another, in
+    // steps 50 ms apart.
+    void drag(DrawnDialog& dialog, QPoint from, QPoint to)
     {
         QWidget* view = dialog.Main->canvas();
+        clock.advance(1e6);
         QTest::mousePress(view, Qt::LeftButton, {}, from);
         for (int i = 1; i <= 4; ++i) {
-            QTest::qWait(40);
+            clock.advance(5e4);
             QTest::mouseMove(view, from + (to - from) * i / 4);
         }
-        QTest::qWait(40);
+        clock.advance(5e4);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     }
     // The chooser answers every request with the file at the path.
@@ -128,6 +151,8 @@ protected:
         return image;
     }
 
+    platform::ManualClock clock{1e9};
+    std::optional<platform::ScopedClockSource> clockInForce;
     ScriptedWindows windows;
     DialogWindows* previous = nullptr;
 };

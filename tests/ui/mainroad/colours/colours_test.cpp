@@ -3,7 +3,9 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "base/globals/skincolors.h"
+#include "base/values/colorcodes.h"
 #include "ui/dialogs/colors/colorcodewin.h"
+#include "ui/dialogs/colors/colorparts.h"
 #include "ui/dialogs/colors/colorwin.h"
 #include "ui/dialogs/colors/skincolorsetter.h"
 #include "ui/kit/skinmanager/colormods.h"
