@@ -143,6 +143,9 @@ QString ColorCodeWin::MenuTag(const Ref<DMenu>& menu) { return menu ? menu->extr
 
 void ColorCodeWin::Construct()
 {
+    // Asked again while open: the window stays as it is.
+    if (Main->Constructed)
+        return;
     static_cast<colorCodeSample&>(*SampleCanvas).window = Ref<ColorCodeWin>(platform::Self(this));
     Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
     Main->Construct();

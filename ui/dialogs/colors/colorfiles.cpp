@@ -4,7 +4,7 @@
 #include "platform/text.h"
 #include "platform/textstream.h"
 #include "ui/kit/skinmanager/colormods.h"
-#include "ui/kit/skinmanager/skincolours.h"
+#include "ui/kit/skinmanager/colourlines.h"
 
 #include <QLatin1String>
 

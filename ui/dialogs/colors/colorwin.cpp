@@ -117,6 +117,10 @@ void colorwin::Opened()
 
 void colorwin::construct()
 {
+    // Asked again while open (the menu, or "Invert" with the editor on
+    // screen): the built editor stays as it is and comes to the front.
+    if (Main->Constructed)
+        return;
     colorwinscp = New<colorwinsc>();
     colorwinscp->window = Ref<colorwin>(platform::Self(this));
     Main->setMainSCContainer(colorwinscp);

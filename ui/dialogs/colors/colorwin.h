@@ -61,7 +61,7 @@ public:
     // The working copy from the live list; redraws the setter.
     void Opened();
     // Builds the canvas: panel, controls, pop-ups; the colour pop-up on
-    // entry 0.
+    // entry 0. Once: an editor built already stays as it is.
     void construct();
     void Show();
     bool adders() override;

@@ -3,13 +3,12 @@
 #include "base/files/foitem.h"
 #include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/kit/skinmanager/colormods.h"
+#include "ui/kit/skinmanager/colourlines.h"
 #include "base/records/textinputstreamfo.h"
 #include "ui/kit/skinmanager/skinsources.h"
 
-#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -27,13 +26,6 @@ constexpr std::array<Color, 22> builtIn = {{
     {251, 248, 245}, {38, 36, 34},    {0, 0, 0},       {230, 230, 230}, {52, 52, 52},    {255, 255, 255},
     {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255},
 }};
-
-// The decimal number at the start of the field after any blanks, truncated
-// toward zero ("7.9" is 7, "x" is 0), then held to a channel's range.
-std::uint8_t channel(const QString& field)
-{
-    return std::uint8_t(std::clamp<std::int64_t>(platform::Trunc(platform::Val(field)), 0, 255));
-}
 
 Color entry(int index) { return MoreGlobals::ListColors[index]; }
 
@@ -54,17 +46,6 @@ void defaultColors(std::int64_t mode)
     for (int i = 0; i <= Colormods::colorsUb(); ++i)
         MoreGlobals::ListColors[i] = ColorFromLine(lines->readline());
     lines->Close();
-}
-
-Color ColorFromLine(const QString& line)
-{
-    const QStringList fields = line.split(QLatin1Char(','));
-    return Color{channel(fields.value(0)), channel(fields.value(1)), channel(fields.value(2)), 0};
-}
-
-QString ColorLine(Color colour)
-{
-    return QStringLiteral("%1,%2,%3").arg(colour.red).arg(colour.green).arg(colour.blue);
 }
 
 Color ListColor_Back() { return entry(4); }

@@ -7,8 +7,6 @@
 
 #include "platform/color.h"
 
-#include <QString>
-
 #include <cstdint>
 
 namespace imageModul {
@@ -18,13 +16,6 @@ namespace imageModul {
 // that is there but short gives black for each missing line; a channel
 // outside 0 to 255 is clamped.
 void defaultColors(std::int64_t mode);
-
-// A colour line of the colour files: "red,green,blue"; each field read as a
-// decimal number truncated toward zero ("12.9" is 12, a missing or
-// non-numeric field 0) and held to 0..255; further fields are ignored.
-platform::Color ColorFromLine(const QString& line);
-// The colour as such a line: "71,67,64".
-QString ColorLine(platform::Color colour);
 
 platform::Color ListColor_Back();           // 4
 platform::Color ListColor_Mod();            // 5

@@ -4,6 +4,7 @@
 #include "tests/ui/dialogs/colors/colourtest.h"
 
 #include "ui/dialogs/colors/colorfiles.h"
+#include "ui/kit/skinmanager/colourlines.h"
 
 using colourtest::rgb;
 using platform::Color;
