@@ -33,10 +33,10 @@ SharedDialog<ColorCodeWin>& sharedColorCodeWin()
     return holder;
 }
 
-constexpr std::int64_t maximumCodes = 10;
-const QString numColorsTag = QStringLiteral("numcolors");
-const QString editColorTag = QStringLiteral("editcolor");
-const QString sampleText = QStringLiteral("Sample Text 1234");
+constexpr std::int64_t colorCodeWinMaximumCodes = 10;
+const QString colorCodeWinNumColorsTag = QStringLiteral("numcolors");
+const QString colorCodeWinEditColorTag = QStringLiteral("editcolor");
+const QString colorCodeWinSampleText = QStringLiteral("Sample Text 1234");
 
 // The sample: a plain control drawn afresh at every draw by its window.
 class colorCodeSample : public sc {
@@ -50,7 +50,7 @@ public:
     platform::WeakRef<ColorCodeWin> window;
 };
 
-Ref<labelsc> caption(const QString& text)
+Ref<labelsc> colorCodeWinCaption(const QString& text)
 {
     auto made = New<labelsc>();
     made->TextValue = text;
@@ -62,7 +62,7 @@ Ref<labelsc> caption(const QString& text)
     return made;
 }
 
-Ref<colorparts::Popup> codePopup(const QString& name, std::int64_t width)
+Ref<colorparts::Popup> colorCodeWinPopup(const QString& name, std::int64_t width)
 {
     auto made = New<colorparts::Popup>();
     made->s_name = name;
@@ -73,13 +73,13 @@ Ref<colorparts::Popup> codePopup(const QString& name, std::int64_t width)
 
 // Captions and the setters' places: caption, role of the setter below it
 // (-1 for none), left, top.
-struct Captioned {
+struct colorCodeWinCaptioned {
     const char* text;
     int role;
     std::int64_t left;
     std::int64_t top;
 };
-constexpr std::array<Captioned, 7> captioned{{
+constexpr std::array<colorCodeWinCaptioned, 7> colorCodeWinPlaces{{
     {"Num Colors", -1, 10, 27},
     {"Edit Color", -1, 10, 57},
     {"Background", 0, 10, 140},
@@ -100,15 +100,15 @@ ColorCodeWin::ColorCodeWin() : DrawnDialog(windowWidth, windowHeight, DialogFram
     window()->setWindowTitle(QStringLiteral("Song Colors"));
     Bar = New<DWindowBar>();
     Bar->hei = 16;
-    for (std::size_t i = 0; i < captioned.size(); ++i)
-        captions[i] = caption(QString::fromLatin1(captioned[i].text));
-    NumColorsPopup = codePopup(QStringLiteral("NumColorsPopup"), 80);
+    for (std::size_t i = 0; i < colorCodeWinPlaces.size(); ++i)
+        captions[i] = colorCodeWinCaption(QString::fromLatin1(colorCodeWinPlaces[i].text));
+    NumColorsPopup = colorCodeWinPopup(QStringLiteral("NumColorsPopup"), 80);
     NumColorsPopup->onShowMenu = [this](Popupsc& popup, std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
-        showMenu(popup, x, y, menu, numColorsTag);
+        showMenu(popup, x, y, menu, colorCodeWinNumColorsTag);
     };
-    EditColorPopup = codePopup(QStringLiteral("EditColorPopup"), 227);
+    EditColorPopup = colorCodeWinPopup(QStringLiteral("EditColorPopup"), 227);
     EditColorPopup->onShowMenu = [this](Popupsc& popup, std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
-        showMenu(popup, x, y, menu, editColorTag);
+        showMenu(popup, x, y, menu, colorCodeWinEditColorTag);
     };
     ColorNameField = New<colorparts::Field>();
     ColorNameField->s_name = QStringLiteral("ColorNameField");
@@ -149,11 +149,11 @@ void ColorCodeWin::Construct()
     static_cast<colorCodeSample&>(*SampleCanvas).window = Ref<ColorCodeWin>(platform::Self(this));
     Main->bd = ProGrophics::CreateDisplayBackground(Width(), Height(), true);
     Main->Construct();
-    for (std::int64_t n = 1; n <= maximumCodes; ++n)
+    for (std::int64_t n = 1; n <= colorCodeWinMaximumCodes; ++n)
         NumColorsPopup->AddRow(QString::number(n), true);
     // A count outside 1 to 10 (an edited settings file) is brought into
     // range first: the pop-up and the code list rely on it.
-    ColorCodeModule::NumColorCodes = std::clamp<std::int64_t>(ColorCodeModule::NumColorCodes, 1, maximumCodes);
+    ColorCodeModule::NumColorCodes = std::clamp<std::int64_t>(ColorCodeModule::NumColorCodes, 1, colorCodeWinMaximumCodes);
     NumColorsPopup->listn(ColorCodeModule::NumColorCodes - 1);
     CreateEditMenu(0);
     EditColor(0);
@@ -177,8 +177,8 @@ bool ColorCodeWin::adders()
     place(EditColorPopup, 10, 80);
     place(ColorNameField, 10, 110);
     for (std::size_t i = 2; i < 6; ++i) {
-        place(captions[i], captioned[i].left, captioned[i].top);
-        place(ColorSetter[std::size_t(captioned[i].role)], captioned[i].left, captioned[i].top + 23);
+        place(captions[i], colorCodeWinPlaces[i].left, colorCodeWinPlaces[i].top);
+        place(ColorSetter[std::size_t(colorCodeWinPlaces[i].role)], colorCodeWinPlaces[i].left, colorCodeWinPlaces[i].top + 23);
     }
     place(captions[6], 10, 370);
     place(SampleCanvas, 10, 393);
@@ -202,14 +202,14 @@ void ColorCodeWin::showMenu(Popupsc& popup, std::int64_t x, std::int64_t y, cons
 void ColorCodeWin::MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>&)
 {
     const QString tag = MenuTag(menu);
-    if (platform::TextEquals(tag, numColorsTag)) {
+    if (platform::TextEquals(tag, colorCodeWinNumColorsTag)) {
         ColorCodeModule::NumColorCodes = std::max<std::int64_t>(1, menu->SelectedItem() + 1);
         NumColorsPopup->listnval = ColorCodeModule::NumColorCodes - 1;
         NumColorsPopup->Draw(nullptr, false, false);
         CreateEditMenu(0);
         if (ColorCodeModule::NumColorCodes - 1 < EditIndex)
             EditColor(ColorCodeModule::NumColorCodes - 1);
-    } else if (platform::TextEquals(tag, editColorTag)) {
+    } else if (platform::TextEquals(tag, colorCodeWinEditColorTag)) {
         EditColor(menu->SelectedItem());
     }
 }
@@ -224,7 +224,7 @@ void ColorCodeWin::CreateEditMenu(std::int64_t row)
 
 void ColorCodeWin::EditColor(std::int64_t code)
 {
-    EditIndex = std::clamp<std::int64_t>(code, 0, maximumCodes - 1);
+    EditIndex = std::clamp<std::int64_t>(code, 0, colorCodeWinMaximumCodes - 1);
     EditColorPopup->listnval = EditIndex;
     EditColorPopup->Draw(nullptr, false, false);
     for (std::size_t role = 0; role < ColorSetter.size(); ++role)
@@ -263,7 +263,7 @@ void ColorCodeWin::SampleCanvas_DrawContent(const Ref<GrophicsCustom>& g)
         g->ForeColor(ColorCodeModule::ColorCodes[2 * row][code]);
         g->FillRect(0, top, SampleCanvas->wid, h);
         g->ForeColor(ColorCodeModule::ColorCodes[2 * row + 1][code]);
-        g->DrawStrTC(sampleText, 0, 3, baseline + top);
+        g->DrawStrTC(colorCodeWinSampleText, 0, 3, baseline + top);
     }
 }
 

@@ -16,27 +16,27 @@ namespace {
 
 // The entries both writers write: the interface colours and the
 // colourising colour.
-constexpr int lastWritten = 22;
+constexpr int colorFilesLastWritten = 22;
 
-const char* const exchangeHeader[] = {"ZEMBRIOX COLORS", "100", "R,G,B", "0-255"};
+const char* const colorFilesExchangeHeader[] = {"ZEMBRIOX COLORS", "100", "R,G,B", "0-255"};
 
-QByteArray withColours(QByteArray text, const ColourList& colours)
+QByteArray colorFilesWithColours(QByteArray text, const ColourList& colours)
 {
-    for (int i = 0; i <= lastWritten; ++i)
+    for (int i = 0; i <= colorFilesLastWritten; ++i)
         text += imageModul::ColorLine(colours[std::size_t(i)]).toLatin1() + '\n';
     return text;
 }
 
 } // namespace
 
-QByteArray ImageSetText(const ColourList& colours) { return withColours("R,G,B 0-255\n", colours); }
+QByteArray ImageSetText(const ColourList& colours) { return colorFilesWithColours("R,G,B 0-255\n", colours); }
 
 QByteArray ExchangeText(const ColourList& colours)
 {
     QByteArray header;
-    for (const char* line : exchangeHeader)
+    for (const char* line : colorFilesExchangeHeader)
         header += QByteArray(line) + '\n';
-    return withColours(header, colours);
+    return colorFilesWithColours(header, colours);
 }
 
 bool WriteText(const Ref<platform::FolderItem>& file, const QByteArray& text)
@@ -55,7 +55,7 @@ ReadResult ReadExchange(const Ref<platform::FolderItem>& file, ColourList& colou
     const Ref<platform::TextInputStream> lines = file ? platform::TextInputStream::Open(*file) : nullptr;
     if (!lines)
         return ReadResult::Unreadable;
-    for (const char* expected : exchangeHeader) {
+    for (const char* expected : colorFilesExchangeHeader) {
         if (!platform::TextEquals(lines->ReadLine(), QLatin1String(expected))) {
             lines->Close();
             return ReadResult::NotValid;

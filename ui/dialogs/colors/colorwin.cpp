@@ -25,7 +25,7 @@ SharedDialog<colorwin>& sharedColorWin()
     return holder;
 }
 
-const char* const entryNames[colorwin::entryCount] = {
+const char* const colorwinEntryNames[colorwin::entryCount] = {
     "display",        "display text",        "icon",         "some control bagkr", "list",
     "list odd rows",  "list text",           "list misc",    "list text selected", "list selected",
     "menu",           "menu selected",       "menu text",    "menu text selected", "not used",
@@ -33,17 +33,17 @@ const char* const entryNames[colorwin::entryCount] = {
     "wave grid 1/4",  "device bk (if no img)", "colorize",
 };
 
-constexpr std::int64_t buttonHeight = 22;
-constexpr std::int64_t edgeGap = 10;
+constexpr std::int64_t colorwinButtonHeight = 22;
+constexpr std::int64_t colorwinEdgeGap = 10;
 
-Ref<dialogparts::Button> bottomButton(const QString& name, const QString& caption, std::int64_t width)
+Ref<dialogparts::Button> colorwinButton(const QString& name, const QString& caption, std::int64_t width)
 {
-    auto made = New<dialogparts::Button>(caption, width, buttonHeight);
+    auto made = New<dialogparts::Button>(caption, width, colorwinButtonHeight);
     made->s_name = name;
     return made;
 }
 
-Ref<colorparts::Popup> entryPopup(const QString& name, const QString& label)
+Ref<colorparts::Popup> colorwinPopup(const QString& name, const QString& label)
 {
     auto made = New<colorparts::Popup>();
     made->s_name = name;
@@ -61,7 +61,7 @@ bool colorwin::exists() { return sharedColorWin().exists(); }
 
 QString colorwin::EntryName(int index)
 {
-    return index >= 0 && index < entryCount ? QString::fromLatin1(entryNames[index]) : QString();
+    return index >= 0 && index < entryCount ? QString::fromLatin1(colorwinEntryNames[index]) : QString();
 }
 
 colorwin::colorwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal)
@@ -69,12 +69,12 @@ colorwin::colorwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal
     window()->setWindowTitle(QStringLiteral("Content Color"));
     Bar = New<DWindowBar>();
     Bar->hei = 16;
-    popper = entryPopup(QStringLiteral("popper"), QStringLiteral("Image Folder"));
+    popper = colorwinPopup(QStringLiteral("popper"), QStringLiteral("Image Folder"));
     popper->onChanged = [this](std::int64_t index) { popper_Changed(index); };
     popper->onShowMenu = [this](Popupsc& popup, std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
         popper_ShowMenu(popup, x, y, menu);
     };
-    colorpopper = entryPopup(QStringLiteral("colorpopper"), QStringLiteral("Color"));
+    colorpopper = colorwinPopup(QStringLiteral("colorpopper"), QStringLiteral("Color"));
     colorpopper->onChanged = [this](std::int64_t index) { colorpopper_Changed(index); };
     colorpopper->onShowMenu = [this](Popupsc& popup, std::int64_t x, std::int64_t y, const Ref<DMenu>& menu) {
         colorpopper_ShowMenu(popup, x, y, menu);
@@ -86,24 +86,24 @@ colorwin::colorwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal
     ColorSetter->Paste = [this](SkinColorSetter&) { ColorSetter_Paste(); };
     ColorSetter->ValueChanged = [this](SkinColorSetter&, platform::Color colour) { ColorSetter_ValueChanged(colour); };
 
-    donebutton = bottomButton(QStringLiteral("donebutton"), QStringLiteral("Close"), 110);
+    donebutton = colorwinButton(QStringLiteral("donebutton"), QStringLiteral("Close"), 110);
     donebutton->onUp = [this] {
         const Ref<colorwin> keep = platform::Self(this);
         donebutton_UpActionValid();
     };
-    applybutton = bottomButton(QStringLiteral("applybutton"), QStringLiteral("Apply"), 110);
+    applybutton = colorwinButton(QStringLiteral("applybutton"), QStringLiteral("Apply"), 110);
     applybutton->onUp = [this] { Apply(); };
-    restorebutton = bottomButton(QStringLiteral("restorebutton"), QStringLiteral("Defaults"), 110);
+    restorebutton = colorwinButton(QStringLiteral("restorebutton"), QStringLiteral("Defaults"), 110);
     restorebutton->onUp = [this] { restore(0); };
-    menubutton = New<colorparts::MenuButton>(QStringLiteral("Functions"), 140, buttonHeight);
+    menubutton = New<colorparts::MenuButton>(QStringLiteral("Functions"), 140, colorwinButtonHeight);
     menubutton->s_name = QStringLiteral("menubutton");
     menubutton->onPress = [this](std::int64_t, std::int64_t) { menubutton_MouseDown(); };
     menubutton->onMenu = [this](const Ref<DMenu>& menu) { menubutton_MenuSelectionev(menu); };
-    importb = bottomButton(QString(), QStringLiteral("Import..."), 98);
+    importb = colorwinButton(QString(), QStringLiteral("Import..."), 98);
     importb->onUp = [this] { importcolors(); };
-    exportb = bottomButton(QString(), QStringLiteral("Export..."), 98);
+    exportb = colorwinButton(QString(), QStringLiteral("Export..."), 98);
     exportb->onUp = [this] { exportcolors(); };
-    colorizebutton = bottomButton(QStringLiteral("colorizebutton"), QStringLiteral("Colorize Images"), 140);
+    colorizebutton = colorwinButton(QStringLiteral("colorizebutton"), QStringLiteral("Colorize Images"), 140);
     colorizebutton->onUp = [this] { Colorize(); };
     Opened();
 }
@@ -154,10 +154,10 @@ bool colorwin::adders()
     Main->adder(0, popper, 10, 32, false, false);
     Main->adder(0, colorpopper, 10, 58, false, false);
     Main->adder(0, ColorSetter, 10, 84, false, false);
-    const std::int64_t bottom = Height() - donebutton->hei - edgeGap;
-    Main->adder(0, donebutton, Width() - donebutton->wid - edgeGap, bottom, false, false);
+    const std::int64_t bottom = Height() - donebutton->hei - colorwinEdgeGap;
+    Main->adder(0, donebutton, Width() - donebutton->wid - colorwinEdgeGap, bottom, false, false);
     Main->adder(0, applybutton, donebutton->lef - applybutton->wid - 12, bottom, false, false);
-    Main->adder(0, restorebutton, edgeGap, bottom, false, false);
+    Main->adder(0, restorebutton, colorwinEdgeGap, bottom, false, false);
     // The rest of the bottom row follows from the left, 14 pixels apart.
     std::int64_t left = restorebutton->leftwidth();
     for (const Ref<dialogparts::Button>& each :

@@ -20,14 +20,14 @@ using platform::Ref;
 
 namespace {
 
-const QString editMenuName = QStringLiteral("colorwin edit menu");
+const QString colorwinEditMenuName = QStringLiteral("colorwin edit menu");
 
 // Greys of entries 4 to 9 for "White Lists", "Black Lists", "Dark Lists".
-struct ListPreset {
+struct colorwinListPreset {
     const char* text;
     std::array<std::uint8_t, 6> greys;
 };
-constexpr std::array<ListPreset, 3> listPresets{{
+constexpr std::array<colorwinListPreset, 3> colorwinListPresets{{
     {"White Lists", {255, 245, 0, 190, 255, 0}},
     {"Black Lists", {0, 10, 255, 65, 0, 255}},
     {"Dark Lists", {35, 45, 230, 40, 35, 230}},
@@ -35,19 +35,19 @@ constexpr std::array<ListPreset, 3> listPresets{{
 
 // Entries that "Restore Keeping Displays, Lists and Menus" takes from the
 // image set's defaults; every other entry 0 to 21 keeps its value.
-constexpr std::array<int, 8> restoredEntries{2, 3, 14, 15, 16, 17, 18, 21};
+constexpr std::array<int, 8> colorwinRestoredEntries{2, 3, 14, 15, 16, 17, 18, 21};
 
 // A uniform number from a generator of its own.
-double freshRandom() { return platform::Random().Number(); }
+double colorwinRandom() { return platform::Random().Number(); }
 
 // The second pass of "Random", in ascending order: target, source, whether
 // the source is inverted.
-struct Derived {
+struct colorwinDerived {
     int target;
     int source;
     bool inverse;
 };
-constexpr std::array<Derived, 10> randomDerived{{
+constexpr std::array<colorwinDerived, 10> colorwinRandomDerived{{
     {1, 0, true},
     {2, 21, true},
     {6, 4, true},
@@ -70,7 +70,7 @@ Color colorwin::invertcolor(Color colour)
 void colorwin::menubutton_MouseDown()
 {
     auto menu = platform::New<DMenu>();
-    menu->name = editMenuName;
+    menu->name = colorwinEditMenuName;
     for (const char* text : {"Invert", "Invert Brightness", "Random", "Fully Random", "-", "White Lists",
                              "Black Lists", "Dark Lists", "-", "Restore Keeping Displays, Lists and Menus"})
         menu->AddItem(QString::fromLatin1(text), QString());
@@ -80,7 +80,7 @@ void colorwin::menubutton_MouseDown()
 
 void colorwin::menubutton_MenuSelectionev(const Ref<DMenu>& menu)
 {
-    if (menu && platform::TextEquals(menu->name, editMenuName))
+    if (menu && platform::TextEquals(menu->name, colorwinEditMenuName))
         Menuaction(menu->text());
 }
 
@@ -90,9 +90,9 @@ void colorwin::Menuaction(const QString& text)
     const auto is = [&](const char* name) { return platform::TextEquals(text, QLatin1String(name)); };
     const auto fullyRandom = [&] {
         for (int i = 0; i <= last; ++i) {
-            const double hue = freshRandom();
-            const double saturation = freshRandom();
-            const double value = freshRandom();
+            const double hue = colorwinRandom();
+            const double saturation = colorwinRandom();
+            const double value = colorwinRandom();
             valued[std::size_t(i)] = platform::HSV(hue, saturation, value);
         }
     };
@@ -108,7 +108,7 @@ void colorwin::Menuaction(const QString& text)
         fullyRandom();
     } else if (is("Random")) {
         fullyRandom();
-        for (const Derived& d : randomDerived) {
+        for (const colorwinDerived& d : colorwinRandomDerived) {
             const Color source = valued[std::size_t(d.source)];
             valued[std::size_t(d.target)] = d.inverse ? invertcolor(source) : source;
         }
@@ -116,10 +116,10 @@ void colorwin::Menuaction(const QString& text)
         const std::array<Color, 30> before = valued;
         restore(0);
         for (int i = 0; i <= last; ++i)
-            if (std::find(restoredEntries.begin(), restoredEntries.end(), i) == restoredEntries.end())
+            if (std::find(colorwinRestoredEntries.begin(), colorwinRestoredEntries.end(), i) == colorwinRestoredEntries.end())
                 valued[std::size_t(i)] = before[std::size_t(i)];
     } else {
-        for (const ListPreset& preset : listPresets) {
+        for (const colorwinListPreset& preset : colorwinListPresets) {
             if (!is(preset.text))
                 continue;
             for (std::size_t k = 0; k < preset.greys.size(); ++k) {

@@ -23,12 +23,12 @@ using platform::Ref;
 namespace {
 
 // PNG, as the picture's Save takes it.
-constexpr std::int64_t pngFormat = 150;
+constexpr std::int64_t colorwinPngFormat = 150;
 // The colour of the recoloured pictures.
-constexpr std::size_t colorizeEntry = 22;
+constexpr std::size_t colorwinColorizeEntry = 22;
 
 // The child of that name, letter case aside; none without one.
-Ref<foitem> childNamed(const Ref<foitem>& folder, const QString& name)
+Ref<foitem> colorwinChildNamed(const Ref<foitem>& folder, const QString& name)
 {
     for (qsizetype i = 1; i <= folder->Count(); ++i) {
         const Ref<foitem>& entry = folder->item.at(i);
@@ -40,7 +40,7 @@ Ref<foitem> childNamed(const Ref<foitem>& folder, const QString& name)
 
 // The name of the picture source's image set of that place, counted from
 // 0; empty when there is none.
-QString imageSetName(int place)
+QString colorwinImageSetName(int place)
 {
     const Ref<foitem> source = imageModul::giffFolderT();
     if (!source)
@@ -88,12 +88,12 @@ void colorwin::Colorize()
     if (!set)
         return;
     if (platform::TextEquals(set->name, colorizedSet)) {
-        imageModul::pGiffName = imageSetName(sourceSetForColorized);
+        imageModul::pGiffName = colorwinImageSetName(sourceSetForColorized);
         set = imageModul::giffFolder();
         if (!set)
             return;
     }
-    const Ref<foitem> pictures = childNamed(set, QStringLiteral("Images"));
+    const Ref<foitem> pictures = colorwinChildNamed(set, QStringLiteral("Images"));
     if (!pictures)
         return;
 
@@ -110,7 +110,7 @@ void colorwin::Colorize()
     const Ref<FolderItem> written = target->Child(QStringLiteral("images"));
     Globals::existsC(written);
 
-    const platform::Color tint = MoreGlobals::ListColors[colorizeEntry];
+    const platform::Color tint = MoreGlobals::ListColors[colorwinColorizeEntry];
     const double hue = platform::Hue(tint);
     const double saturation = platform::Saturation(tint);
     const double value = platform::Value(tint);
@@ -122,7 +122,7 @@ void colorwin::Colorize()
         if (!picture)
             continue;
         if (const Ref<Pocture> recoloured = Globals::ColorizeAndDarken(picture, hue, saturation, 1 - value, 0))
-            recoloured->Save(written->Child(entry->name), pngFormat, -1);
+            recoloured->Save(written->Child(entry->name), colorwinPngFormat, -1);
     }
     imageModul::pGiffName = colorizedSet;
     Savecolortext(0);

@@ -12,13 +12,13 @@ using platform::Variant;
 
 namespace {
 
-constexpr std::int64_t firstStripLeft = 500;
-constexpr std::int64_t stripTop = 32;
-constexpr std::int64_t stripGap = 6;
-constexpr std::int64_t releasedCode = 33;
-constexpr std::int64_t scrolledCode = 3;
+constexpr std::int64_t colorwinscFirstStripLeft = 500;
+constexpr std::int64_t colorwinscStripTop = 32;
+constexpr std::int64_t colorwinscStripGap = 6;
+constexpr std::int64_t colorwinscReleasedCode = 33;
+constexpr std::int64_t colorwinscScrolledCode = 3;
 
-Ref<dragLRsc> strip(const QString& name, const QString& caption)
+Ref<dragLRsc> colorwinscStrip(const QString& name, const QString& caption)
 {
     auto made = New<dragLRsc>();
     made->s_name = name;
@@ -33,13 +33,13 @@ Ref<dragLRsc> strip(const QString& name, const QString& caption)
 
 void colorwinsc::Construct()
 {
-    hueslider = strip(QStringLiteral("hue slider"), QStringLiteral("Hue Multi"));
-    satslider = strip(QStringLiteral("sat slider"), QStringLiteral("Saturation Multi"));
-    valueslider = strip(QStringLiteral("bri slider"), QStringLiteral("Brightness Multi"));
-    std::int64_t left = firstStripLeft;
+    hueslider = colorwinscStrip(QStringLiteral("hue slider"), QStringLiteral("Hue Multi"));
+    satslider = colorwinscStrip(QStringLiteral("sat slider"), QStringLiteral("Saturation Multi"));
+    valueslider = colorwinscStrip(QStringLiteral("bri slider"), QStringLiteral("Brightness Multi"));
+    std::int64_t left = colorwinscFirstStripLeft;
     for (const Ref<dragLRsc>& each : {hueslider, satslider, valueslider}) {
-        adder(0, each, left, stripTop, false);
-        left += each->wid + stripGap;
+        adder(0, each, left, colorwinscStripTop, false);
+        left += each->wid + colorwinscStripGap;
     }
 
     textareasb = New<ZembrioScrollbarsc>();
@@ -54,7 +54,7 @@ void colorwinsc::Construct()
     infov->fieldscrollbar = textareasb;
     infov->hei = 100;
     infov->Text(Module1::gettextfile_text(QStringLiteral("colors_window")), true);
-    adder(0, infov, firstStripLeft, 240, false);
+    adder(0, infov, colorwinscFirstStripLeft, 240, false);
     infov->updatescrollbarpositionxywh();
 
     scContainer::Construct();
@@ -65,11 +65,11 @@ Variant colorwinsc::interfacEvents(const QString&, const Variant& value, std::in
 {
     if (!control)
         return Variant();
-    if (control == textareasb && code == scrolledCode) {
+    if (control == textareasb && code == colorwinscScrolledCode) {
         infov->ScrollPosition(value.IntegerValue());
         return Variant();
     }
-    if (code != releasedCode)
+    if (code != colorwinscReleasedCode)
         return Variant();
     const Ref<colorwin> owner = window.Get();
     if (!owner)

@@ -11,16 +11,16 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t buttonRows = 24;
-constexpr std::int64_t buttonWidth = 40;
-constexpr std::int64_t buttonBottom = 17;
-constexpr std::int64_t barInset = 4;
+constexpr std::int64_t setterButtonRows = 24;
+constexpr std::int64_t setterButtonWidth = 40;
+constexpr std::int64_t setterButtonBottom = 17;
+constexpr std::int64_t setterBarInset = 4;
 
-Color inverted(Color c) { return Color{std::uint8_t(255 - c.red), std::uint8_t(255 - c.green), std::uint8_t(255 - c.blue), 0}; }
+Color setterInverted(Color c) { return Color{std::uint8_t(255 - c.red), std::uint8_t(255 - c.green), std::uint8_t(255 - c.blue), 0}; }
 
 // A shifted half-scale component: mirrored at 0.5, or brought below it by
 // whole half turns.
-double shiftedHalf(double half, double shift, bool wrap)
+double setterShiftedHalf(double half, double shift, bool wrap)
 {
     half += 0.5 * shift;
     if (wrap) {
@@ -45,27 +45,27 @@ void SkinColorSetter::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64
         g->ForeColor(down ? Color{0, 0, 0} : Color{238, 238, 238});
         g->DrawStrTC(text, 0, x, baseline + (down ? 2 : 0));
     };
-    button(QStringLiteral("Paste"), pastedown, wid - buttonWidth);
-    button(QStringLiteral("Copy"), copydown, wid - 2 * buttonWidth);
+    button(QStringLiteral("Paste"), pastedown, wid - setterButtonWidth);
+    button(QStringLiteral("Copy"), copydown, wid - 2 * setterButtonWidth);
 
     const double d = rowHeight();
-    const double length = double(wid - 2 * barInset);
+    const double length = double(wid - 2 * setterBarInset);
     for (int row = 0; row < 3; ++row) {
         const auto marker = std::int64_t(platform::Trunc(value[std::size_t(row)] * length));
-        const auto top = std::int64_t(platform::Trunc(buttonRows + row * d));
-        const auto bottom = std::int64_t(platform::Trunc(buttonRows + row * d + d));
+        const auto top = std::int64_t(platform::Trunc(setterButtonRows + row * d));
+        const auto bottom = std::int64_t(platform::Trunc(setterButtonRows + row * d + d));
         for (std::int64_t j = 0; double(j) <= length; ++j) {
             std::array<double, 3> hsv = value;
             hsv[std::size_t(row)] = double(j) / length;
             Color line = platform::HSV(hsv[0], hsv[1], hsv[2]);
             if (j == marker)
-                line = inverted(line);
+                line = setterInverted(line);
             g->ForeColor(line);
-            g->DrawLine(j + barInset, top, j + barInset, bottom);
+            g->DrawLine(j + setterBarInset, top, j + setterBarInset, bottom);
         }
     }
     g->ForeColor(GetColor());
-    g->FillRect(barInset, std::int64_t(platform::Trunc(buttonRows + 3 * d + 1)), wid - 2 * barInset,
+    g->FillRect(setterBarInset, std::int64_t(platform::Trunc(setterButtonRows + 3 * d + 1)), wid - 2 * setterBarInset,
                 std::int64_t(platform::Trunc(d - 2)));
 }
 
@@ -73,14 +73,14 @@ bool SkinColorSetter::MouseDown(std::int64_t x, std::int64_t y, bool)
 {
     pastedown = false;
     copydown = false;
-    if (x >= wid - buttonWidth && y <= buttonBottom) {
+    if (x >= wid - setterButtonWidth && y <= setterButtonBottom) {
         pastedown = true;
         Draw(nullptr, false, false);
         if (const auto hook = Paste)
             hook(*this);
         return true;
     }
-    if (x >= wid - 2 * buttonWidth && y <= buttonBottom) {
+    if (x >= wid - 2 * setterButtonWidth && y <= setterButtonBottom) {
         copydown = true;
         Draw(nullptr, false, false);
         if (const auto hook = Copy)
@@ -88,7 +88,7 @@ bool SkinColorSetter::MouseDown(std::int64_t x, std::int64_t y, bool)
         return true;
     }
     const double d = rowHeight();
-    const double below = double(y - buttonRows);
+    const double below = double(y - setterButtonRows);
     for (int row = 0; row < 3; ++row) {
         if (below >= row * d && below <= row * d + d) {
             AdjustIndex = row;
@@ -116,7 +116,7 @@ void SkinColorSetter::MouseUp(std::int64_t, std::int64_t)
 
 void SkinColorSetter::Adjust(std::int64_t x, std::int64_t)
 {
-    const double v = double(x - barInset) / double(wid - 2 * barInset + 1);
+    const double v = double(x - setterBarInset) / double(wid - 2 * setterBarInset + 1);
     value[std::size_t(std::clamp<std::int64_t>(AdjustIndex, 0, 2))] = std::clamp(v, 0.0, 1.0);
     raiseValueChanged();
     Draw(nullptr, false, false);
@@ -153,7 +153,7 @@ QString SkinColorSetter::ValueString(std::int64_t row)
 
 Color SkinColorSetter::ADjusthuesatbri(Color colour, double hueShift, double satShift, double, bool wrap)
 {
-    const double h = shiftedHalf(platform::Hue(colour) * 0.5, hueShift, wrap);
-    const double s = shiftedHalf(platform::Saturation(colour) * 0.5, satShift, wrap);
+    const double h = setterShiftedHalf(platform::Hue(colour) * 0.5, hueShift, wrap);
+    const double s = setterShiftedHalf(platform::Saturation(colour) * 0.5, satShift, wrap);
     return platform::HSV(h, s, platform::Value(colour));
 }

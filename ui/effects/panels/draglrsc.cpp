@@ -9,8 +9,8 @@ using platform::Variant;
 namespace {
 
 // Codes of the holder's interface events.
-constexpr std::int64_t draggedCode = 3;
-constexpr std::int64_t releasedCode = 33;
+constexpr std::int64_t dragLRDraggedCode = 3;
+constexpr std::int64_t dragLRReleasedCode = 33;
 
 } // namespace
 
@@ -52,7 +52,7 @@ bool dragLRsc::MouseDown(std::int64_t x, std::int64_t, bool)
 void dragLRsc::MouseDrag(std::int64_t x, std::int64_t)
 {
     if (down && !mouseupmode)
-        interfaceEvents(s_name, Variant(Shift(x)), draggedCode);
+        interfaceEvents(s_name, Variant(Shift(x)), dragLRDraggedCode);
 }
 
 void dragLRsc::MouseUp(std::int64_t x, std::int64_t)
@@ -62,5 +62,5 @@ void dragLRsc::MouseUp(std::int64_t x, std::int64_t)
     down = false;
     Draw(nullptr, false, false);
     if (mouseupmode)
-        interfaceEvents(s_name, Variant(Shift(x)), releasedCode);
+        interfaceEvents(s_name, Variant(Shift(x)), dragLRReleasedCode);
 }
