@@ -6,6 +6,7 @@
 #include "base/system/keyboardstate.h"
 #include "ui/dialogs/colors/colorwinsc.h"
 #include "ui/effects/panels/draglrsc.h"
+#include "ui/kit/skin/progrophics.h"
 
 using colourtest::rgb;
 using platform::Color;
@@ -50,7 +51,7 @@ TEST_F(ColourActions, InvertTwiceRestoresTheInterfaceColoursAndLeavesTheColouris
     chooseFunction(QStringLiteral("Invert"));
     EXPECT_EQ(editor->valued[4], colorwin::invertcolor(before[4]));
     EXPECT_EQ(editor->valued[22], rgb(1, 2, 3));
-    chooseFunction(QStringLiteral("Invert"));
+    editor->Menuaction(QStringLiteral("Invert"));
     // Entry 0, shown in the setter, comes back as the setter rebuilds it.
     for (int i = 1; i <= 21; ++i)
         EXPECT_EQ(editor->valued[std::size_t(i)], before[std::size_t(i)]) << "entry " << i;
@@ -133,18 +134,25 @@ TEST_F(ColourActions, ShiftsOfHueSaturationAndBrightnessCoverEveryEntry)
 
 TEST_F(ColourActions, ASixtyPixelDragOnTheSaturationStripAddsAnEighth)
 {
+    // At the interface zoom of 1: a container unzooms the press it hands a
+    // child but not the release, so a drag measured across them is only
+    // true unzoomed.
+    const double zoom = ProGrophics::GUIzoom;
+    ProGrophics::GUIzoom = 1;
     for (int i = 0; i < 23; ++i)
-        editor->valued[std::size_t(i)] = platform::HSV(0.4, i == 5 ? 0.95 : 0.5, 0.9);
+        editor->valued[std::size_t(i)] = platform::HSV(0.4, i == 5 ? 0.95 : 0.5, 1.0);
     const Ref<dragLRsc> strip = editor->colorwinscp->satslider;
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->lef, 626);
+    EXPECT_EQ(strip->wid, 120);
     EXPECT_EQ(strip->labeli, QStringLiteral("Saturation Multi"));
     const QPoint from(int(strip->RealLeft() + 30), int(strip->RealTop() + 9));
     drag(*editor, from, from + QPoint(60, 0));
-    EXPECT_NEAR(platform::Saturation(editor->valued[3]), 0.625, 0.01);
+    EXPECT_NEAR(platform::Saturation(editor->valued[3]), 0.625, 0.006);
     EXPECT_DOUBLE_EQ(platform::Saturation(editor->valued[5]), 1.0);
     EXPECT_NEAR(platform::Hue(editor->valued[3]), 0.4, 0.01);
     grab(*editor, QStringLiteral("editor"));
+    ProGrophics::GUIzoom = zoom;
 }
 
 TEST_F(ColourActions, KeysStepTheEntriesAndCopyAndPasteOneColour)

@@ -3,6 +3,7 @@
 // by clicks in its pop-ups, keys and the setters.
 #include "tests/ui/dialogs/colors/colourtest.h"
 
+#include "base/globals/globalsettings.h"
 #include "base/values/colorcodes.h"
 #include "platform/gui/picture.h"
 #include "ui/dialogs/colorcodemenu.h"
@@ -21,7 +22,11 @@ protected:
     void SetUp() override
     {
         colourtest::Fixture::SetUp();
-        saved = {ColorCodeModule::NumColorCodes, ColorCodeModule::ColorCodes, ColorCodeModule::ColorCodeNames};
+        saved = {ColorCodeModule::NumColorCodes, ColorCodeModule::ColorCodes, ColorCodeModule::ColorCodeNames,
+                 Globals::ListRowHeight, Globals::ListTextSize};
+        // The lists' rows as the settings give them.
+        Globals::ListRowHeight = 18;
+        Globals::ListTextSize = 11;
         ColorCodeModule::CreateDefaults();
         for (int code = 3; code < 10; ++code) {
             ColorCodeModule::ColorCodeNames[std::size_t(code)] = QStringLiteral("Code %1").arg(code);
@@ -35,6 +40,8 @@ protected:
         ColorCodeModule::NumColorCodes = saved.count;
         ColorCodeModule::ColorCodes = saved.codes;
         ColorCodeModule::ColorCodeNames = saved.names;
+        Globals::ListRowHeight = saved.rowHeight;
+        Globals::ListTextSize = saved.textSize;
     }
     Ref<ColorCodeWin> openWindow()
     {
@@ -54,6 +61,8 @@ protected:
         std::int64_t count;
         decltype(ColorCodeModule::ColorCodes) codes;
         decltype(ColorCodeModule::ColorCodeNames) names;
+        std::int64_t rowHeight;
+        std::int64_t textSize;
     } saved{};
 };
 
@@ -113,7 +122,14 @@ TEST_F(ColourCodes, ChoosingOneCodeWhileTheThirdIsEditedEditsTheFirst)
     const Color back = window->ColorSetter[0]->GetColor();
     EXPECT_NEAR(back.red, 255, 1);
     EXPECT_NEAR(back.blue, 81, 1);
-    grab(*window, QStringLiteral("songcolors"));
+    // The sample paints an unselected and a selected row of code 0.
+    const QImage image = grab(*window, QStringLiteral("songcolors"));
+    const Ref<sc>& sample = window->SampleCanvas;
+    const auto at = [&](int y) { return QColor(image.pixel(int(sample->RealLeft() + 200), int(sample->RealTop()) + y)); };
+    const auto qcolour = [](Color c) { return QColor(c.red, c.green, c.blue); };
+    EXPECT_EQ(at(2), qcolour(ColorCodeModule::ColorCodes[0][0]));
+    EXPECT_EQ(at(18 + 2), qcolour(ColorCodeModule::ColorCodes[2][0]));
+    EXPECT_NEAR(ColorCodeModule::ColorCodes[2][0].green, 222, 1);
 }
 
 TEST_F(ColourCodes, SettersStoreTheEditedCodesColoursAndCopyAndPasteBetweenRoles)

@@ -12,9 +12,10 @@ namespace {
 
 class ColorizeImages : public colourtest::Fixture {
 protected:
+    // The pictures are in place before the skin is first read, as a
+    // shipped set's are: the skin keeps the folders it has read.
     void SetUp() override
     {
-        colourtest::Fixture::SetUp();
         const QString images = skin.images() + QStringLiteral("/1_grey/images/");
         QImage grey(6, 6, QImage::Format_RGB32);
         grey.fill(QColor(128, 128, 128));
@@ -25,6 +26,7 @@ protected:
         colourtest::writeFile(images + QStringLiteral("zz_notes.png.txt"), "not a picture");
         colourtest::writeFile(images + QStringLiteral("zz_broken.png"), "not a picture either");
         sourcePictures = QDir(images).entryList({QStringLiteral("*.png")}, QDir::Files).size();
+        colourtest::Fixture::SetUp();
     }
     static QString written(const QString& name)
     {

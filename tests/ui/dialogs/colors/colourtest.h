@@ -106,7 +106,8 @@ protected:
     // A click at the canvas point, a second after the last one.
     void clickAt(DrawnDialog& dialog, QPoint at)
     {
-        clock.advance(1e6);
+        QTest::qWait(20);
+        clock.advance(5e6);
         QTest::mouseClick(dialog.Main->canvas(), Qt::LeftButton, {}, at);
     }
     // A click in the middle of the control.
