@@ -31,14 +31,7 @@ inline RecordedWindow viewwin;
 inline RecordedWindow EqualizerSetupWin;
 // The fade templates.
 inline RecordedWindow FadeWin;
-// The colour codes of songs.
-inline RecordedWindow ColorCodeWin;
-// The interface colour editor.
-inline RecordedWindow colorwin;
 // The window that shows what a key or a controller control just fired.
 inline RecordedWindow forgotwin;
-// "Invert" on the colour editor: built without showing, its choice moved on
-// to the next entry, the colours applied and saved, the editor closed.
-inline std::int64_t colorInverts = 0;
 
 } // namespace menuwindows

@@ -201,7 +201,7 @@ TEST_F(SettingsSections, ColourCodes)
         std::int64_t stored;
         std::int64_t count;
         bool factoryCodes;
-    } cases[] = {{0, 3, true}, {5, 5, false}};
+    } cases[] = {{0, 3, true}, {1, 1, false}, {5, 5, false}};
     for (const auto& c : cases) {
         Prefs->st = New<pprefFile>();
         store().pin(c.stored, QStringLiteral("NumColorCodes"));

@@ -6,6 +6,8 @@
 #include "platform/color.h"
 #include "platform/ref.h"
 
+#include <cstdint>
+
 class giffext;
 class Pocture;
 
@@ -16,5 +18,9 @@ namespace ColorCodeModule {
 // Missing-object failure for no picture.
 platform::Ref<Pocture> Colorize(platform::Color colour, const platform::Ref<Pocture>& picture);
 platform::Ref<giffext> Colorize(platform::Color colour, const platform::Ref<giffext>& picture);
+// A new opaque picture of that size filled with the colour: the swatch of a
+// menu item (every caller asks for 32 x 13). A side below 1 becomes 1;
+// nothing when no picture could be made.
+platform::Ref<Pocture> GetColorCodeBox(std::int64_t width, std::int64_t height, platform::Color colour);
 
 } // namespace ColorCodeModule

@@ -58,7 +58,9 @@ Color JoinColors(Color a, Color b)
             std::uint8_t((a.blue + b.blue) / 2), 0};
 }
 
-Color GetTextColor33() { return JoinColors(getTextColorH, getdisplaycolor); }
+Color GetTextColor50() { return JoinColors(getdisplaycolor, gettextcolor); }
+
+Color GetTextColor33() { return JoinColors(GetTextColor50(), getdisplaycolor); }
 
 Color JoinColors(Color a, Color b, double weight)
 {

@@ -38,9 +38,11 @@ platform::Color devicebk();
 platform::Color DispTextColor();
 // Skin colour 3 read now, from which LoadColors caches getbackcolordarker.
 platform::Color GetBackColorDarkertc();
-// The half-strength text colour averaged once more with the display
-// colour (getTextColorH with getdisplaycolor): a text colour in the
-// background of a display.
+// The mean of the cached display and list text colours: a text colour at
+// half strength.
+platform::Color GetTextColor50();
+// GetTextColor50 averaged once more with the cached display colour: a
+// quarter of the text colour in the display colour.
 platform::Color GetTextColor33();
 
 // Each channel (a + b) / 2, truncated.

@@ -3,13 +3,12 @@
 #include "base/files/foitem.h"
 #include "base/globals/skincolors.h"
 #include "platform/gui/colorhsv.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/kit/skinmanager/colormods.h"
+#include "ui/kit/skinmanager/colourlines.h"
 #include "base/records/textinputstreamfo.h"
 #include "ui/kit/skinmanager/skinsources.h"
 
-#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -28,13 +27,6 @@ constexpr std::array<Color, 22> builtIn = {{
     {255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255},
 }};
 
-// The decimal number at the start of the field after any blanks, truncated
-// toward zero ("7.9" is 7, "x" is 0), then held to a channel's range.
-std::uint8_t channel(const QString& field)
-{
-    return std::uint8_t(std::clamp<std::int64_t>(platform::Trunc(platform::Val(field)), 0, 255));
-}
-
 Color entry(int index) { return MoreGlobals::ListColors[index]; }
 
 } // namespace
@@ -51,10 +43,8 @@ void defaultColors(std::int64_t mode)
     }
     const Ref<textinputstreamfo> lines = file->openastextfilefo();
     lines->readline();
-    for (int i = 0; i <= Colormods::colorsUb(); ++i) {
-        const QStringList fields = lines->readline().split(QLatin1Char(','));
-        MoreGlobals::ListColors[i] = Color{channel(fields.value(0)), channel(fields.value(1)), channel(fields.value(2)), 0};
-    }
+    for (int i = 0; i <= Colormods::colorsUb(); ++i)
+        MoreGlobals::ListColors[i] = ColorFromLine(lines->readline());
     lines->Close();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/effects/effchainedit.h"
 #include "platform/text.h"
 #include "tools/wording/editor/wordusageedit.h"
+#include "ui/dialogs/colors/colorcodewin.h"
 #include "ui/dialogs/forgotwin.h"
 #include "ui/dialogs/midi/midiwin.h"
 #include "ui/dialogs/recordedwindows.h"
@@ -144,7 +145,12 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     {"Tabs...", [] { TabWin::Editor(); }},
     {"Sub-Tabs...", [] { DeviceTabWin::Open(); }},
-    {"Song Colors...", [] { mawmenus::openWindow(menuwindows::ColorCodeWin); }},
+    {"Song Colors...",
+     [] {
+         const Ref<ColorCodeWin> window = ColorCodeWin::instance();
+         window->Construct();
+         window->Show();
+     }},
     {"View Keys (Main)...", [] { viewKeys(0); }},
     {"View Keys (Current Group)...", [] { viewKeys(1); }},
     {"Effect Presets...",

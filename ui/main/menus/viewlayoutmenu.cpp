@@ -17,7 +17,7 @@
 #include "base/settings/prefs.h"
 #include "platform/text.h"
 #include "tools/overlay/overlaymod.h"
-#include "ui/dialogs/recordedwindows.h"
+#include "ui/dialogs/colors/colorwin.h"
 #include "model/library/tabmodule.h"
 #include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
@@ -153,14 +153,13 @@ const MenuCommandEntry viewLayoutCommands[] = {
     {"Artwork for Selected Song", [] { Globals::SetShowLibraryAlbumArt(false, !Globals::ShowLibraryAlbumart()); }},
     {"User Interface Colors...",
      [] {
-         menuwindows::colorwin.Construct();
-         menuwindows::colorwin.Show();
+         const platform::Ref<colorwin> window = colorwin::instance();
+         window->construct();
+         window->Show();
      }},
-    {"Invert",
-     [] {
-         menuwindows::colorwin.Construct();
-         ++menuwindows::colorInverts;
-     }},
+    // The next image set with its own colours, applied; the editor closes
+    // again unseen.
+    {"Invert", [] { colorwin::instance()->invert(); }},
     {"Overlay", overlayOnOff},
     {"Overlay Change", overlayChange},
     {"Notes...", [] { app().Notes(); }},

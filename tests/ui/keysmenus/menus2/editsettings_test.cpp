@@ -5,6 +5,8 @@
 #include "tests/ui/keysmenus/menus2/menus2test.h"
 
 #include "model/bridge/pmidimodule.h"
+#include "ui/dialogs/colors/colorcodewin.h"
+#include "ui/dialogs/colors/colorwin.h"
 #include "ui/dialogs/midi/midiwin.h"
 #include "ui/dialogs/playbackoptionswin.h"
 #include "ui/dialogs/recordedwindows.h"
@@ -13,6 +15,7 @@
 #include "ui/dialogs/shortwinb.h"
 #include "ui/dialogs/songsamplerwin.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/windows/undomodule.h"
 #include "ui/library/tabs/devicetabwin.h"
@@ -69,8 +72,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         {"Edit", "Columns...", menuwindows::viewwin, -1},
         {"Edit", "Adjust EQs...", menuwindows::EqualizerSetupWin, -1},
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
-        {"Edit", "Song Colors...", menuwindows::ColorCodeWin, -1},
-        {"Edit", "User Interface Colors...", menuwindows::colorwin, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -94,6 +95,9 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         {"View", "View Keys (Main)...", [] { return shortwinB::exists() ? shortwinB::instance().get() : nullptr; }},
         {"View", "View Keys (Current Group)...",
          [] { return shortwinB::exists() ? shortwinB::instance().get() : nullptr; }},
+        {"Edit", "Song Colors...", [] { return ColorCodeWin::exists() ? ColorCodeWin::instance().get() : nullptr; }},
+        {"Edit", "User Interface Colors...",
+         [] { return colorwin::exists() ? colorwin::instance().get() : nullptr; }},
     };
     for (const Shown& c : shown) {
         SCOPED_TRACE(c.item);
@@ -127,12 +131,15 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
     QTest::qWait(1);
     EXPECT_FALSE(DeviceTabWin::exists());
 
-    // "Invert" builds the colour editor without showing it.
-    const std::int64_t shows = menuwindows::colorwin.shows;
-    const std::int64_t inverts = menuwindows::colorInverts;
+    // "Invert" steps to the next image set through the colour editor, which
+    // closes again unseen; with the two shipped sets a second one comes
+    // back to the first.
+    const QString set = imageModul::pGiffName;
     shortcut(QStringLiteral("View"), QStringLiteral("Invert"));
-    EXPECT_EQ(menuwindows::colorInverts, inverts + 1);
-    EXPECT_EQ(menuwindows::colorwin.shows, shows);
+    EXPECT_FALSE(colorwin::exists());
+    EXPECT_NE(imageModul::pGiffName, set);
+    shortcut(QStringLiteral("View"), QStringLiteral("Invert"));
+    EXPECT_EQ(imageModul::pGiffName, set);
 }
 
 TEST_F(EditSettings, TheShortcutEditorAndTheMidiLearnWindowCloseEachOther)
