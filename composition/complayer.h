@@ -27,6 +27,7 @@
 // Main thread only.
 #pragma once
 
+#include "base/settings/prefs.h"
 #include "base/undo/undomodule.h"
 #include "composition/companalyzer.h"
 #include "composition/complayerlist.h"
@@ -115,6 +116,12 @@ public:
     bool keepname = false;         // no search for a free name
     bool dontupdatelistyet = false; // adding a given part leaves the lists alone
 };
+
+// An integer setting of the editor; its default while no settings are read.
+inline std::int64_t compSetting(const QString& key, std::int64_t fallback)
+{
+    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
+}
 
 class compLayer : public UndoDocument {
 public:

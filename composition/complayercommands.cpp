@@ -41,7 +41,7 @@ void compLayer::menunew()
     if (subcomp == 0 && !ConfirmClose(0))
         return;
     ResetMain();
-    saveFormat = Globals::Prefs->Int(QStringLiteral("comp 32bit save"), 0);
+    saveFormat = compSetting(QStringLiteral("comp 32bit save"), 0);
     prefstoDocument(0);
     UndoModule::mClearUndoComp(platform::Self(this));
     redrawView();

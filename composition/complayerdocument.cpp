@@ -38,7 +38,7 @@ compLayer::compLayer(std::int64_t index) : indd(index)
 
 void compLayer::DefaultOptions()
 {
-    wideascrossf = Globals::Prefs->Int(QStringLiteral("wide as crossfade"), 0);
+    wideascrossf = compSetting(QStringLiteral("wide as crossfade"), 0);
     name = QStringLiteral("Untitled");
     playmode(0);
     repeatMode(0);

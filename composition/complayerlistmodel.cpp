@@ -42,7 +42,7 @@ template <class F> void withEntries(compLayer& c, std::int64_t n, F change)
         apply(c.fold);
 }
 
-bool quickNames() { return Globals::Prefs->Int(QStringLiteral("complayerquicknames"), 1) == 1; }
+bool quickNames() { return compSetting(QStringLiteral("complayerquicknames"), 1) == 1; }
 
 QString partText(const compLayerPart& p)
 {

@@ -12,7 +12,7 @@ using platform::Ref;
 
 namespace {
 
-bool compositionUndoOn() { return Globals::Prefs->Int(QStringLiteral("comp undo enabled"), 1) != 0; }
+bool compositionUndoOn() { return compSetting(QStringLiteral("comp undo enabled"), 1) != 0; }
 
 } // namespace
 

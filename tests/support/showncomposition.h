@@ -6,7 +6,7 @@
 #include "composition/complayer.h"
 #include "composition/compositionpanels.h"
 
-class ShownComposition final : public CompositionPanels {
+class ShownComposition : public CompositionPanels {
 public:
     explicit ShownComposition(platform::Ref<compLayer> shown)
         : document(std::move(shown)), before(setCompositionPanels(this))

@@ -52,13 +52,16 @@ public:
     // The editor's key actions, named after the view's key name ("Editor B:
     // Hide Deck" reaches editor B as "Hide Deck"). As far as the editor has
     // them yet: "Hide Deck" hides or shows the view's deck (uihidden entry
-    // 0); every action heard is kept in keysHeard.
+    // 0), "Save A Copy" saves a copy of its document; every action heard is
+    // kept in keysHeard.
     void keyinpute(const QString& action) override { KeyPressed(action); }
     void KeyPressed(const QString& action)
     {
         keysHeard.append(action);
         if (action.compare(QLatin1String("Hide Deck"), Qt::CaseInsensitive) == 0)
             uihidden[0] = 1 - uihidden[0];
+        else if (action.compare(QLatin1String("Save A Copy"), Qt::CaseInsensitive) == 0 && clp)
+            clp->menusave(2);
     }
     QStringList keysHeard;
     // "Rename...": the name window with the document's name; its answer
