@@ -4,9 +4,9 @@
 #include "compositiontest.h"
 
 #include "base/records/bmstream.h"
+#include "base/settings/folders/settingsfolders.h"
+#include "tests/support/filesizelimit.h"
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -152,15 +152,11 @@ TEST_F(CompositionFile, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
     d->fold[0]->part[0]->gain = 0.9;
 
     // The write fails half way: a file-size limit below the new file.
-    struct rlimit before {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = before;
-    small.rlim_cur = 40;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = d->Save(0, nullptr, nullptr);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousSignal);
+    bool written = true;
+    {
+        const FileSizeLimit limit(40);
+        written = d->Save(0, nullptr, nullptr);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Unable to create file!")});
     EXPECT_EQ(bytes(QStringLiteral("Set.zembriocomp")), old);
@@ -215,6 +211,45 @@ TEST_F(CompositionFile, UnsavedChangesAreAskedAboutAndCancelKeepsEverything)
     auto reread = New<compLayer>();
     reread->Open(item(QStringLiteral("Set.zembriocomp")), nullptr, 0);
     EXPECT_EQ(reread->fold[0]->part[0]->gain, 0.9);
+}
+
+TEST_F(CompositionFile, AChangedDocumentKeepsOneAutosaveCopyUntilItIsSaved)
+{
+    const Ref<FolderItem> backups = prefmo::GetSettingsFolder(0)->Child(QStringLiteral("backups"));
+    const auto copies = [&] {
+        QStringList names = QDir(backups->NativePath()).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
+        return names;
+    };
+    // An untitled document of Editor C; an empty current folder gets none.
+    auto untitled = New<compLayer>(2);
+    untitled->backup();
+    EXPECT_FALSE(backups->Exists() && !copies().isEmpty());
+    untitled->fold[0]->part.push_back(part(QStringLiteral("p")));
+    untitled->backup();
+    EXPECT_EQ(copies(), QStringList{QStringLiteral("untitled2.zembriocomp")});
+    untitled->fold[0]->part[0]->gain = 0.9;
+    untitled->backup();
+    EXPECT_EQ(copies(), QStringList{QStringLiteral("untitled2.zembriocomp")}) << "replaced";
+    EXPECT_FALSE(untitled->savefile);
+    EXPECT_EQ(untitled->name, QStringLiteral("Untitled"));
+
+    // A saved document gets a copy under its file's name only once changed,
+    // and saving deletes it.
+    const Ref<compLayer> d = savedSet();
+    d->backup();
+    EXPECT_EQ(copies().size(), 1);
+    d->fold[0]->part[0]->gain = 0.9;
+    d->backup();
+    EXPECT_EQ(copies(), (QStringList{"Set.zembriocomp", "untitled2.zembriocomp"}));
+    EXPECT_EQ(d->savefile->NativePath(), dir.filePath(QStringLiteral("Set.zembriocomp")));
+    EXPECT_EQ(d->name, QStringLiteral("Set"));
+    EXPECT_FALSE(d->saved()) << "the copy is not the document's file";
+    auto copy = New<compLayer>();
+    copy->Open(backups->Child(QStringLiteral("Set.zembriocomp")), nullptr, 0);
+    EXPECT_EQ(copy->fold[0]->part[0]->gain, 0.9);
+    d->menusave(0);
+    EXPECT_EQ(copies(), QStringList{QStringLiteral("untitled2.zembriocomp")});
 }
 
 class CompositionUndo : public Fixture {

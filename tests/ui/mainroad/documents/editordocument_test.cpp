@@ -38,6 +38,11 @@ TEST_F(EditorDocumentInTheProgram, DecksEditorAThenFileEditorSaveAsWritesTheDocu
 
     const Ref<DMenu> file = openBarMenu(QStringLiteral("File"));
     ASSERT_TRUE(file);
+    ASSERT_EQ(file->name, QStringLiteral("File"));
+    QStringList items;
+    for (const auto& entry : file->Items)
+        items.append(entry->text);
+    ASSERT_TRUE(items.contains(QStringLiteral("Editor Save As..."))) << items.join('|').toStdString();
     bool chooserShown = false;
     QTimer poll;
     poll.setInterval(20);
