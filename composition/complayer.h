@@ -1,31 +1,66 @@
-// A composition document, as far as its record goes: its modes, mixer values
-// and view options, its effect entry, the master multiband limiter's
-// settings, its folders of parts, the editor's lists, its notes, the extras
-// (background file, quick render, metronome, analyzer) and the editor-wide
-// effect options. The engine composition comes with the composition editor;
-// until then the setters only store their values.
+// A composition document: one per editor view ("Editor A", "Editor B",
+// "Editor C"), reused for every document that view shows. It holds a tree of
+// folders, each an ordered list of parts, each part a stack of layers; the
+// storage parts set aside; its modes, mixer values and view options; its
+// effect entry and the master multiband limiter's settings; its notes, the
+// extras and the editor-wide effect options; its file state; and the five
+// lists of the editor (folders, parts, layers, storage, storage layers) that
+// show it.
+//
+// Where its operations live:
+//   complayerdocument.cpp  construction, defaults, reset, re-creation
+//   complayerfile.cpp      the file: open, save, the unsaved-changes test
+//   complayercommands.cpp  new, open, rename, save, the close question
+//   complayerbackup.cpp    autosave copies in "backups"
+//   complayermissing.cpp   missing audio files found again
+//   complayerundo.cpp      whole-document undo snapshots
+//   complayerstructure.cpp folders, the two part orders, current objects,
+//                          selection, link and edit-any identifiers
+//   complayeradding.cpp    adding folders, parts, storage and layers
+//   complayerlistmodel.cpp the editor lists' model, change handling, moves
+//
+// The engine composition, the part and layer binding and the editor view's
+// drawing come with their own code; until then the calls that reach them
+// (the engine link, `cp_updateLayers`, the parts' `update`, the view's list
+// rebuilds and redraws) are counted here and do nothing else.
+//
+// Main thread only.
 #pragma once
 
+#include "base/settings/prefs.h"
+#include "base/undo/undomodule.h"
 #include "composition/companalyzer.h"
+#include "composition/complayerlist.h"
 #include "composition/complayerpart.h"
 #include "composition/compositionpanels.h"
 #include "composition/compvoc.h"
 #include "model/effects/effepres.h"
+#include "model/effects/mbandbands.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
-#include "model/effects/mbandbands.h"
+#include "platform/memoryblock.h"
+
+#include <QStringList>
 
 #include <array>
 
+class bmStream;
 class complayerview;
 class deckaltviewsc;
 class mbandlimsc;
 
-// A folder of parts.
+// A folder of parts. A new one is named "Folder" and holds none.
 class clFolder : public compLayerObj {
 public:
     clFolder() { name = QStringLiteral("Folder"); }
     std::vector<platform::Ref<compLayerPart>> part;
+    std::int64_t nParts() const { return std::int64_t(part.size()); }
+    std::int64_t partCount() const { return nParts(); }
+    // A new folder "Folder" holding a duplicate of each part, in order; the
+    // source keeps its name and parts.
+    platform::Ref<clFolder> Duplicate(std::int64_t mode) const;
+    // Each part, in order, lets go of what it holds; the parts stay.
+    void prepareDelete();
 };
 
 class mbandlim : public mbandBands {
@@ -64,17 +99,38 @@ public:
     // is 1; nothing until the background player makes it.
     std::int64_t bkfilepla_view_visible = 0;
     platform::Ref<deckaltviewsc> bkfilepla_view;
+    // 1 while the editor's "UI Effi" mode is on: part changes made by the
+    // program are not followed.
+    std::int64_t UI_partchangemode = 0;
+    // The extras' engine values and the metronome come with the engine
+    // composition; both are empty steps until then.
+    void Cp_update() {}
+    void loaded() {}
 };
 
-class compLayer : public platform::Object {
+// Options of adding and pasting a folder, part or layer.
+class addpartoptions : public platform::Object {
 public:
-    // One folder and a new effect entry.
-    compLayer()
-    {
-        fold.push_back(platform::New<clFolder>());
-        effItemNew();
-    }
+    QString name;                  // with keepname: the exact name given
+    bool append = false;           // placed at the end, not after the selection
+    bool keepname = false;         // no search for a free name
+    bool dontupdatelistyet = false; // adding a given part leaves the lists alone
+};
 
+// An integer setting of the editor; its default while no settings are read.
+inline std::int64_t compSetting(const QString& key, std::int64_t fallback)
+{
+    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
+}
+
+class compLayer : public UndoDocument {
+public:
+    // The document of editor view index (0, 1, 2 for Editor A, B, C): one
+    // folder "Folder", its defaults and a new effect entry.
+    explicit compLayer(std::int64_t index = 0);
+
+    // ---- Mixer and modes (stored; sent to the engine composition once it
+    // is there) ----------------------------------------------------------
     void playmode(std::int64_t value)
     {
         playmodev = value;
@@ -85,9 +141,14 @@ public:
     void RTMode(std::int64_t value) { stopAllOnPartChange = 1 - value; }
     void master(double value) { masterv = value; }
     void Cross(double value) { crossf = value; }
+    void CrossAd(double value) { crossf = value; }
+    double CrossAd() const { return crossf; }
     void headphones(double value) { headphonesf = value; }
     void limiter(std::int64_t value) { limiterv = value; }
     void isCueSet(std::int64_t value) { isCuev = value; }
+    // 1: only the current folder's parts play (always while folders are
+    // hidden).
+    std::int64_t playfolderonly() const { return showFolders == 0 ? 1 : PlayFolderOnlyt; }
     // ---- The tempo of the current part, set from the tap panel ------------
     // Mode 0 sets it, 1 halves and 2 doubles the current one; the view shows
     // it once the parts keep their own tempo.
@@ -97,74 +158,175 @@ public:
     }
     double currentPartBPM = 0;
     void effItemNew() { effItem = platform::New<plit>(platform::New<Song>()); effItem->pstCreateIf(); }
-    // Whether the document may close (mode 1: the program quits). A
-    // composition keeps no unsaved state yet, so it always may.
-    bool ConfirmClose(std::int64_t mode) const
-    {
-        (void)mode;
-        return true;
-    }
-    // Whether layers' audio files are still missing (the relocate window is
-    // then filled with their paths). The document keeps no layer files yet,
-    // so none is missing.
-    bool missingCheck() { return false; }
-    // The first selected folder, else folder 0.
-    const platform::Ref<clFolder>& CurFold() const
-    {
-        for (const platform::Ref<clFolder>& folder : fold)
-            if (folder->selected)
-                return folder;
-        return fold.at(0);
-    }
-    // The current part: the first selected part of the current folder, or
-    // nothing when no part is selected.
-    platform::Ref<compLayerPart> Curp() const
-    {
-        for (const platform::Ref<compLayerPart>& part : CurFold()->part)
-            if (part->selected)
-                return part;
-        return nullptr;
-    }
+
+    // ---- Construction, reset and re-creation (complayerdocument.cpp) -------
+    void DefaultOptions();
+    // Empties the document to one folder "Folder" and its defaults; the
+    // file, the save format and the undo history stay.
+    void reset();
+    // reset, then a new effect entry, the limiter at its defaults and off,
+    // no selection, no file.
+    void ResetMain();
+    // After a restart of the sound system: the engine side again, with every
+    // stored mixer and mode value sent again.
+    void Recreate();
+    // Releases every layer that plays the file.
+    void ClearFile(const platform::Ref<platform::FolderItem>& file);
+
+    // ---- The file (complayerfile.cpp) ------------------------------------
+    // Reads a document from the file, or from the stream when one is given;
+    // keepUndo 0 clears the document's undo steps.
+    void Open(const platform::Ref<platform::FolderItem>& file, const platform::Ref<bmStream>& stream,
+              std::int64_t keepUndo);
+    // Kind 0 save, 1 save as, 2 save a copy; with a stream writes into it
+    // and touches no file. True when written.
+    bool Save(std::int64_t kind, const platform::Ref<platform::FolderItem>& file, const platform::Ref<bmStream>& stream);
+    void saveBefore();
+    // No changes that the document's file lacks (an empty current folder
+    // counts as saved).
+    bool saved();
+    // A file in an existing folder; otherwise says so and answers false.
+    bool DocSaved();
+    // Completes every layer after the record was read.
+    void read();
+    // Pushes the loaded document to the engine and the interface.
+    void loaded();
+    // The document's file name; while an undo snapshot is read, its parked
+    // file's.
+    QString FileName() const;
+    // The document's folder of audio files: "<base> Audio Files" beside its
+    // file; nothing without a file.
+    platform::Ref<platform::FolderItem> audioFolder() const;
+
+    // ---- Commands (complayercommands.cpp) --------------------------------
+    // Asks before unsaved changes are lost (mode 1: the program quits); true
+    // when the caller may go on.
+    bool ConfirmClose(std::int64_t mode);
+    void menunew();
+    // Asks for a file with the file chooser and opens it.
+    void menuopen();
+    void menuopen(const platform::Ref<platform::FolderItem>& file);
+    void menurename();
+    void menurenamepost();
+    void menusave(std::int64_t kind);
+    // Reads the document again from its file; a file gone is forgotten.
+    void reopen();
+
+    // ---- Autosave copies (complayerbackup.cpp) ----------------------------
+    void backup();
+    void backupDelete();
+
+    // ---- Missing audio files (complayermissing.cpp) -----------------------
+    // Re-attaches layers whose files lie in the document's audio folder and
+    // hands the paths still missing to the relocate window (true then).
+    bool missingCheck();
+    // The paths the last check handed on, for the relocate window.
+    QStringList missingPaths;
+
+    // ---- Undo (complayerundo.cpp) -----------------------------------------
+    void undoStore(const QString& label, std::int64_t kind) override;
+    void undoLoad(const platform::Ref<UndoObj>& step) override;
+    // The whole document as a file holds it.
+    platform::Ref<platform::MemoryBlock> snapshot();
+
+    // ---- Structure (complayerstructure.cpp) -------------------------------
     std::int64_t nfolds() const { return std::int64_t(fold.size()); }
-    // The number of parts in the current folder.
-    std::int64_t PartCount() const { return std::int64_t(CurFold()->part.size()); }
-    // Detaching the composition from the sound systems before they close,
-    // and making its engine objects again once they run; the engine
-    // composition comes with the editor, until then the requests are
-    // counted.
-    void Cp_disconn(std::int64_t flag)
-    {
-        (void)flag;
-        ++engineDisconnects;
-    }
-    void Recreate() { ++engineRecreates; }
-    // Empties the document: detached from the sound systems, its folders and
-    // parts gone (one empty folder stays, as a new document has), a new
-    // effect entry, the name and file of a new document, then reconnected.
-    void reset()
-    {
-        Cp_disconn(0);
-        fold.clear();
-        storage.clear();
-        fold.push_back(platform::New<clFolder>());
-        effItemNew();
-        name = QStringLiteral("Untitled");
-        savefile = nullptr;
-        Recreate();
-    }
-    // At start-up: a document whose saved file is gone forgets the file.
-    // Reading the document back comes with the document format; until then
-    // a document whose file is there keeps it and counts the request.
-    void reopen()
-    {
-        if (savefile && !savefile->Exists())
-            savefile = nullptr;
-        else if (savefile)
-            ++reopenRequests;
-    }
-    std::int64_t reopenRequests = 0;
+    // The parts of the current folder, or of folder f.
+    std::int64_t PartCount() const { return CurFold()->nParts(); }
+    std::int64_t PartCount(std::int64_t f) const;
+    platform::Ref<compLayerPart> partAll(std::int64_t n) const;
+    std::vector<platform::Ref<compLayerPart>> partAllArr() const;
+    std::int64_t partAllUbound() const;
+    std::int64_t PartCountAll() const { return partAllUbound() + 1; }
+    platform::Ref<compLayerPart> partDSP(std::int64_t n) const;
+    std::vector<platform::Ref<compLayerPart>> partDSPArr() const;
+    std::int64_t partDSPUbound() const;
+    std::int64_t PartCountDSP() const { return partDSPUbound() + 1; }
+    std::int64_t PartCountDisabledOrZero() const;
+    std::int64_t AllPartsNTofoldPartNSet(std::int64_t n);
+    void partNavi(std::int64_t step);
+    platform::Ref<compLayerPart> partOfLayers(std::int64_t n) const;
+    double partDurationPercentMinusFadeOLD(std::int64_t ignoreRepeats) const;
+    std::int64_t Curfoldp() const;
+    const platform::Ref<clFolder>& CurFold() const;
+    platform::Ref<compLayerPart> Curp() const;
+    platform::Ref<compLayerPart> Curs() const { return nullptr; }
+    platform::Ref<complayerLayer> Curl() const;
+    std::int64_t CurLayer() const;
+    void CurLayer(std::int64_t row);
+    platform::Ref<complayerLayer> layer(std::int64_t n) const;
+    std::int64_t layerCount() const;
+    std::int64_t firstSelected() const;
+    std::int64_t firstSelectedDSP() const;
+    std::int64_t firstEnabledPart() const;
+    std::int64_t firstEnabledPartZero() const;
+    bool allSelectedDisabled() const;
+    bool allSelectedEnabled() const;
+    void DisableSelected(std::int64_t enable);
+    void FoldChange();
+    std::int64_t LinkGetUniqID() const;
+    std::int64_t newEditAnyID() const;
+    // Sets showFolders (-1 toggles it).
+    void setShowFolders(std::int64_t value);
+    void showEff(std::int64_t value) { showEffv = value; }
+
+    // ---- Adding (complayeradding.cpp) -------------------------------------
+    void addFold(std::int32_t unused, const QString& folderName);
+    void addPart(const platform::Ref<compLayerPart>& part, const platform::Ref<addpartoptions>& options);
+    void addPart(std::int64_t unused, const platform::Ref<addpartoptions>& options);
+    void addStorage();
+    void addLayer(platform::Ref<compLayerPart> part, const platform::Ref<plit>& entry,
+                  const platform::Ref<complayerLayer>& existing, std::int64_t noListUpdate);
+    void addLayers(const std::vector<platform::Ref<platform::FolderItem>>& files);
+    void addLayers(const std::vector<platform::Ref<plit>>& entries);
+    void addStorageLayers(const std::vector<platform::Ref<plit>>& entries);
+
+    // ---- The editor lists' model (complayerlistmodel.cpp) -----------------
+    // List numbers: 0 parts of the current folder, 1 layers of the current
+    // part, 2 storage parts, 3 storage layers, 4 folders.
+    platform::Ref<compLayerList> list(std::int64_t n) const;
+    std::vector<platform::Ref<compLayerObj>> listArr(std::int64_t n) const;
+    std::int64_t listc(std::int64_t n) const;
+    QString listCell(std::int64_t n, std::int64_t row, std::int64_t column) const;
+    std::int64_t listCellAdd(std::int64_t n, std::int64_t row, std::int64_t column) const;
+    QStringList listIcons(std::int64_t n, std::int64_t row) const;
+    void listChange(std::int64_t n);
+    void listMove(std::int64_t n, std::int64_t row);
+    std::int64_t listN() const { return firstSelected(); }
+    void listN(std::int64_t row);
+    std::int64_t listNS() const { return 0; }
+    void listNS(std::int64_t) {}
+    bool selected(std::int64_t n, std::int64_t row) const;
+    void selected(std::int64_t n, std::int64_t row, bool value);
+    // The reaction to a change of the current part, and of the storage
+    // list's (none).
+    void Change();
+    void ChangeS() {}
+    // The lists whose selections the document's file keeps: folders, parts,
+    // layers.
+    std::array<platform::Ref<compLayerList>, 3> savedLists() const { return {lists[4], lists[0], lists[1]}; }
+    // Rebuilds the five lists (the view's list refresh).
+    void updateLists();
+
+    // ---- The engine composition and the view (counted until they come) ----
+    void Cp_conn(std::int64_t) { ++engineConnects; }
+    void Cp_disconn(std::int64_t) { ++engineDisconnects; }
+    void cp_updateLayers(std::int64_t) { ++engineLayerUpdates; }
+    void CuePart(bool, std::int64_t) {}
+    void stopAll() {}
+    bool isPlayingAll() const { return false; }
+    void prefsLoad() {}
+    void prefstoDocument(std::int64_t) {}
+    void morecontrolsupdate() {}
+    void cp_releaseactiveplayersmemory() {}
+    void recordCancel(std::int64_t) { isrec = false; }
+    void record(std::int64_t) { isrec = false; }
+    std::int64_t engineConnects = 0;
     std::int64_t engineDisconnects = 0;
     std::int64_t engineRecreates = 0;
+    std::int64_t engineLayerUpdates = 0;
+    std::int64_t viewRedraws = 0;
+
     // After a tempo change of the deck that plays the composition: refreshes
     // the current part's length and the editor's view. Mode 1 refreshes at
     // once, mode 0 only when 41 ticks have passed since the last refresh,
@@ -183,12 +345,36 @@ public:
         ++pitchAdjustedRefreshes;
     }
 
+    // ---- File state ---------------------------------------------------------
     QString name = QStringLiteral("Untitled");
     // The document's file; nothing for a document never saved.
     platform::Ref<platform::FolderItem> savefile;
+    // The document's file while an undo snapshot is read into it.
+    platform::Ref<platform::FolderItem> savefile2nd;
+    // Reused by the unsaved-changes test.
+    platform::Ref<platform::MemoryBlock> saveCheckData;
+    // Bytes of the file when it was last opened or saved.
+    std::int64_t lastsaveopenlength = 0;
+    // 1 while a save command runs.
+    std::int64_t savingflag = 0;
+    // 1: this document serves as a sub document.
+    std::int64_t subcomp = 0;
+    // The editor view's index: 0, 1, 2 for Editor A, B, C.
+    std::int64_t indd = 0;
     // True while the document records (the editor's record operations set
     // it); the record-to-new-file window does not open meanwhile.
     bool isrec = false;
+
+    // ---- Selection state ----------------------------------------------------
+    // The part current at the last change made by the user.
+    platform::Ref<compLayerPart> lastCurp;
+    // The folder addFold added last.
+    platform::Ref<clFolder> addfold_lastadded;
+    // 1 while the document itself moves a list's selection.
+    std::int64_t lockchange = 0;
+    std::int64_t AutoSelectPart = 1;
+    std::int64_t wideascrossf = 0;
+
     std::int64_t playmodev = 0;
     std::int64_t repeatmodev = 0;
     std::int64_t stopAllOnPartChange = 1;
@@ -218,8 +404,10 @@ public:
     platform::Ref<mbandlim> pmband = platform::New<mbandlim>();
     std::vector<platform::Ref<clFolder>> fold;
     std::vector<platform::Ref<compLayerPart>> storage;
+    // The five editor lists, by list number; the editor view shows them.
+    std::array<platform::Ref<compLayerList>, 5> lists;
     // The editor view, which shows this document.
-    platform::Ref<complayerview> view = compositionPanels().newEditorView(*this);
+    platform::Ref<complayerview> view;
     // The editors' documents form a chain A, B, C: subclp is the next
     // editor's document, mainclp the previous one's (which holds this one,
     // so it is only looked back at).
@@ -233,21 +421,7 @@ public:
     std::int64_t pitchAdjustedTicks = 0;
     std::int64_t pitchAdjustedRefreshes = 0;
 
-    // Each entry becomes a new layer of the first part of the current
-    // folder, made when the folder has none.
-    void addLayers(const std::vector<platform::Ref<plit>>& entries)
-    {
-        const platform::Ref<clFolder>& folder = CurFold();
-        if (folder->part.empty()) {
-            folder->part.push_back(platform::New<compLayerPart>());
-            folder->part.back()->clp = this;
-        }
-        compLayerPart& part = *folder->part.front();
-        for (const platform::Ref<plit>& entry : entries) {
-            auto layer = platform::New<complayerLayer>();
-            layer->cp = &part;
-            layer->item = entry;
-            part.layer.push_back(layer);
-        }
-    }
+private:
+    // The view's redraws (title, all controls) and the sub-document save.
+    void redrawView() { ++viewRedraws; }
 };

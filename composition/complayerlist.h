@@ -1,12 +1,18 @@
-// A list of the composition editor (folders, parts or files), as far as a
-// document stores it: its rows' selection, and the rows to select when the
-// list is next filled.
+// A list of the composition editor (folders, parts, layers, storage parts
+// or storage layers), bound to its document by its list number (`mode`).
+// The list keeps only its rows' selection and its current row; what a row
+// shows and which entries are selected belong to the document
+// (compLayer::listc, listCell, selected). A change of its current row calls
+// the document's listChange, unless the list is told to ignore changes.
+// The drawn list control of the editor view shows it.
 #pragma once
 
 #include "platform/ref.h"
 
 #include <cstdint>
 #include <vector>
+
+class compLayer;
 
 class compLayerList : public platform::Object {
 public:
@@ -22,13 +28,25 @@ public:
     {
         return row >= 0 && row < ListCount() && selectedRows[std::size_t(row)];
     }
-    // Selects the saved rows that the list holds.
-    void SetSavedSelection()
-    {
-        for (std::int64_t row : selected_saved)
-            if (row >= 0 && row < ListCount())
-                selectedRows[std::size_t(row)] = true;
-    }
+    // Selects the saved rows that the list holds, and their entries.
+    void SetSavedSelection();
+
+    // Makes the rows anew from the document: 0 keeps the current row and
+    // announces it again, 1 makes the first selected row current without an
+    // event, 2 makes it current and announces it.
+    void Update(std::int64_t how);
+    // Clears the selection, then selects row `row` (when it is a row) and
+    // makes it current; announces the change.
+    void listn(std::int64_t row, bool redraw);
+    std::int64_t listn() const { return listnSet_t; }
+    // The change handling: the document's listChange, unless changes are
+    // ignored.
+    void ChangeMethod();
+    // Clears the selection of every row and of the entries they show.
+    void ClearSelection();
+    void UnSelectAll();
+    void DeleteAllRows(bool);
+    void ScrollVisible() {}
 
     // The text metrics the main window gives its lists: the text size, the
     // height of one text line and the row height (-1 for the line: the row
@@ -47,4 +65,16 @@ public:
     // One element per row: whether it is selected.
     std::vector<bool> selectedRows;
     std::vector<std::int64_t> selected_saved;
+
+    // The list number and the document; nothing for a list of no document.
+    std::int64_t mode = 0;
+    compLayer* clp = nullptr;
+    // The current row: -2 not yet known, -1 none.
+    std::int64_t listnSet_t = -2;
+    // While either is 1 a change of the current row does not reach the
+    // document.
+    std::int64_t change_ignore = 0;
+    std::int64_t lockChange = 0;
+    // Set on the part list while parts are moved.
+    bool busy = false;
 };

@@ -1,17 +1,16 @@
-// The document verbs of a composition editor's menu (new, open, save, save
-// as, render, render a part to a new part), as far as the program has them
-// yet: each request is kept with its document. They come with the
-// composition documents.
+// The document verbs of a composition editor's menu and of the main menu's
+// "Editor ..." items: new, open, save and save as act on the document;
+// rendering comes with the composition's render, so its requests are kept
+// with their documents until then.
 #pragma once
 
+#include "composition/complayer.h"
 #include "platform/ref.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <vector>
-
-class compLayer;
 
 namespace complayermenu {
 
@@ -22,12 +21,9 @@ struct Request {
 };
 inline std::vector<Request> requests;
 
-inline void menunew(const platform::Ref<compLayer>& d) { requests.push_back({d, QStringLiteral("new"), 0}); }
-inline void menuopen(const platform::Ref<compLayer>& d) { requests.push_back({d, QStringLiteral("open"), 0}); }
-inline void menusave(const platform::Ref<compLayer>& d, std::int64_t mode)
-{
-    requests.push_back({d, QStringLiteral("save"), mode});
-}
+inline void menunew(const platform::Ref<compLayer>& d) { d->menunew(); }
+inline void menuopen(const platform::Ref<compLayer>& d) { d->menuopen(); }
+inline void menusave(const platform::Ref<compLayer>& d, std::int64_t mode) { d->menusave(mode); }
 inline void menurender(const platform::Ref<compLayer>& d, std::int64_t mode)
 {
     requests.push_back({d, QStringLiteral("render"), mode});

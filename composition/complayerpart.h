@@ -47,6 +47,20 @@ public:
     bool solo = false;
     std::int64_t fxlfov = 0;
     double lengthfxv = 0;
+
+    // Linked: the other layer is there and both carry the same link other
+    // than 0.
+    bool LinkedTo(const platform::Ref<complayerLayer>& other) const
+    {
+        return other && link != 0 && other->link == link;
+    }
+    // A copy of the layer with an effect item and audio item of its own.
+    platform::Ref<complayerLayer> Duplicate() const;
+    // Attaches the layer to its item's engine stream when it has none; the
+    // engine binding comes with the layers' players, so nothing yet.
+    void finish() {}
+    // Plays its item's current file again; comes with the layers' players.
+    void setItemThis(std::int64_t) {}
 };
 
 class compLayerPart : public compLayerObj {
@@ -161,4 +175,37 @@ public:
     double fadeinoutmax = 3.0;
     double delay = 0;
     std::int64_t muted = 0;
+    // The layer row selected last, -1 none.
+    std::int64_t lastsel = -1;
+
+    // ---- Layers ------------------------------------------------------------
+    std::int64_t layerCount() const { return std::int64_t(layer.size()); }
+    // A new layer of the entry, appended; it takes the entry's title.
+    void addLayer(const platform::Ref<plit>& entry);
+    // The layer appended, as the part's.
+    void addLayerL(const platform::Ref<complayerLayer>& added);
+    // The first selected layer's position, -1 none.
+    std::int64_t listn() const;
+    // The first selected layer, or nothing.
+    platform::Ref<complayerLayer> selLayer() const;
+    // Selects that row of the document's layer list.
+    void listNL(std::int64_t row);
+
+    // ---- Copies and state --------------------------------------------------
+    // A new part with this part's settings, name and copies of its layers;
+    // mode 1 keeps the edit-any group, any other clears it.
+    platform::Ref<compLayerPart> Duplicate(std::int64_t mode) const;
+    std::int64_t DisabledOrZero() const { return disabledv == 1 || lenSecs() == 0 ? 1 : 0; }
+    void Disabled(std::int64_t value)
+    {
+        disabledv = value;
+        update();
+    }
+    double lenSecsWithFade() const { return lenSecs() + 3 * fadeout; }
+
+    // ---- The engine part (comes with the part binding) --------------------
+    void update() {}
+    void editAnyUpdate() {}
+    void prepareDelete() {}
+    void Change() {}
 };

@@ -2,7 +2,8 @@
 // its vocoder and of its analyzer as a document's extras are made, the main
 // system's vocoder panel, built, as the start-up makes it, the editor view
 // and the limiter panel of a new document, the limiter panel's settings as a
-// preset, the document each editor view shows and the view's lists. The interface puts its
+// preset, the document each editor view shows, whether the view is shown,
+// the relocate window and the name window. The interface puts its
 // answer here at the program's start; until then there are no panels, each
 // request gives nothing and a limiter's settings are the defaults.
 #pragma once
@@ -11,6 +12,8 @@
 #include "composition/complayerlist.h"
 #include "model/effects/effepres.h"
 #include "platform/ref.h"
+
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -43,12 +46,15 @@ public:
     // The document composition editor n (0 to 2)'s view shows; nothing
     // while the editor or its view is not there.
     virtual compLayer* shownDocument(std::int64_t) { return nullptr; }
-    // The editor view's lists of folders, parts and files, whose selections
-    // a document's file keeps; three new, empty lists without a view.
-    virtual std::array<platform::Ref<compLayerList>, 3> viewLists(const platform::Ref<complayerview>&)
-    {
-        return {platform::New<compLayerList>(), platform::New<compLayerList>(), platform::New<compLayerList>()};
-    }
+    // Whether editor view n (0 to 2) is shown, with its top as laid out;
+    // false while the editor or its view is not there.
+    virtual bool editorShown(std::int64_t, std::int64_t&) { return false; }
+    // Opens the relocate window on the document's missing paths; false
+    // when there is none to open.
+    virtual bool relocate(const QStringList&, compLayer&) { return false; }
+    // Opens the name window for the document's name; the view receives
+    // the answer ("Name") and calls the document's menurenamepost.
+    virtual void askName(compLayer&) {}
 };
 
 namespace compositionpanels {

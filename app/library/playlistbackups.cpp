@@ -3,6 +3,7 @@
 #include "app/appobject.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefs.h"
+#include "composition/complayer.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/clock.h"
@@ -45,8 +46,10 @@ void playlistBackupsMake()
     if (const Ref<playlistSaveOpts>& document = playbackOptions::saveOpts)
         document->backup();
     app().WriteMasterPlaylist();
-    // The composition editors keep no documents of their own yet: they
-    // have no backups to write.
+    // The documents of Editor A, B and C, in this order.
+    for (std::int64_t editor = 0; editor <= 2; ++editor)
+        if (compLayer* const composition = compositionPanels().shownDocument(editor))
+            composition->backup();
 }
 
 void playlistBackupsDelete()

@@ -9,6 +9,7 @@
 #include "model/lists/plit.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sccontainer.h"
+#include "ui/kit/dialogs/namedialogs.h"
 #include "ui/transitions/transeffdisp.h"
 
 #include <QStringList>
@@ -51,15 +52,22 @@ public:
     // The editor's key actions, named after the view's key name ("Editor B:
     // Hide Deck" reaches editor B as "Hide Deck"). As far as the editor has
     // them yet: "Hide Deck" hides or shows the view's deck (uihidden entry
-    // 0); every action heard is kept in keysHeard.
+    // 0), "Save A Copy" saves a copy of its document; every action heard is
+    // kept in keysHeard.
     void keyinpute(const QString& action) override { KeyPressed(action); }
     void KeyPressed(const QString& action)
     {
         keysHeard.append(action);
         if (action.compare(QLatin1String("Hide Deck"), Qt::CaseInsensitive) == 0)
             uihidden[0] = 1 - uihidden[0];
+        else if (action.compare(QLatin1String("Save A Copy"), Qt::CaseInsensitive) == 0 && clp)
+            clp->menusave(2);
     }
     QStringList keysHeard;
+    // "Rename...": the name window with the document's name; its answer
+    // ("Name") renames the document.
+    void askName();
+    void asknameeventact(const QString& tag, const QString& text) override;
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
     // letter and gets its effects panel, built on the view's composition.
     // Its other child controls come with the editor.
@@ -74,6 +82,20 @@ public:
         eff->Construct();
     }
 };
+
+inline void complayerview::askName()
+{
+    if (clp)
+        Globals::AskForName(QStringLiteral("Name"), platform::Self(this), clp->name, nullptr);
+}
+
+inline void complayerview::asknameeventact(const QString& tag, const QString& text)
+{
+    if (!clp || tag.compare(QLatin1String("Name"), Qt::CaseInsensitive) != 0)
+        return;
+    clp->name = text;
+    clp->menurenamepost();
+}
 
 inline void complayerview::OpenFile(const platform::Ref<plit>& entry)
 {

@@ -7,7 +7,7 @@
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/lists/undostateclass.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "ui/library/filebrowsermodule.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"

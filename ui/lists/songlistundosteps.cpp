@@ -1,6 +1,6 @@
 // The Edit menu's undo and redo on a song list, which keeps its own
 // snapshots (songlistundo.cpp), declared with the program's undo stack.
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 
 #include "ui/lists/songlistsc.h"
 

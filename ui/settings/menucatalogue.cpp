@@ -13,7 +13,7 @@
 #include "tools/developer/terminals.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"

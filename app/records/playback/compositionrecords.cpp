@@ -360,7 +360,7 @@ void wCompLayer(const Ref<bmStream>& stream, const Ref<compLayer>& composition)
         for (const Ref<compLayerPart>& part : folder->part)
             wcompLayerPart(stream, part);
     }
-    for (const Ref<compLayerList>& list : compositionPanels().viewLists(c.view))
+    for (const Ref<compLayerList>& list : c.savedLists())
         writeSelection(st, *list);
     wNotes(stream, c.notes);
     const clext& extras = *c.clextp;
@@ -449,7 +449,7 @@ void rCompLayer(const Ref<bmStream>& stream, const Ref<compLayer>& composition)
     if (v < 117)
         readParts(stream, c, [&](const Ref<compLayerPart>& part) { c.storage.push_back(part); });
     if (v >= 111)
-        for (const Ref<compLayerList>& list : compositionPanels().viewLists(c.view))
+        for (const Ref<compLayerList>& list : c.savedLists())
             readSelection(st, *list);
     if (v >= 113) {
         c.notes = rNotes(stream);

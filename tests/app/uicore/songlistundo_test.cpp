@@ -10,7 +10,7 @@
 #include "model/lists/undostateclass.h"
 #include "model/songs/song.h"
 #include "tests/platform/qstring_printer.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "platform/exceptions.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/tabmodule.h"

@@ -18,6 +18,7 @@
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
+#include "tests/support/showncomposition.h"
 
 #include <cmath>
 
@@ -278,7 +279,7 @@ TEST_F(TapPanel, EachSaveTargetChangesItsOwnDeckOrComposition)
     deckC->pla = deckWith(QStringLiteral("C"), QStringLiteral("Deck"));
     playbackOptions::deckaltview[0] = deckC;
     auto composition = New<compLayer>();
-    complayermod::visibleLayer = composition;
+    const ShownComposition shown(composition);
     struct Case {
         const char* what;
         std::int64_t target;
@@ -311,7 +312,6 @@ TEST_F(TapPanel, EachSaveTargetChangesItsOwnDeckOrComposition)
     mawra::editorplayer = nullptr;
     maw::PreviewPlayer = nullptr;
     playbackOptions::deckaltview[0] = nullptr;
-    complayermod::visibleLayer = nullptr;
     mawra::LastPreviewWasSubValue = false;
 }
 

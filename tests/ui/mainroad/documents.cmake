@@ -1,8 +1,9 @@
 # Playlist documents in the started program: the main playlist panel's title
 # control and its menu, "Save As..." through the program's chooser, "Default"
-# and the document reopened at the next start. Grabs to
-# build/screens/ui-documents/.
-zembrio_add_test(ui_mainroad_documents_tests LABELS ui ui-documents ui-playlist-files
-  SOURCES documents/documents_test.cpp
+# and the document reopened at the next start; and the composition editor's
+# document saved from the "File" menu. Grabs to build/screens/ui-documents/
+# and build/screens/composition-document/.
+zembrio_add_test(ui_mainroad_documents_tests LABELS ui ui-documents ui-playlist-files composition-document
+  SOURCES documents/documents_test.cpp documents/editordocument_test.cpp
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainroad_documents_tests zembrio_resources vorta)

@@ -8,6 +8,7 @@
 #include "platform/gui/menubar.h"
 #include "ui/kit/windows/macmenu.h"
 #include "ui/main/menus/mawmenubarc.h"
+#include "tests/support/showncomposition.h"
 
 #include <functional>
 
@@ -173,7 +174,7 @@ TEST_F(MenuCatalogue, FileShowsItsOptionalRowsByState)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Globals::ctab->ShowLibrarySub[5] = c.listTabs;
-        complayermod::visibleLayer = c.composition ? New<compLayer>() : nullptr;
+        const ShownComposition shown(c.composition ? New<compLayer>() : nullptr);
         Globals::Prefs->SetInt("ipod support", c.ipod);
         app().terminalsp->name = c.commands;
         const QStringList got = captions(prefmo::getMenu(QStringLiteral("File"), nullptr, c.reg ? 1 : 0, 0));

@@ -21,7 +21,7 @@
 #include "ui/effects/mbandlim.h"
 #include "input/keys/keybmod.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "model/lists/playlistsaveopts.h"
 #include "base/values/devicecatalogue.h"
 #include "base/values/tabclass.h"
@@ -119,7 +119,6 @@ protected:
         UndoModule::undoar_reset();
         playbackOptions::saveOpts = nullptr;
         playbackOptions::defaultrestore.clear();
-        complayermod::visibleLayer = nullptr;
         app().terminalsp->name.clear();
         prefmo::interfaceltwh = {};
         prefmo::showolderdevicesinmenu = false;

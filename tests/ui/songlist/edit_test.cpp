@@ -8,7 +8,7 @@
 #include "base/globals/globalobjects.h"
 #include "model/lists/sourceplaylists.h"
 #include "platform/dictionary.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 
 using namespace edittest;
 using platform::New;

@@ -1,5 +1,7 @@
 // A composition's vocoder, analyzer and limiter panels and its editor view,
-// the main system's vocoder panel, and the documents the editor views show.
+// the main system's vocoder panel, the documents the editor views show and
+// whether the views are shown, the relocate window of a document's missing
+// files and its name window.
 #include "ui/main/assembly/compositionpanelsinstall.h"
 
 #include "composition/compositionpanels.h"
@@ -8,6 +10,7 @@
 #include "ui/composition/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/effects/mbandlimsc.h"
+#include "ui/library/missing/singlerelocatewin.h"
 
 namespace {
 
@@ -25,6 +28,10 @@ public:
     {
         auto view = platform::New<complayerview>();
         view->clp = &document;
+        // The view shows the document's own lists.
+        view->foldlist = document.list(4);
+        view->partlist = document.list(0);
+        view->filelist = document.list(1);
         return view;
     }
     platform::Ref<mbandlimsc> newLimiterPanel() override { return platform::New<mbandlimsc>(); }
@@ -43,9 +50,29 @@ public:
         const platform::Ref<complayerview>& view = playbackOptions::complview[std::size_t(editor)];
         return view ? view->clp : nullptr;
     }
-    std::array<platform::Ref<compLayerList>, 3> viewLists(const platform::Ref<complayerview>& view) override
+    bool editorShown(std::int64_t editor, std::int64_t& top) override
     {
-        return {view->foldlist, view->partlist, view->filelist};
+        if (editor < 0 || editor >= std::int64_t(playbackOptions::complview.size()))
+            return false;
+        const platform::Ref<complayerview>& view = playbackOptions::complview[std::size_t(editor)];
+        if (!view || !view->s_Visibleget())
+            return false;
+        top = view->topp;
+        return true;
+    }
+    bool relocate(const QStringList& paths, compLayer& document) override
+    {
+        const platform::Ref<SingleRelocateWin> window = SingleRelocateWin::instance();
+        window->clp = platform::Self(&document);
+        window->saveopts = nullptr;
+        window->Construct(paths);
+        window->Show();
+        return true;
+    }
+    void askName(compLayer& document) override
+    {
+        if (document.view)
+            document.view->askName();
     }
 };
 

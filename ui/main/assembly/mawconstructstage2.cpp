@@ -62,7 +62,7 @@ void maw::ConstructStage2()
     // The composition editors A to C. Each document owns its editor view,
     // so the document is made and its view named after the editor's letter.
     for (std::int64_t i = 0; i <= 2; ++i) {
-        auto document = platform::New<compLayer>();
+        auto document = platform::New<compLayer>(i);
         const Ref<complayerview> view = document->view;
         view->Constructor(i);
         At(playbackOptions::complview, i) = view;

@@ -20,7 +20,7 @@
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "ui/library/browsers/browsersettingswin.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/tabs/devicetabwin.h"

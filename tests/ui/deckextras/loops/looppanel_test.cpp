@@ -200,6 +200,8 @@ TEST_F(LoopPanel, OnACompositionDeckThePartItemsComeFirstAndMeasureTheCurrentPar
                           Case{"Part Len Half", true, 90, 3.75}, Case{"Part Len", false, 120, 0},
                           Case{"1/4", false, 120, 0.5}}) {
         part->selected = c.selected;
+        // The part list follows the selection, as the editor's list does.
+        composition->list(0)->Update(1);
         deck->load(c.bpm);
         click(child("loopin"), Qt::RightButton);
         ASSERT_TRUE(open());

@@ -8,6 +8,8 @@
 #include "composition/complayer.h"
 #include "composition/complayermenu.h"
 #include "composition/complayermod.h"
+#include "app/system/chooserservice.h"
+#include "tests/support/showncomposition.h"
 #include "model/lists/plit.h"
 #include "platform/softlib.h"
 
@@ -185,36 +187,62 @@ TEST_F(LibraryTabs, TheMissingFilesCheckRunsOverTheWholeLibraryBeforeTheHandlerR
 
 TEST_F(LibraryTabs, EditorItemsActOnTheVisibleCompositionOnlyAndTheLaterTestsStillRun)
 {
+    // Every chooser the items open is recorded and cancelled.
+    std::vector<FileBrowserModule::ChooserRequest> asked;
+    FileBrowserModule::SetChooser([&](const FileBrowserModule::ChooserRequest& request) {
+        asked.push_back(request);
+        return Ref<platform::FolderItem>();
+    });
     complayermenu::requests.clear();
-    const Ref<compLayer> saved = complayermod::visibleLayer;
-    complayermod::visibleLayer = nullptr;
 
     // No editor shown: nothing happens.
     choose(QStringLiteral("editor open..."));
-    EXPECT_TRUE(complayermenu::requests.empty());
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(main->lastMainMenuItem, QStringLiteral("editor open..."));
 
-    complayermod::visibleLayer = New<compLayer>();
+    auto document = New<compLayer>();
+    const ShownComposition shown(document);
     const struct {
         const char* item;
-        const char* verb;
+        int chooserMode; // 0: none
+        const char* render;
         std::int64_t mode;
-    } cases[] = {{"Editor New", "new", 0},          {"Editor Open...", "open", 0},
-                 {"Editor Save", "save", 0},        {"Editor Save As...", "save", 1},
-                 {"Editor Render...", "render", 0}, {"Editor Render Part to New Part", "render", 1}};
+    } cases[] = {{"Editor Open...", 1, "", 0},           {"Editor Save", 2, "", 0},
+                 {"Editor Save As...", 2, "", 0},        {"Editor Render...", 0, "render", 0},
+                 {"Editor Render Part to New Part", 0, "render", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
+        asked.clear();
         complayermenu::requests.clear();
         choose(QString::fromLatin1(c.item));
-        ASSERT_EQ(complayermenu::requests.size(), 1u);
-        EXPECT_EQ(complayermenu::requests[0].document, complayermod::visibleLayer);
-        EXPECT_EQ(complayermenu::requests[0].verb, QString::fromLatin1(c.verb));
-        EXPECT_EQ(complayermenu::requests[0].mode, c.mode);
+        if (c.chooserMode != 0) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0].mode, c.chooserMode);
+        } else {
+            EXPECT_TRUE(asked.empty());
+            ASSERT_EQ(complayermenu::requests.size(), 1u);
+            EXPECT_EQ(complayermenu::requests[0].document, document);
+            EXPECT_EQ(complayermenu::requests[0].mode, c.mode);
+        }
     }
+    // "Editor New" on a changed document asks first; Cancel keeps it.
+    document->addPart(0, nullptr);
+    windows.Script(ScriptedWindows::PressButton(1));
+    const qsizetype questions = windows.questions.size();
+    choose(QStringLiteral("Editor New"));
+    ASSERT_EQ(windows.questions.size(), questions + 1);
+    EXPECT_EQ(windows.questions.back().message, QStringLiteral("Editor: Save changes before closing current document?"));
+    EXPECT_EQ(document->PartCountAll(), 1);
+    windows.Script(ScriptedWindows::PressButton(0));
+    choose(QStringLiteral("Editor New"));
+    EXPECT_EQ(document->PartCountAll(), 0) << "Don't Save: a new document";
+
+    asked.clear();
     complayermenu::requests.clear();
     choose(QStringLiteral("Editor Something"));
+    EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(complayermenu::requests.empty());
-    complayermod::visibleLayer = saved;
+    FileBrowserModule::SetChooser({});
 }
 
 } // namespace

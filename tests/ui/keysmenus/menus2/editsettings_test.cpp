@@ -17,7 +17,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "input/keys/keybmod.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "ui/library/tabs/devicetabwin.h"
 #include "ui/library/tabs/tabwin.h"
 #include "ui/library/librarycontainer.h"

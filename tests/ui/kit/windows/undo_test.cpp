@@ -1,7 +1,7 @@
 // The composition undo stack, driven through a small document whose whole
 // state is one text, serialised to bytes and reopened from them; questions
 // answered by scripted windows. Then the song lists' side.
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 
 #include "base/dialogs/dialogwindows.h"
 #include "base/dialogs/scriptedwindows.h"

@@ -8,7 +8,7 @@
 #include "tests/ui/songlistedit/clipboard/clipboardtest.h"
 
 #include "base/dialogs/scriptedwindows.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "ui/library/itunessave.h"
 
 #include <set>

@@ -5,7 +5,7 @@
 
 #include "model/decks/ppla.h"
 #include "base/globals/globalsettings.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "ui/registry/mawra.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "platform/random.h"
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 #include "ui/library/shuffleparams.h"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "ui/kit/windows/undomodule.h"
+#include "base/undo/undomodule.h"
 
 #include "base/dialogs/messageboxes.h"
 #include "base/files/contentcompare.h"

@@ -1,0 +1,116 @@
+// A composition document's construction and defaults, its reset to an empty
+// document and the re-creation of its engine side.
+#include "composition/complayer.h"
+
+#include "base/settings/prefs.h"
+#include "model/decks/ppla.h"
+#include "model/songs/song.h"
+
+using platform::Ref;
+
+Ref<clFolder> clFolder::Duplicate(std::int64_t mode) const
+{
+    auto copy = platform::New<clFolder>();
+    for (const Ref<compLayerPart>& source : part)
+        copy->part.push_back(source->Duplicate(mode));
+    return copy;
+}
+
+void clFolder::prepareDelete()
+{
+    for (const Ref<compLayerPart>& each : part)
+        each->prepareDelete();
+}
+
+compLayer::compLayer(std::int64_t index) : indd(index)
+{
+    fold.push_back(platform::New<clFolder>());
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+        lists[n] = platform::New<compLayerList>();
+        lists[n]->mode = std::int64_t(n);
+        lists[n]->clp = this;
+    }
+    view = compositionPanels().newEditorView(*this);
+    Cp_conn(1);
+    DefaultOptions();
+    effItemNew();
+}
+
+void compLayer::DefaultOptions()
+{
+    wideascrossf = compSetting(QStringLiteral("wide as crossfade"), 0);
+    name = QStringLiteral("Untitled");
+    playmode(0);
+    repeatMode(0);
+    stopAllOnPartChange = 1;
+    AutoSelectPart = 1;
+    master(0.5);
+    CrossAd(0.5);
+    headphones(0);
+    limiter(0);
+    showFolders = 1;
+    notes = platform::New<notesCont>();
+    clextp->Cp_update();
+}
+
+void compLayer::reset()
+{
+    Cp_disconn(1);
+    for (const Ref<clFolder>& folder : fold)
+        folder->prepareDelete();
+    fold.clear();
+    fold.push_back(platform::New<clFolder>());
+    storage.clear();
+    // A reset document holds none of the parts these pointed at.
+    lastCurp = nullptr;
+    addfold_lastadded = nullptr;
+    if (effItem) {
+        if (effItem->PlayerState)
+            effItem->PlayerState->effc = {};
+        effItem = nullptr;
+    }
+    name.clear();
+    DefaultOptions();
+    cp_updateLayers(0);
+    Cp_conn(1);
+    list(0)->DeleteAllRows(true);
+    list(1)->DeleteAllRows(true);
+}
+
+void compLayer::ResetMain()
+{
+    reset();
+    effItemNew();
+    listN(0);
+    savefile = nullptr;
+}
+
+void compLayer::Recreate()
+{
+    ++engineRecreates;
+    Cp_conn(0);
+    Cross(crossf);
+    headphones(headphonesf);
+    isCueSet(isCuev);
+    master(masterv);
+    playmode(playmodev);
+    repeatMode(repeatmodev);
+    RTMode(RTMode());
+    limiter(limiterv);
+    cp_updateLayers(0);
+    const Ref<compLayerList>& parts = list(0);
+    if (parts->listnSet_t >= 0)
+        parts->listn(parts->listnSet_t, true);
+}
+
+void compLayer::ClearFile(const Ref<platform::FolderItem>& file)
+{
+    const Ref<Song> song = Globals::PathToSong(QString(), file, false, nullptr);
+    if (!song)
+        return;
+    for (const Ref<clFolder>& folder : fold)
+        for (const Ref<compLayerPart>& part : folder->part)
+            for (const Ref<complayerLayer>& each : part->layer)
+                if (each->item && each->pla && each->item->Path() == song->path())
+                    each->pla->Reset(false);
+}

@@ -1,0 +1,79 @@
+// The editor list's rows, selection and change handling.
+#include "composition/complayerlist.h"
+
+#include "composition/complayer.h"
+
+void compLayerList::SetSavedSelection()
+{
+    for (std::int64_t row : selected_saved)
+        if (row >= 0 && row < ListCount()) {
+            selectedRows[std::size_t(row)] = true;
+            if (clp)
+                clp->selected(mode, row, true);
+        }
+}
+
+void compLayerList::Update(std::int64_t how)
+{
+    if (!clp)
+        return;
+    const std::int64_t rows = clp->listc(mode);
+    selectedRows.assign(std::size_t(rows), false);
+    std::int64_t first = -1;
+    for (std::int64_t row = 0; row < rows; ++row)
+        if (clp->selected(mode, row)) {
+            selectedRows[std::size_t(row)] = true;
+            if (first < 0)
+                first = row;
+        }
+    if (how == 0) {
+        if (listnSet_t >= rows)
+            listnSet_t = first;
+        ChangeMethod();
+        return;
+    }
+    listnSet_t = first;
+    if (how == 2)
+        ChangeMethod();
+}
+
+void compLayerList::listn(std::int64_t row, bool)
+{
+    ClearSelection();
+    if (row >= 0 && row < ListCount()) {
+        selectedRows[std::size_t(row)] = true;
+        if (clp)
+            clp->selected(mode, row, true);
+        listnSet_t = row;
+    } else {
+        listnSet_t = -1;
+    }
+    ChangeMethod();
+}
+
+void compLayerList::ChangeMethod()
+{
+    if (clp && change_ignore != 1 && lockChange != 1)
+        clp->listChange(mode);
+}
+
+void compLayerList::ClearSelection()
+{
+    for (std::int64_t row = 0; row < ListCount(); ++row) {
+        selectedRows[std::size_t(row)] = false;
+        if (clp)
+            clp->selected(mode, row, false);
+    }
+}
+
+void compLayerList::UnSelectAll()
+{
+    ClearSelection();
+    listnSet_t = -2;
+}
+
+void compLayerList::DeleteAllRows(bool)
+{
+    selectedRows.clear();
+    listnSet_t = -2;
+}
