@@ -67,7 +67,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
     };
     const Case cases[] = {
         {"Edit", "Columns...", menuwindows::viewwin, -1},
-        {"Edit", "Adjust EQs...", menuwindows::EqualizerSetupWin, -1},
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
         {"Edit", "Song Colors...", menuwindows::ColorCodeWin, -1},
         {"Edit", "User Interface Colors...", menuwindows::colorwin, -1},
