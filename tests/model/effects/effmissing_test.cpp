@@ -6,6 +6,7 @@
 #include "effectstest.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
+#include "model/effects/reverbp.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
 

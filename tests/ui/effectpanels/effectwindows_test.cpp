@@ -25,8 +25,14 @@
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/labels/labelscra.h"
+#include "ui/kit/values/meters/limiterminivumetersc.h"
+#include "platform/folderitem.h"
+#include "platform/textstream.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/popupsc.h"
+#include "ui/kit/skin/scrollbarpictures.h"
+#include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tabs/devicetablists.h"
@@ -45,6 +51,11 @@ const QString kWindowsLabel = QStringLiteral("ui-effect-windows");
 
 class EffectWindows : public effectpaneltest::Fixture {
 protected:
+    void SetUp() override
+    {
+        effectpaneltest::Fixture::SetUp();
+        Colormods::LoadColors();
+    }
     void TearDown() override
     {
         for (const Ref<mbandlimobj>& stage : stages)
@@ -220,15 +231,18 @@ TEST_F(EffectWindows, ANewReverbFadeShowsItsDefaultsAndARightClickOnSizeFreezes)
     const Ref<sc> size = childNamed(panel, QStringLiteral("Size"));
     canvas->DrawAll(nullptr, false, 0);
     for (const bool frozen : {true, false}) {
+        QTest::qWait(700);
         QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(size, 14, 14));
         EXPECT_EQ(unit->ReverbFreeze(), frozen);
         EXPECT_EQ(ask(panel, QStringLiteral("Size"), Variant(), 7).IntegerValue(), frozen ? 1 : 0) << "the dot";
         EXPECT_DOUBLE_EQ(unit->fParam(1), 0.88) << "no reset";
     }
-    // A right click on another knob resets it: "Gain" to 0, "Treble" to 0.5.
+    // A right click on another knob resets it: "Gain" to 0, "Treble" to 0.5
+    // (each clicked right of the knob before it, which overlaps it).
     for (const char* name : {"Gain", "Treble"}) {
         const Ref<sc> knob = childNamed(panel, QLatin1String(name));
-        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(knob, 14, 14));
+        QTest::qWait(700);
+        QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(knob, 20, 14));
     }
     EXPECT_DOUBLE_EQ(unit->fParam(9), 0);
     EXPECT_DOUBLE_EQ(unit->fParam(10), 0.5);
@@ -292,8 +306,13 @@ TEST_F(EffectWindows, TheReverbHcPanelCyclesItsSetupAndShowsOrHidesTheCombDispla
     unit->fParam(16, 0.4);
     panel->timer();
     EXPECT_DOUBLE_EQ(view->odd_disp->initd[0], 0.4);
-    ask(panel, QStringLiteral("limit"), Variant(), 2);
+    const Ref<sc> limit = childNamed(panel, QStringLiteral("limit"));
+    QTest::qWait(700);
+    QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, at(limit, 20, 10));
     EXPECT_EQ(unit->IParam(0, 1), 1);
+    QTest::qWait(700);
+    QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(limit, 20, 10));
+    EXPECT_EQ(unit->IParam(0, 1), 1) << "a right click changes nothing";
     EXPECT_TRUE(guitest::saveScreen(kWindowsLabel, QStringLiteral("reverb-hc"), grab(panel)));
 }
 
@@ -361,6 +380,7 @@ TEST_F(EffectWindows, TheZaRovoreKnobRowsFollowTheDefinitionAndTheQualityButtonC
                                      std::pair{"Solo", 756}, std::pair{"btn1", 681}, std::pair{"btn2", 606}})
         EXPECT_EQ(childNamed(panel, QLatin1String(name))->lef, left) << name;
 
+    unitOf(panel)->iParam(0, 3, 0);
     QStringList captions;
     for (int press = 0; press < 5; ++press) {
         ask(panel, QString(), Variant(), 2, view->btn[1]);
@@ -486,6 +506,7 @@ protected:
     void SetUp() override
     {
         EffectWindows::SetUp();
+        Globals::CreateGrophics2();
         chain = New<effChain>(0);
         window = EffectChainWin::instance();
     }
@@ -591,6 +612,11 @@ TEST_F(ChainEditor, DoneAppliesBothListsAndKeepsTheLongerCompanionsSurplus)
 
 class EqualizerSetup : public EffectWindows {
 protected:
+    void SetUp() override
+    {
+        EffectWindows::SetUp();
+        Globals::CreateGrophics2();
+    }
     void TearDown() override
     {
         if (window)
@@ -676,10 +702,11 @@ TEST_F(EqualizerSetup, OneReturnReachingCanvasAndWindowClosesOnce)
 {
     open(0, 3);
     window->freqfield(0)->Text(QStringLiteral("300"));
+    windowm* const frame = window->window();
     window->Main->keydown(QString(QChar(13)));
     EXPECT_FALSE(window->IsOpen());
     // The same press arriving at the window as well does nothing more.
-    window->window()->keyDown(QString(QChar(13)));
+    frame->keyDown(QString(QChar(13)));
     EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("triple wave low freq"), 0), 300);
     EXPECT_NE(EqualizerSetupWin::instance(), window) << "a closed window is let go";
     EqualizerSetupWin::instance()->Doner();
