@@ -313,7 +313,22 @@ TEST_F(EffectWindows, TheReverbHcPanelCyclesItsSetupAndShowsOrHidesTheCombDispla
     QTest::qWait(700);
     QTest::mouseClick(canvas->canvas(), Qt::RightButton, {}, at(limit, 20, 10));
     EXPECT_EQ(unit->IParam(0, 1), 1) << "a right click changes nothing";
-    EXPECT_TRUE(guitest::saveScreen(kWindowsLabel, QStringLiteral("reverb-hc"), grab(panel)));
+    // The display draws straight onto the canvas, a segment per comb at
+    // each drawing; it starts a pass by clearing itself.
+    canvas->DrawAll(nullptr, false, 0);
+    const Ref<ReverbTodddisp>& combs = view->odd_disp;
+    combs->count = 6;
+    combs->initd = {0.1, 0.3, 0.5, 0.5, 0.8, 0.9, 0.5, 0.5};
+    for (int step = 0; step < 300; ++step) {
+        for (std::int64_t c = 0; c < combs->count; ++c)
+            combs->val[std::size_t(c)] = (combs->hei - 1) * (0.5 + 0.4 * std::sin(0.05 * step + double(c)));
+        combs->Draw(nullptr, false, false);
+    }
+    EXPECT_EQ(combs->pos, 300);
+    const QImage shot = canvas->dbpv->pv->image().copy(effectpaneltest::kLeft, effectpaneltest::kTop,
+                                                      int(panel->wid), int(panel->hei));
+    EXPECT_NE(shot.pixel(10, 100), shot.pixel(10, 10)) << "the display is drawn below the knob row";
+    EXPECT_TRUE(guitest::saveScreen(kWindowsLabel, QStringLiteral("reverb-hc"), shot));
 }
 
 TEST_F(EffectWindows, TheSetupTextReportsOnlyItsFirstMismatch)

@@ -81,7 +81,6 @@ TEST_F(EffectWindowsInTheProgram, MainEffectsAddsADelayToTheMasterChainAndAdjust
     ASSERT_GE(delayRow, 0);
     QWidget* const dialog = editor->Main->canvas();
     const QPoint row(12 + 40, int(46 + (delayRow - editor->AvailableList->ScrollPosition()) * 16 + 8));
-    QTest::mouseClick(dialog, Qt::LeftButton, {}, row);
     QTest::mouseDClick(dialog, Qt::LeftButton, {}, row);
     ASSERT_TRUE(guitest::waitUntil([&] { return editor->ChainRowpriv.size() == std::size_t(before + 1); }));
     EXPECT_EQ(editor->ChainRowpriv.back()->name, QStringLiteral("Delay 1"));
