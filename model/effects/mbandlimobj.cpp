@@ -150,8 +150,11 @@ void mbandlimobj::Createeff()
         for (std::size_t band = 0; band < 3; ++band) {
             auto chain = platform::New<effChain>(xhc);
             std::vector<Ref<effe>> effects;
-            for (const char* name : mbandChainEffects[position])
-                effects.push_back(effm::NewByName(QString::fromLatin1(name)));
+            // Effects are made from the parameter definitions, which start-up
+            // loads before the main window; without them the chains stay empty.
+            if (effm::effparamdefinep)
+                for (const char* name : mbandChainEffects[position])
+                    effects.push_back(effm::NewByName(QString::fromLatin1(name)));
             chain->UpdateEffects(effects);
             eff[band][position] = chain;
             attachBandChain(*chain, band, position);

@@ -157,6 +157,14 @@ void EffectChainWin::Construct(const Ref<effChain>& chain, const Ref<effChain>& 
     LoadAvailable();
     LoadChain();
     Main->canvas()->setFocus();
+    // A window driven unseen (an effect added or the chain emptied at once)
+    // draws nothing; one that shows draws when it is shown, or at once.
+    if (visible)
+        drawAll();
+}
+
+void EffectChainWin::drawAll()
+{
     Main->LockDrawing = false;
     Main->LockDrawingSecond = false;
     Main->DrawAll(nullptr, false, 0);
@@ -294,6 +302,7 @@ void EffectChainWin::Show()
     if (!win || closed)
         return;
     visible = true;
+    drawAll();
     win->show();
     win->raise();
 }

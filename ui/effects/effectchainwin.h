@@ -100,6 +100,7 @@ public:
 
 private:
     void Main_adders();
+    void drawAll();
     void bindLists();
     void teardown();
 

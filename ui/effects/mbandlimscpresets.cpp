@@ -10,7 +10,6 @@
 #include "model/effects/effpresetin.h"
 #include "model/effects/mbandlimobj.h"
 #include "model/transitions/mixsettings.h"
-#include "platform/checked.h"
 
 using platform::New;
 using platform::Ref;
@@ -77,10 +76,9 @@ Ref<effepres> mbandlimsc::topreset(const QString& name) const
     for (std::size_t band = 0; band < 3; ++band)
         for (std::size_t position = 0; position < 2; ++position)
             for (std::size_t effect = 0; effect < 3; ++effect) {
+                // A band chain without its effects leaves a blank entry.
                 const Ref<effe> unit = mbandBandEffect(*pmband, band, position, effect);
-                if (!unit)
-                    platform::throwOutOfRange(std::int64_t(effect), 0);
-                preset->pp[mbandEntryIndex(band, position, effect)] = unit->ToPresetn(0);
+                preset->pp[mbandEntryIndex(band, position, effect)] = unit ? unit->ToPresetn(0) : New<effpresetin>();
             }
     preset->nname = head->name;
     return preset;

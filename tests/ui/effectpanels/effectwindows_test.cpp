@@ -319,12 +319,14 @@ TEST_F(EffectWindows, TheReverbHcPanelCyclesItsSetupAndShowsOrHidesTheCombDispla
     const Ref<ReverbTodddisp>& combs = view->odd_disp;
     combs->count = 6;
     combs->initd = {0.1, 0.3, 0.5, 0.5, 0.8, 0.9, 0.5, 0.5};
+    // Every drawing so far (the canvas's among them) moved the sweep on.
+    const std::int64_t start = combs->pos;
     for (int step = 0; step < 300; ++step) {
         for (std::int64_t c = 0; c < combs->count; ++c)
             combs->val[std::size_t(c)] = (combs->hei - 1) * (0.5 + 0.4 * std::sin(0.05 * step + double(c)));
         combs->Draw(nullptr, false, false);
     }
-    EXPECT_EQ(combs->pos, 300);
+    EXPECT_EQ(combs->pos, (start + 300) % combs->wid);
     const QImage shot = canvas->dbpv->pv->image().copy(effectpaneltest::kLeft, effectpaneltest::kTop,
                                                       int(panel->wid), int(panel->hei));
     EXPECT_NE(shot.pixel(10, 100), shot.pixel(10, 10)) << "the display is drawn below the knob row";

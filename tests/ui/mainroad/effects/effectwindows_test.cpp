@@ -10,6 +10,7 @@
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
 #include "ui/effects/effectchainwin.h"
+#include "ui/effects/eqsetup/eqsetupparts.h"
 #include "ui/effects/eqsetup/equalizersetupwin.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/host/pgui.h"
