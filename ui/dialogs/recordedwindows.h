@@ -27,8 +27,6 @@ namespace menuwindows {
 
 // The columns of the song lists.
 inline RecordedWindow viewwin;
-// The equaliser set-up.
-inline RecordedWindow EqualizerSetupWin;
 // The fade templates.
 inline RecordedWindow FadeWin;
 // The window that shows what a key or a controller control just fired.

@@ -11,18 +11,6 @@
 
 namespace effm {
 
-namespace {
-
-// The panel class that serves each type.
-constexpr std::array<const char*, 20> panelClasses = {
-    "DelayDisplayClass",   "EQDisplayClass",         "FilterDisplayClass",     "FlangerDisplayClass",
-    "PhaserDisplayClass",  "ReverbDisplayClass",     "NothingDisplayClass",    "ControlsDisplayClass",
-    "EQDisplayClassBig",   "dist1view",              "effDist2view",           "effDynamView",
-    "NothingDisplayClass", "EQDisplayClassBigPa",    "ReverbTDisplayClass",    "eightweightdisplayclass",
-    "ReverbFadeDisplayClass", "dumbeddydisp",        "efflofiview",            "mbandlimeffsc"};
-
-} // namespace
-
 void addEffects(DMenu& menu, const QString& prefix)
 {
     for (std::int64_t i = 0; i < count; ++i) {
@@ -47,19 +35,20 @@ platform::Ref<effedisp> NewDisplayByType(std::int64_t type)
     case 6:
     case 12: return New<NothingDisplayClass>();
     case 7: return New<ControlsDisplayClass>();
+    case 8: return New<EQDisplayClassBig>();
     case 9: return New<dist1view>();
     case 10: return New<effDist2view>();
     case 11: return New<effDynamView>();
+    case 13: return New<EQDisplayClassBigPa>();
+    case 14: return New<ReverbTDisplayClass>();
+    case 15: return New<eightweightdisplayclass>();
+    case 16: return New<ReverbFadeDisplayClass>();
     case 17: return New<dumbeddydisp>();
     case 18: return New<efflofiview>();
     case 19: return New<mbandlimeffsc>();
     default: break;
     }
-    if (type < 0 || type >= std::int64_t(panelClasses.size()))
-        return nullptr;
-    // The large equalisers and reverbs and the eight-band weighting keep the
-    // bare frame until their panels come.
-    return New<effedisp>(QString::fromLatin1(panelClasses[std::size_t(type)]));
+    return nullptr;
 }
 
 } // namespace effm

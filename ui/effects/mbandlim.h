@@ -1,4 +1,4 @@
-// The master multiband limiter with its panel. The limiter's Constructor,
+// The multiband dynamics stage with its panel. The stage's Constructor,
 // which builds the panel, is defined with the panel (mbandlim.cpp).
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "ui/mixer/mixertwins.h"
 
 #include "platform/text.h"
+#include "ui/effects/mbandlim.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
@@ -30,4 +31,8 @@ void LimiterControls()
             mixer->limiterbutton->Refresh(false);
     if (mawra::mainadjustp)
         mixertwins::redrawMaster(QStringLiteral("masterlimiterbutton"));
+    // The master multiband panel's "Limit" shows the same switch.
+    const platform::Ref<mbandlimobj>& dynamics = effm::pMainmband;
+    if (dynamics && dynamics->view && dynamics->view->s_Visibleget() && dynamics->view->limitb)
+        dynamics->view->limitb->Draw(nullptr, false, false);
 }

@@ -69,7 +69,7 @@ void mixMenu(Build& b)
     b.add(QStringLiteral("Limiter"));
     b.check(Globals::Limiter());
     b.add(QStringLiteral("Multiband Dynamics Enable"));
-    b.check(effm::pMainmband && effm::pMainmband->enabled);
+    b.check(effm::pMainmband && effm::pMainmband->enabledv == 1);
     b.sep();
     b.add(QStringLiteral("Song Sampler..."));
     b.check(amixModule::sSampleMode[0] == 1);

@@ -4,6 +4,7 @@
 #include "ui/transitions/transeffdisp.h"
 
 #include "ui/effects/effectchainwin.h"
+#include "ui/kit/windows/mainwindowview.h"
 
 using platform::Ref;
 
@@ -15,8 +16,17 @@ void transEffDisp::addeffect(std::int64_t effectIndex)
     chainEditStarted = true;
     const Ref<EffectChainWin> window = EffectChainWin::instance();
     window->Construct(shown, nullptr);
+    window->transeff = platform::Self(this);
     // A row the window's list does not have adds nothing.
-    if (effectIndex >= 0 && effectIndex < window->available.size())
+    if (effectIndex >= 0 && effectIndex < window->AvailableRow.size())
         window->AddToChain(effectIndex, -1);
     window->Show();
+}
+
+void transEffDisp::EditChainDone(std::int64_t, std::int64_t code)
+{
+    FillPopups();
+    Reload();
+    if (code == 11)
+        Globals::mainView().UpdUI(false);
 }

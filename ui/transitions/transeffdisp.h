@@ -112,6 +112,10 @@ public:
     // chain edit as started; nothing while the panel shows no chain
     // (transeffadd.cpp).
     void addeffect(std::int64_t effectIndex);
+    // After the effect chain window applied an edit of the panel's chain:
+    // the pop-ups are filled again and the panel redrawn; code 11 also lays
+    // the main window out.
+    void EditChainDone(std::int64_t flag, std::int64_t code);
     bool chainEditStarted = false;
     std::vector<platform::Ref<PointArr>> copiedAll;
 

@@ -193,7 +193,7 @@ protected:
             for (const Ref<effChain>& chain : effm::Container[std::size_t(row)])
                 if (chain)
                     chain->UpdateEffects({});
-        EffectChainWin::instance()->Construct(nullptr, nullptr);
+        EffectChainWin::instance()->Cancel();
         Globals::ctab = savedTab;
         Globals::Prefs = savedPrefs;
         effm::Presets = savedPresets;
@@ -253,17 +253,18 @@ TEST_F(ChainEditing, EmptyingAndAppendingWorkThroughTheWindowWithoutShowingIt)
     EXPECT_FALSE(window->IsVisible());
 
     // A position without a chain does nothing at all.
-    window->Construct(chain(2, 0), nullptr);
+    const Ref<EffectChainWin> open = EffectChainWin::instance();
+    open->Construct(chain(2, 0), nullptr);
     effm::ChainEdit(2, -1);
-    EXPECT_EQ(window->chain, chain(2, 0));
+    EXPECT_EQ(open->Effects, chain(2, 0));
     EXPECT_EQ(types(chain(2, 0)).size(), 2u);
     effm::ChainEdit_(-1, 0, -1);
-    EXPECT_EQ(window->chain, chain(2, 0));
+    EXPECT_EQ(open->Effects, chain(2, 0));
+    open->Cancel();
 }
 
 TEST_F(ChainEditing, TheWindowOpensOnTheChainsOfTheSlot)
 {
-    const Ref<EffectChainWin> window = EffectChainWin::instance();
     struct Case {
         const char* what;
         std::function<void()> call;
@@ -275,13 +276,14 @@ TEST_F(ChainEditing, TheWindowOpensOnTheChainsOfTheSlot)
              Case{"tab position 0", [] { effm::ChainEdit(0, -2); }, chain(0, 1), chain(1, 1)},
              Case{"a chain with its partner", [] { effm::ChainEdit(chain(0, 1)); }, chain(0, 1), chain(1, 1)},
          }) {
-        window->Cancel();
+        EffectChainWin::instance()->Cancel();
         c.call();
+        const Ref<EffectChainWin> window = EffectChainWin::instance();
         EXPECT_TRUE(window->IsVisible()) << c.what;
-        EXPECT_EQ(window->chain, c.first) << c.what;
-        EXPECT_EQ(window->chainB, c.second) << c.what;
-        EXPECT_EQ(window->chainList, c.first->Eff) << c.what;
-        EXPECT_EQ(window->available.size(), 17) << c.what;
+        EXPECT_EQ(window->Effects, c.first) << c.what;
+        EXPECT_EQ(window->effectsb, c.second) << c.what;
+        EXPECT_EQ(window->ChainRowpriv, c.first->Eff) << c.what;
+        EXPECT_EQ(window->AvailableRow.size(), 17) << c.what;
     }
     // The edits wait for the user: the chains keep their effects.
     EXPECT_EQ(types(chain(0, 1)), (std::vector<std::int64_t>{7, 8}));

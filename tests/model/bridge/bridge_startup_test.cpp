@@ -282,8 +282,11 @@ TEST_F(SoundSystemStart, ControlAndAltHeldAtTheEndOfAStart)
         Keyboard::SetInjectedModifiers(&c.keys);
         freshEngine();
         amo::Startup(true, 0);
-        EXPECT_EQ(effm::pMainmband->limiters[0] != nullptr, c.limiterHandles);
-        EXPECT_EQ(VortaStandin::calls({"mbandlim_parami"}).size(), c.limiterUpdate ? 2u : 0u);
+        EXPECT_EQ(effm::pMainmband->xh[0] != nullptr, c.limiterHandles);
+        // The whole state to both limiters: eleven integer settings and 31
+        // float parameters each.
+        EXPECT_EQ(VortaStandin::calls({"mbandlim_parami"}).size(), c.limiterUpdate ? 22u : 0u);
+        EXPECT_EQ(VortaStandin::calls({"mbandlim_paramf"}).size(), c.limiterUpdate ? 62u : 0u);
         EXPECT_EQ(VortaStandin::calls({"conv_initRamMode"}).size(), c.ramMode ? 1u : 0u);
         EXPECT_TRUE(amo::audioStartupOK);
         Keyboard::SetInjectedModifiers(nullptr);

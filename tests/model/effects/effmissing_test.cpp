@@ -1,11 +1,12 @@
-// Against a stand-in engine that lacks UpdateEffectChainIndex and
-// eff_setPoint: a chain update and an envelope upload fail with the
-// function-not-found error before the engine chain or the engine effect is
-// locked.
+// Against a stand-in engine that lacks UpdateEffectChainIndex, eff_setPoint
+// and revmodel_lfoSetupdone: a chain update, an envelope upload and a
+// reverb set-up transfer fail with the function-not-found error before the
+// engine chain, the engine effect or the reverb model is locked.
 
 #include "effectstest.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
+#include "model/effects/reverbp.h"
 #include "platform/exceptions.h"
 #include "tests/support/vorta_standin.h"
 
@@ -66,4 +67,19 @@ TEST_F(MissingExports, AnEnvelopeUploadFailsBeforeTheEngineEffectIsLocked)
     VortaStandin::clear();
     EXPECT_EQ(notFound([&] { unit->updatePoints(); }).function(), "eff_setPoint");
     EXPECT_TRUE(VortaStandin::calls().empty());
+}
+
+TEST_F(MissingExports, AReverbSetupTransferFailsBeforeTheModelIsLocked)
+{
+    Ref<effe> unit = effm::NewByIndex(14);
+    unit->Initialize(0, 0);
+    ASSERT_TRUE(unit->prev);
+    // An effect without engine instances has no model: nothing to send.
+    unit->prev->Applytxtpresets();
+    unit->xh[0] = static_cast<VortaEffect*>(VORTA(eff_getptr)(nullptr, 0));
+    VortaStandin::clear();
+    EXPECT_EQ(notFound([&] { unit->prev->Applytxtpresets(); }).function(), "revmodel_lfoSetupdone");
+    EXPECT_FALSE(logged("revmodel_lfoSetupbegin"));
+    EXPECT_FALSE(logged("revmodel_lfoSetupd"));
+    unit->xh[0] = nullptr;
 }

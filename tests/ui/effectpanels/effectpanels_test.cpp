@@ -299,7 +299,7 @@ TEST_F(EffectPanels, ARightClickOnTheFreeAreaOpensTheEffectMenu)
 TEST_F(EffectPanels, EveryTypePanelShowsItsControls)
 {
     // The empty slot shows its background alone.
-    for (std::int64_t type : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 17, 18, 19}) {
+    for (std::int64_t type : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19}) {
         const Ref<effedisp> panel = panelOf(type);
         const QImage shot = grab(panel);
         ASSERT_TRUE(guitest::saveScreen(effectpaneltest::kLabel, panel->className, shot));

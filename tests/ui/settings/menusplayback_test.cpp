@@ -133,7 +133,7 @@ TEST_F(PlaybackMenus, MixChecksItsSettingsAsStored)
                            "Prelisten Remember Playlist Position", "Main Playlist Navigate on Select (Caps-Lock)",
                            "Automix Mode"}))
         << "a master multiband object that is off stays unchecked";
-    effm::pMainmband->enabled = true;
+    effm::pMainmband->enabledv = 1;
     EXPECT_TRUE(row(mix(), "Multiband Dynamics Enable")->Checked);
 }
 

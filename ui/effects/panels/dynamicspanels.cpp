@@ -9,6 +9,7 @@
 #include "model/effects/reverbp.h"
 #include "platform/format.h"
 #include "platform/softlib.h"
+#include "vorta.h"
 #include "platform/text.h"
 #include "ui/effects/panels/eightweightodddisp.h"
 #include "ui/effects/panels/paramrows.h"

@@ -4,6 +4,7 @@
 
 #include "model/effects/effe.h"
 #include "platform/softlib.h"
+#include "vorta.h"
 #include "platform/text.h"
 #include "ui/effects/panels/eqmagnitudedisplay.h"
 #include "ui/kit/skinmanager/skinlookup.h"

@@ -12,6 +12,7 @@
 
 class EqualizerMagnitudeDisplayRA;
 class FilterXYRA;
+class ReverbTodddisp;
 class HorizontalSliderRA;
 class eightweightodddisp;
 class limiterminivumetersc;
@@ -170,7 +171,7 @@ public:
     void EditTxt() {}
     // The band levels from the engine into the band display; nothing while
     // the unit has no engine effect.
-    void updDisp();
+    void updDisp() override;
     void updx();
 
     std::vector<platform::Ref<knob28RA>> knobs;
@@ -212,4 +213,123 @@ public:
     std::vector<platform::Ref<knob28RA>> knobs;
     std::array<platform::Ref<limiterminivumetersc>, 3> meterx;
     std::vector<platform::Ref<HorizontalSliderRA>> hs;
+};
+
+// Types 8 ("EQ Big") and 13 ("Eq Big Param"): the three bands' combined
+// curve and a column of frequency, gain and Q knobs per band. The twins
+// differ in their band shapes, their inverted knobs and their background.
+class BigEQPanel : public effedisp {
+public:
+    // What tells the twins apart.
+    struct Twin {
+        // The filter kind of each band in the curve (0 low shelf, 1 bell,
+        // 2 high shelf).
+        std::array<std::int64_t, 3> kinds;
+        // Per band, whether its Freq and its Q knob run inverted.
+        std::array<bool, 3> invertedFreq;
+        std::array<bool, 3> invertedQ;
+        double backgroundFactor;
+    };
+    void beforeConstruct() override;
+    bool nodrywet() override { return true; }
+    bool NoPreset() override { return true; }
+    bool NoSwitch() override { return true; }
+    void AddEffectControls() override;
+    platform::Variant interfacEventsEvent(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                          const platform::Ref<sc>& control, bool isGet, bool isSet) override;
+    // The combined response at count + 1 points from 20 Hz to 16 kHz, in
+    // units of 24 dB, divided by its largest partial sum when that is above 1.
+    std::vector<double> GetMagnitudeArray(std::int64_t count);
+
+    platform::Ref<EqualizerMagnitudeDisplayRA> display;
+    std::array<platform::Ref<knob28RA>, 3> gaink;
+    // Per band: its Freq, Q and Gain knob.
+    std::array<std::array<platform::Ref<knob28RA>, 3>, 3> bandKnobs;
+
+protected:
+    BigEQPanel(QString panelClass, const Twin& twin) : effedisp(std::move(panelClass)), twin_(twin) {}
+
+private:
+    Twin twin_;
+};
+
+class EQDisplayClassBig : public BigEQPanel {
+public:
+    EQDisplayClassBig();
+};
+
+class EQDisplayClassBigPa : public BigEQPanel {
+public:
+    EQDisplayClassBigPa();
+};
+
+// Type 14 ("Reverb HC"): 24 knobs on floats 1 to 24, the modulation set-up
+// label, the limit switch and the comb display below the row.
+class ReverbTDisplayClass : public effedisp {
+public:
+    ReverbTDisplayClass() : effedisp(QStringLiteral("ReverbTDisplayClass")) { efwid = 1024; }
+    void beforeConstruct() override;
+    void AddEffectControls() override;
+    platform::Variant interfacEventsEvent(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                          const platform::Ref<sc>& control, bool isGet, bool isSet) override;
+    void EditTxt() {}
+    // Eight drawing settings from the effect, then the comb levels.
+    void updDisp() override;
+
+    std::vector<platform::Ref<knob28RA>> knobs;
+    platform::Ref<ReverbTodddisp> odd_disp;
+};
+
+// Type 16 ("Reverb Fade"): twelve knobs, the room button, the quality,
+// detune and wide labels; a right click on "Size" freezes the reverb.
+class ReverbFadeDisplayClass : public effedisp {
+public:
+    ReverbFadeDisplayClass() : effedisp(QStringLiteral("ReverbFadeDisplayClass")) {}
+    void AddEffectControls() override;
+    platform::Variant interfacEventsEvent(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                          const platform::Ref<sc>& control, bool isGet, bool isSet) override;
+    void MenuSelectionevEvent(const platform::Ref<DMenu>& menu) override;
+
+    std::vector<platform::Ref<knob28RA>> knobs;
+};
+
+// Type 15 ("ZA Rovore"): the top row of labels and buttons (pitch mode,
+// modulation, LFO, solo, stereo and quality), the knobs the parameter
+// definition names, and the band level display.
+class eightweightdisplayclass : public effedisp {
+public:
+    eightweightdisplayclass() : effedisp(QStringLiteral("eightweightdisplayclass"))
+    {
+        efwid = 1024;
+        efhei = 182;
+    }
+    void beforeConstruct() override;
+    void AddEffectControls() override;
+    platform::Variant interfacEventsEvent(const QString& name, const platform::Variant& value, std::int64_t kind,
+                                          const platform::Ref<sc>& control, bool isGet, bool isSet) override;
+    void MenuSelectionevEvent(const platform::Ref<DMenu>& menu) override;
+    void EditTxt() {}
+    // The band levels from the engine into the level display; nothing
+    // calls it, and an effect without an engine instance leaves the display
+    // as it is.
+    void updDisp() override;
+    static QString lfotypeindextostr(std::int64_t value);
+    static QString lfotargettostr(std::int64_t value);
+    static std::int64_t lfotargetcount() { return 7; }
+    void ShowLFOmenu(const platform::Ref<sc>& control);
+    void Showmodulatemenu(const platform::Ref<sc>& control);
+    static std::int64_t Modulatetargetcount() { return 2; }
+    static QString Modulatetargetindextostr(std::int64_t value);
+
+    std::array<platform::Ref<fourmodebuttonRA>, 2> btn;
+    std::vector<platform::Ref<knob28RA>> knobs;
+    platform::Ref<eightweightodddisp> odd_disp;
+    platform::Ref<labelscRA> LFOclicklabel;
+    platform::Ref<labelscRA> modulateclicklabel;
+    platform::Ref<labelscRA> soloclicklabel;
+
+private:
+    void showStereoMenu(const platform::Ref<sc>& control);
+    void showSoloMenu(const platform::Ref<sc>& control);
+    QString soloText() const;
 };

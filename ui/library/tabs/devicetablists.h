@@ -1,5 +1,5 @@
-// The controls of the device tab editor that hand their events to it: its
-// lists, whose rows are texts the editor supplies and whose chosen row it
+// The controls of the device tab editor (and of the effect chain editor)
+// that hand their events to it: its lists, whose rows are texts the editor supplies and whose chosen row it
 // hears of, the pop-up of the two panels and the name field.
 #pragma once
 
@@ -41,6 +41,13 @@ public:
         return true;
     }
     bool GetRowSelection(std::int64_t row) override { return row == listn(); }
+    // A key the list itself leaves alone still counts as not handled.
+    bool KeyDown(const QString& key) override
+    {
+        if (const auto hook = keyPressed)
+            hook(key);
+        return false;
+    }
     void Change() override
     {
         if (const auto hook = changed)
@@ -91,6 +98,7 @@ public:
     std::function<QString(std::int64_t)> rowText;
     std::function<void(std::int64_t)> changed;
     std::function<void(std::int64_t)> doubleClicked;
+    std::function<void(const QString&)> keyPressed;
     std::function<bool(InternalDragItem&, std::int64_t)> dragStarted;
     // The drag origins whose drop line this list shows; none: no line.
     std::function<bool(const QString&)> accepts;

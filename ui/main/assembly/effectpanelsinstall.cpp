@@ -116,13 +116,17 @@ class PanelActions final : public EffectPanelActions {
 public:
     void addEffects(DMenu& menu, const QString& prefix) override { effm::addEffects(menu, prefix); }
     void editChain(const Ref<effChain>& chain) override { effm::ChainEdit(chain); }
-    void insertBefore(const Ref<effe>& unit, std::int64_t row, const Ref<platform::Object>&) override
+    // The new effect goes in front of the panel's; the transition effects
+    // editor the panel belongs to, if any, hears of the edit.
+    void insertBefore(const Ref<effe>& unit, std::int64_t row, const Ref<platform::Object>& editor) override
     {
         const Ref<effChain> chain = unit->Container.Get();
         if (!chain)
             return;
         const Ref<EffectChainWin> window = EffectChainWin::instance();
         window->Construct(chain, chain->chainB.Get());
+        window->transeff = platform::IsA<transEffDisp>(editor) ? platform::Cast<transEffDisp>(editor) : nullptr;
+        window->transeff_flag = 1;
         window->AddToChain(row, chain->Position(unit));
         window->Done();
     }

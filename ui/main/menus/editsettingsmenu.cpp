@@ -15,6 +15,7 @@
 #include "ui/dialogs/forgotwin.h"
 #include "ui/dialogs/midi/midiwin.h"
 #include "ui/dialogs/recordedwindows.h"
+#include "ui/effects/eqsetup/equalizersetupwin.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortwinb.h"
 #include "ui/effects/effectpresetwin.h"
@@ -140,7 +141,7 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Columns...", [] { mawmenus::openWindow(menuwindows::viewwin); }},
     {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
     {"Column Sorting...", [] { columnsortwin::Open(); }},
-    {"Adjust EQs...", [] { mawmenus::openWindow(menuwindows::EqualizerSetupWin); }},
+    {"Adjust EQs...", [] { EqualizerSetupWin::Open(); }},
     {"Transitions...", [] { mawmenus::openWindow(menuwindows::FadeWin); }},
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     {"Tabs...", [] { TabWin::Editor(); }},

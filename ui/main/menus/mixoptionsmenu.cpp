@@ -62,8 +62,7 @@ void prelistenThroughMainOutput()
 void multibandDynamics()
 {
     mbandlimobj& dynamics = *effm::pMainmband;
-    dynamics.enabled = !dynamics.enabled;
-    dynamics.update();
+    dynamics.enabled(1 - dynamics.enabledv);
     if (dynamics.view && dynamics.view->s_Visibleget())
         dynamics.view->DrawM();
 }

@@ -153,29 +153,30 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     const Ref<effChain> savedChain = panel->chain;
     auto chain = New<effChain>(0);
     panel->chain = chain;
-    const Ref<EffectChainWin> window = EffectChainWin::instance();
-    window->Cancel();
+    EffectChainWin::instance()->Cancel();
 
     bind(QStringLiteral("Transition: Effects: Add Something"), 'q', 11, {100, 0});
     bind(QStringLiteral("Transition: Effects: Add Else"), 'w', 11, {7, 0});
     bind(QStringLiteral("Transition: Effects: Add Elsewhere"), 'r', 12, {100, 0});
     hit('w');
     hit('r');
-    EXPECT_FALSE(window->IsVisible()) << "another first number or key group adds nothing";
+    EXPECT_FALSE(EffectChainWin::instance()->IsVisible()) << "another first number or key group adds nothing";
     EXPECT_FALSE(panel->chainEditStarted);
 
     hit('q');
+    const Ref<EffectChainWin> window = EffectChainWin::instance();
     EXPECT_TRUE(window->IsVisible());
     EXPECT_TRUE(panel->chainEditStarted);
-    EXPECT_EQ(window->chain, chain);
-    ASSERT_EQ(window->chainList.size(), 1u);
-    EXPECT_EQ(window->chainList[0]->Type, effm::nameindextotype(0));
+    EXPECT_EQ(window->Effects, chain);
+    ASSERT_EQ(window->ChainRowpriv.size(), 1u);
+    EXPECT_EQ(window->ChainRowpriv[0]->Type, effm::nameindextotype(0));
+    EXPECT_TRUE(chain->Eff.empty()) << "the chain waits for Done";
 
     // Without a chain shown the key opens nothing.
     window->Cancel();
     panel->chain = nullptr;
     hit('q');
-    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(EffectChainWin::instance()->IsVisible());
     panel->chain = savedChain;
     panel->chainEditStarted = false;
 }

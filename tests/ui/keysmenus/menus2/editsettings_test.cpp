@@ -70,7 +70,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
     };
     const Case cases[] = {
         {"Edit", "Columns...", menuwindows::viewwin, -1},
-        {"Edit", "Adjust EQs...", menuwindows::EqualizerSetupWin, -1},
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
     };
     for (const Case& c : cases) {

@@ -110,11 +110,11 @@ TEST_F(MixOptions, TheSwitchesOfTheMixAndTheirWindowsWithoutSettings)
 
     // The master multiband dynamics go on and off.
     ASSERT_TRUE(effm::pMainmband);
-    const bool enabled = effm::pMainmband->enabled;
+    const std::int64_t enabled = effm::pMainmband->enabledv;
     choose(QStringLiteral("Mix"), QStringLiteral("Multiband Dynamics Enable"));
-    EXPECT_NE(effm::pMainmband->enabled, enabled);
+    EXPECT_EQ(effm::pMainmband->enabledv, 1 - enabled);
     choose(QStringLiteral("Mix"), QStringLiteral("Multiband Dynamics Enable"));
-    EXPECT_EQ(effm::pMainmband->enabled, enabled);
+    EXPECT_EQ(effm::pMainmband->enabledv, enabled);
 
     // Accepted, and nothing changes.
     const std::int64_t passes = maw::UpdUICount;

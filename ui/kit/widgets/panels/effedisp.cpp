@@ -2,6 +2,7 @@
 
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
+#include "model/effects/reverbp.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effgrid.h"
 #include "model/effects/effpresetlist.h"
@@ -170,7 +171,9 @@ void effedisp::RedrawControls()
 void effedisp::timer()
 {
     timere();
-    // The large reverb's display follows in its own panel.
+    const Ref<effe> unit = Effect.Get();
+    if (unit && unit->Type == 14 && unit->Displayp && unit->prev && unit->prev->showDisp == 1)
+        unit->Displayp->updDisp();
 }
 
 // ---- The effect menu --------------------------------------------------------

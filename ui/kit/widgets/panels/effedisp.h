@@ -65,7 +65,11 @@ public:
     // panel.
     virtual void Showmenu(std::int64_t x);
     // The periodic update of the panel's live values.
+    // The panel's timere; for a "Reverb HC" unit whose display shows, the
+    // panel's updDisp as well.
     virtual void timer();
+    // The live display of the panel classes that have one.
+    virtual void updDisp() {}
 
     // ---- Events for the panel classes ---------------------------------
     virtual void AddEffectControls() {}
