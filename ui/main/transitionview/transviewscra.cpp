@@ -7,6 +7,7 @@
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/ttransi.h"
+#include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/lists/songlistsc.h"
