@@ -25,8 +25,6 @@ public:
 
 namespace menuwindows {
 
-// The columns of the song lists.
-inline RecordedWindow viewwin;
 // The equaliser set-up.
 inline RecordedWindow EqualizerSetupWin;
 // The fade templates.

@@ -256,9 +256,12 @@ TEST_F(TempoMenus, PresetsAreChosenAndStoredByNameLetterCaseAside)
 
     // Edit List... opens the preset list window with the tempo presets.
     chooseText(presetsOf(rightPress()), "Edit List...");
+    ASSERT_TRUE(EffectPresetWin::exists());
     const Ref<EffectPresetWin> list = EffectPresetWin::instance();
-    EXPECT_TRUE(list->shown);
-    ASSERT_GE(list->rows.size(), 4u);
-    EXPECT_EQ(list->rows.back(), Ref<platform::Object>(Module2::tempoModePreset.back()));
+    EXPECT_TRUE(list->IsVisible());
+    ASSERT_GE(list->ListRow.size(), 4);
+    EXPECT_EQ(list->ListRow.back(), Module2::tempoModePreset.back()->name);
+    EXPECT_EQ(list->ListRowB.back(), EffectPresetWin::tempoRowType);
+    list->CloseWindow();
     closeMenu();
 }

@@ -16,6 +16,7 @@
 #include "ui/dialogs/recordedwindows.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortwinb.h"
+#include "ui/dialogs/columns/viewwin.h"
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
@@ -136,7 +137,12 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Paste", [] { onFocused(&sc::APaste); }},
     {"Select All", [] { onFocused(&sc::ASelectAll); }},
     {"Deselect All", [] { onFocused(&sc::ADeselectAll); }},
-    {"Columns...", [] { mawmenus::openWindow(menuwindows::viewwin); }},
+    {"Columns...",
+     [] {
+         const Ref<viewwin> editor = viewwin::instance();
+         editor->Construct();
+         editor->ShowModeless();
+     }},
     {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
     {"Column Sorting...", [] { columnsortwin::Open(); }},
     {"Adjust EQs...", [] { mawmenus::openWindow(menuwindows::EqualizerSetupWin); }},

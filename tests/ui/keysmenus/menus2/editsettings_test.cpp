@@ -66,7 +66,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         std::int64_t argument;
     };
     const Case cases[] = {
-        {"Edit", "Columns...", menuwindows::viewwin, -1},
         {"Edit", "Adjust EQs...", menuwindows::EqualizerSetupWin, -1},
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
         {"Edit", "Song Colors...", menuwindows::ColorCodeWin, -1},
