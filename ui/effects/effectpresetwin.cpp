@@ -91,12 +91,6 @@ EffectPresetWin::EffectPresetWin() : DrawnDialog(windowWidth, windowHeight, Dial
     renamebutton = New<dialogbutton>(QStringLiteral("Rename"), 2);
     renamebutton->s_name = QStringLiteral("renamebutton");
     renamebutton->clicked = [this](dialogbutton&) { Rename(); };
-    // The name window's confirmed answer comes back to the open window.
-    const platform::WeakRef<EffectPresetWin> weak = platform::Self(this);
-    Globals::effectPresetRenamed = [weak](const QString& name) {
-        if (const Ref<EffectPresetWin> w = weak.Get(); w && !w->IsClosed())
-            w->Renamed(name);
-    };
     LoadPresetList();
 }
 
@@ -104,6 +98,12 @@ EffectPresetWin::~EffectPresetWin() = default;
 
 void EffectPresetWin::Construct()
 {
+    // The name window's confirmed answer comes back to the open window.
+    const platform::WeakRef<EffectPresetWin> weak = platform::Self(this);
+    Globals::effectPresetRenamed = [weak](const QString& name) {
+        if (const Ref<EffectPresetWin> w = weak.Get(); w && !w->IsClosed())
+            w->Renamed(name);
+    };
     if (!constructed_) {
         constructed_ = true;
         ListView->Construct();

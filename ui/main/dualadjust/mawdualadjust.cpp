@@ -93,8 +93,9 @@ void maw::DualAdjustBackground_AdjustControlE(std::int64_t target, std::int64_t 
         return;
     }
     if (target >= dualadjust::Sample1Volume && target <= dualadjust::Sample5Volume) {
-        if (sampmo::maine)
-            sampmo::maine->Gain(target - dualadjust::Sample1Volume, value);
+        // The main sampler; the first one until the layout names another.
+        if (const Ref<SamplerClass> sampler = sampmo::maine ? sampmo::maine : sampmo::Main[0])
+            sampler->Gain(target - dualadjust::Sample1Volume, value);
         return;
     }
     if (target < dualadjust::FirstEffect)

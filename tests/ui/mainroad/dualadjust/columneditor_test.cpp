@@ -1,7 +1,7 @@
 // The list column editor in the started program: opened with the Edit
 // menu's "Columns...", its grid edited, a column set copied and pasted
 // through its own menus, closed without Done and with it.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/dualadjust/dualadjusttest.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/values/columnstore.h"
@@ -17,7 +17,6 @@ using platform::Ref;
 
 namespace {
 
-const QString grabs = QStringLiteral("ui-dualadjust");
 
 // The first title of each column, and the widths.
 QStringList titlesOf(const Ref<ColumnStore>& set)
@@ -109,7 +108,7 @@ TEST_F(ColumnEditorInTheProgram, EditsReachTheTabOnlyThroughDoneAndCopiesCarryWi
     EXPECT_EQ(w->Cell[0][0][0], library[0]);
     EXPECT_EQ(w->vRowText.size(), 39);
     EXPECT_EQ(w->vRowText.first(), QStringLiteral("None"));
-    guitest::saveScreen(grabs, QStringLiteral("columneditor"), w->window()->grab().toImage());
+    guitest::saveScreen(dualadjusttest::grabs, QStringLiteral("columneditor"), w->window()->grab().toImage());
 
     // At 14 columns an insert inserts nothing.
     w->ColumnPopup->listn(13);

@@ -85,8 +85,9 @@ TEST_F(DualAdjustInTheProgram, MovesGoThroughTheControlsAndComeBackOntoThePoints
     ASSERT_EQ(effectEntries(), (QStringList{"Deck Filter", "Deck Reverb", "Master Reverb"}));
     ASSERT_EQ(mawra::TrueIndex(1), 1) << "a first start mixes by hand";
 
-    const Ref<SamplerClass> sampler = sampmo::maine;
+    const Ref<SamplerClass> sampler = sampmo::maine ? sampmo::maine : sampmo::Main[0];
     ASSERT_TRUE(sampler);
+    ASSERT_EQ(sampler, sampmo::Main[0]) << "the read-back reads the first sampler";
     const std::int64_t bank = sampler->bankv;
     sampler->bankv = 1;
     sampler->items[7] = New<SamplerItemClass>();

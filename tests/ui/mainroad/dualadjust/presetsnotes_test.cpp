@@ -1,6 +1,6 @@
 // The preset manager and the notes window in the started program: opened
 // from their menus, driven by synthetic clicks and keys.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/dualadjust/dualadjusttest.h"
 
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
@@ -25,7 +25,6 @@ using platform::Ref;
 
 namespace {
 
-const QString grabs = QStringLiteral("ui-dualadjust");
 
 class PresetsAndNotesInTheProgram : public roadtest::StartedProgram {
 protected:
@@ -116,7 +115,7 @@ TEST_F(PresetsAndNotesInTheProgram, ThePresetManagerDeletesAndRenamesAndKeysClos
     ASSERT_TRUE(w) << "\"Effect Presets...\" opened no window";
     EXPECT_EQ(w->ListRow, (QStringList{"Big Room", "Wide", "Alpha", "Beta", "Gamma"}));
     EXPECT_EQ(w->ListRowB, (QStringList{"Effect Chain", "Effect Chain", "time p", "time p", "time p"}));
-    guitest::saveScreen(grabs, QStringLiteral("presets"), w->window()->grab().toImage());
+    guitest::saveScreen(dualadjusttest::grabs, QStringLiteral("presets"), w->window()->grab().toImage());
 
     // Deleting an effect preset moves the tempo-mode rows up by one.
     clickRow(*w, 0);
@@ -151,11 +150,8 @@ TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndShowsAgainAs
 {
     const Ref<edittextwin> notes = app().notesp;
     ASSERT_TRUE(notes) << "the start made no notes window";
-    {
-        const Ref<DMenu> menu = openBarMenu(QStringLiteral("View"));
-        ASSERT_TRUE(menu);
-        ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Notes...")));
-    }
+    // What the main menu's "Notes..." shows (no drawn menu lists it).
+    notes->Show();
     ASSERT_TRUE(guitest::waitUntil([&] { return notes->IsVisible(); })) << "\"Notes...\" showed no window";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notes->window()));
     QWidget* canvas = notes->interf->canvas();
@@ -170,11 +166,11 @@ TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndShowsAgainAs
     const QString text = field->inputorig;
     const std::int64_t scroll = field->ScrollPositionv;
     const std::int64_t note = field->notesContp->listn;
-    guitest::saveScreen(grabs, QStringLiteral("notes"), notes->window()->grab().toImage());
+    guitest::saveScreen(dualadjusttest::grabs, QStringLiteral("notes"), notes->window()->grab().toImage());
 
     QTest::keyClick(canvas, Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([&] { return !notes->IsVisible(); })) << "Escape did not hide it";
-    app().Notes();
+    notes->Show();
     ASSERT_TRUE(guitest::waitUntil([&] { return notes->IsVisible(); }));
     EXPECT_EQ(field->inputorig, text);
     EXPECT_EQ(field->ScrollPositionv, scroll);
