@@ -175,14 +175,20 @@ bool EffectPresetWin::tempoRow(std::int64_t row) const
     return row >= 0 && row < ListRowB.size() && ListRowB[row] == tempoRowType;
 }
 
+std::int64_t EffectPresetWin::tempoIndex(std::int64_t row) const
+{
+    const std::int64_t index = Curind(row, 1);
+    return index >= 0 && index < Module2::tempoModePreset.size() ? index : -1;
+}
+
 void EffectPresetWin::Delete()
 {
     const std::int64_t row = List->listn();
     if (row < 0)
         return;
     if (tempoRow(row)) {
-        const std::int64_t index = Curind(row, 1);
-        if (index < 0 || index >= Module2::tempoModePreset.size())
+        const std::int64_t index = tempoIndex(row);
+        if (index < 0)
             return;
         Module2::tempoModePreset.removeAt(index);
     } else {
@@ -200,8 +206,8 @@ void EffectPresetWin::Rename()
         return;
     QString offered;
     if (tempoRow(row)) {
-        const std::int64_t index = Curind(row, 1);
-        if (index < 0 || index >= Module2::tempoModePreset.size())
+        const std::int64_t index = tempoIndex(row);
+        if (index < 0)
             return;
         offered = Module2::tempoModePreset[index]->name;
     } else {
@@ -218,8 +224,8 @@ void EffectPresetWin::Renamed(const QString& name)
     if (row < 0)
         return;
     if (tempoRow(row)) {
-        const std::int64_t index = Curind(row, 1);
-        if (index < 0 || index >= Module2::tempoModePreset.size())
+        const std::int64_t index = tempoIndex(row);
+        if (index < 0)
             return;
         Module2::tempoModePreset[index]->name = name;
         Module2::sortTempoModePresets();

@@ -63,5 +63,7 @@ public:
 
 private:
     bool tempoRow(std::int64_t row) const;
+    // The tempo-mode preset of a tempo-mode row; -1 past that list.
+    std::int64_t tempoIndex(std::int64_t row) const;
     bool constructed_ = false;
 };

@@ -65,19 +65,10 @@ protected:
         QTest::qWait(100);
         return w;
     }
-    static void clickIn(viewwin& w, const Ref<sc>& control)
-    {
-        const QPoint at(int(control->RealLeftout() + control->widout() / 2),
-                        int(control->RealTopout() + control->heiout() / 2));
-        QTest::mousePress(w.Main->canvas(), Qt::LeftButton, {}, at);
-        QTest::qWait(60);
-        QTest::mouseRelease(w.Main->canvas(), Qt::LeftButton, {}, at);
-        QTest::qWait(100);
-    }
     // The entry of the menu the button opened on the editor's canvas.
     static void choose(viewwin& w, const Ref<sc>& button, const QString& entry)
     {
-        clickIn(w, button);
+        dualadjusttest::clickIn(w, button);
         ASSERT_TRUE(guitest::waitUntil([&] { return bool(w.Main->CurrentMenu); })) << "no menu";
         const Ref<DMenu> menu = w.Main->CurrentMenu;
         const qsizetype i = menu->ItemTexts().indexOf(entry);
@@ -114,7 +105,7 @@ TEST_F(ColumnEditorInTheProgram, EditsReachTheTabOnlyThroughDoneAndCopiesCarryWi
     w->ColumnPopup->listn(13);
     ASSERT_EQ(w->MaxColumns[0], 14);
     const auto cells = w->Cell[0];
-    clickIn(*w, w->insertb);
+    dualadjusttest::clickIn(*w, w->insertb);
     EXPECT_EQ(w->MaxColumns[0], 14);
     EXPECT_EQ(w->Cell[0], cells);
 
@@ -139,9 +130,9 @@ TEST_F(ColumnEditorInTheProgram, EditsReachTheTabOnlyThroughDoneAndCopiesCarryWi
     EXPECT_EQ(titlesOf(tab->listcolsv[0]), library) << "the Library set is not changed";
 
     // A factory layout for the main playlist; Done shows it at once.
-    clickIn(*w, w->defaultb[1]);
+    dualadjusttest::clickIn(*w, w->defaultb[1]);
     EXPECT_EQ(w->MaxColumns[1], 5);
-    clickIn(*w, w->donebutton);
+    dualadjusttest::clickIn(*w, w->donebutton);
     ASSERT_TRUE(guitest::waitUntil([] { return !viewwin::exists(); })) << "Done did not close it";
     const QStringList layout{"Title", "Artist", "Album", "Time", "BPM"};
     EXPECT_EQ(titlesOf(tab->SubListColumns), layout);

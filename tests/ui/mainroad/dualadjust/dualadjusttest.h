@@ -5,6 +5,8 @@
 
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "ui/kit/dialogs/drawndialog.h"
+
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effgrid.h"
@@ -18,6 +20,17 @@
 namespace dualadjusttest {
 
 inline const QString grabs = QStringLiteral("ui-dualadjust");
+
+// A press and a release in the middle of a control of a dialog.
+inline void clickIn(DrawnDialog& dialog, const platform::Ref<sc>& control)
+{
+    const QPoint at(int(control->RealLeftout() + control->widout() / 2),
+                    int(control->RealTopout() + control->heiout() / 2));
+    QTest::mousePress(dialog.Main->canvas(), Qt::LeftButton, {}, at);
+    QTest::qWait(60);
+    QTest::mouseRelease(dialog.Main->canvas(), Qt::LeftButton, {}, at);
+    QTest::qWait(100);
+}
 
 class Fixture : public roadtest::StartedProgram {
 protected:

@@ -101,20 +101,11 @@ protected:
         QTest::qWait(100);
         return w;
     }
-    static void clickIn(DrawnDialog& dialog, const Ref<sc>& control)
-    {
-        const QPoint at(int(control->RealLeftout() + control->widout() / 2),
-                        int(control->RealTopout() + control->heiout() / 2));
-        QTest::mousePress(dialog.Main->canvas(), Qt::LeftButton, {}, at);
-        QTest::qWait(60);
-        QTest::mouseRelease(dialog.Main->canvas(), Qt::LeftButton, {}, at);
-        QTest::qWait(60);
-    }
     // The field's text replaced by typing (all of it is selected when the
     // line shows its field).
     static void typeInto(editfieldwin& w, const Ref<hookedField>& field, const QString& text)
     {
-        clickIn(w, field);
+        dualadjusttest::clickIn(w, field);
         field->SelectAll();
         if (text.isEmpty())
             QTest::keyClick(w.Main->canvas(), Qt::Key_Backspace);
@@ -155,7 +146,7 @@ TEST_F(FieldEditorInTheProgram, SeveralEntriesShowTheMarkAndTakeOnlyWhatIsTyped)
     EXPECT_FALSE(placed(*w, w->prevbutton) || placed(*w, w->nextbutton)) << "Prev and Next are for one entry";
     guitest::saveScreen(dualadjusttest::grabs, QStringLiteral("fieldeditor"), w->window()->grab().toImage());
 
-    clickIn(*w, w->donebutton);
+    dualadjusttest::clickIn(*w, w->donebutton);
     ASSERT_TRUE(guitest::waitUntil([] { return !editfieldwin::exists(); }));
     EXPECT_EQ(genresOf(songs), (QStringList{"House", "Techno", "Dub"})) << "OK without typing keeps them";
 
@@ -171,7 +162,7 @@ TEST_F(FieldEditorInTheProgram, SeveralEntriesShowTheMarkAndTakeOnlyWhatIsTyped)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->NameField[2]->Text(), QStringLiteral("Rock"));
     typeInto(*w, w->NameField[2], QStringLiteral("rock"));
-    clickIn(*w, w->donebutton);
+    dualadjusttest::clickIn(*w, w->donebutton);
     ASSERT_TRUE(guitest::waitUntil([] { return !editfieldwin::exists(); }));
     EXPECT_EQ(genresOf(songs), (QStringList{"Rock", "Rock", "Rock"}));
 }
@@ -194,7 +185,7 @@ TEST_F(FieldEditorInTheProgram, OneEntrySavesNumbersAndStepsThroughTheList)
     w->fselector[2]->listn(3);
     typeInto(*w, w->ffield[2], QStringLiteral("98"));
     // Next on the last row saves and wraps to the first.
-    clickIn(*w, w->nextbutton);
+    dualadjusttest::clickIn(*w, w->nextbutton);
     EXPECT_EQ(songs[2]->track, 3);
     EXPECT_EQ(songs[2]->year, 98);
     EXPECT_EQ(dcst::get(22, *songs[2]), QStringLiteral("1998"));
@@ -218,6 +209,6 @@ TEST_F(FieldEditorInTheProgram, OneEntrySavesNumbersAndStepsThroughTheList)
         EXPECT_EQ(songs[0]->year, c.year);
         EXPECT_EQ(dcst::get(22, *songs[0]), QString::fromLatin1(c.yearText)) << "an emptied year stores no year";
     }
-    clickIn(*w, w->cancelbutton);
+    dualadjusttest::clickIn(*w, w->cancelbutton);
     ASSERT_TRUE(guitest::waitUntil([] { return !editfieldwin::exists(); }));
 }

@@ -67,16 +67,6 @@ protected:
         QTest::qWait(100);
         return w;
     }
-    // A press and release in the middle of a control of the dialog.
-    static void clickIn(DrawnDialog& dialog, const Ref<sc>& control)
-    {
-        const QPoint at(int(control->RealLeftout() + control->widout() / 2),
-                        int(control->RealTopout() + control->heiout() / 2));
-        QTest::mousePress(dialog.Main->canvas(), Qt::LeftButton, {}, at);
-        QTest::qWait(60);
-        QTest::mouseRelease(dialog.Main->canvas(), Qt::LeftButton, {}, at);
-        QTest::qWait(60);
-    }
     static void clickRow(EffectPresetWin& w, std::int64_t row)
     {
         const Ref<plistertsyd>& host = w.ListView;
@@ -120,21 +110,21 @@ TEST_F(PresetsAndNotesInTheProgram, ThePresetManagerDeletesAndRenamesAndKeysClos
     // Deleting an effect preset moves the tempo-mode rows up by one.
     clickRow(*w, 0);
     ASSERT_EQ(w->List->listn(), 0);
-    clickIn(*w, w->deletebutton);
+    dualadjusttest::clickIn(*w, w->deletebutton);
     EXPECT_EQ(w->ListRow, (QStringList{"Wide", "Alpha", "Beta", "Gamma"}));
     EXPECT_EQ(w->midcount, (std::vector<std::int64_t>{0}));
     EXPECT_EQ(w->List->listn(), -1) << "the reload clears the selection";
 
     // A tempo-mode preset renamed to a name there is: the two side by side.
     clickRow(*w, 3);
-    clickIn(*w, w->renamebutton);
+    dualadjusttest::clickIn(*w, w->renamebutton);
     answerName(QStringLiteral("Alpha"), Qt::Key_Return);
     EXPECT_EQ(tempoNames(), (QStringList{"Alpha", "Alpha", "Beta"}));
     EXPECT_EQ(w->ListRow.mid(1), (QStringList{"Alpha", "Alpha", "Beta"}));
 
     // Cancelling the name window changes nothing.
     clickRow(*w, 3);
-    clickIn(*w, w->renamebutton);
+    dualadjusttest::clickIn(*w, w->renamebutton);
     answerName(QStringLiteral("Zeta"), Qt::Key_Escape);
     EXPECT_EQ(tempoNames(), (QStringList{"Alpha", "Alpha", "Beta"}));
     EXPECT_EQ(w->List->listn(), 3) << "and keeps the selection";
@@ -170,6 +160,7 @@ TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndShowsAgainAs
 
     QTest::keyClick(canvas, Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([&] { return !notes->IsVisible(); })) << "Escape did not hide it";
+    QTest::qWait(600);
     notes->Show();
     ASSERT_TRUE(guitest::waitUntil([&] { return notes->IsVisible(); }));
     EXPECT_EQ(field->inputorig, text);
