@@ -8,6 +8,7 @@
 #include "model/bridge/amo.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "ui/effects/effectpresetwin.h"
+#include "ui/kit/skin/scrollbarpictures.h"
 
 using platform::New;
 using platform::Ref;
@@ -29,6 +30,9 @@ protected:
     void SetUp() override
     {
         tempotest::Fixture::SetUp();
+        // The preset list window's scroll bar pieces, as the skin pass
+        // makes them in the running program.
+        Globals::CreateGrophics2();
         savedRate = amo::OutputSampleRate;
         amo::OutputSampleRate = 44100;
     }
