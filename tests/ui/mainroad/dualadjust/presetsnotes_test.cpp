@@ -136,7 +136,7 @@ TEST_F(PresetsAndNotesInTheProgram, ThePresetManagerDeletesAndRenamesAndKeysClos
     EXPECT_EQ(effm::Presets.size(), 1u);
 }
 
-TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndKeepsItsText)
+TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndShowsAgainAsItWas)
 {
     const Ref<edittextwin> notes = app().notesp;
     ASSERT_TRUE(notes) << "the start made no notes window";
@@ -160,10 +160,12 @@ TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndKeepsItsText
 
     QTest::keyClick(canvas, Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([&] { return !notes->IsVisible(); })) << "Escape did not hide it";
-    // Hidden, the window keeps the text, the current note and the scroll.
+    notes->Show();
+    ASSERT_TRUE(guitest::waitUntil([&] { return notes->IsVisible(); }));
     EXPECT_EQ(field->inputorig, text);
     EXPECT_EQ(field->ScrollPositionv, scroll);
     EXPECT_EQ(field->notesContp->listn, note);
+    QTest::keyClick(canvas, Qt::Key_Escape);
 
     // "Notes..." on a deck that holds no entry opens nothing.
     const Ref<ppla> deck = mawra::pla.value(1);
