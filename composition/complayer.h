@@ -46,6 +46,7 @@
 
 class bmStream;
 class complayerview;
+class edittextwin;
 class deckaltviewsc;
 class mbandlimsc;
 
@@ -414,6 +415,9 @@ public:
     platform::Ref<compLayer> subclp;
     platform::WeakRef<compLayer> mainclp;
     platform::Ref<notesCont> notes = platform::New<notesCont>();
+    // The composition's notes window; nothing until its editor's "Txt"
+    // button first opens it.
+    platform::Ref<edittextwin> notesw;
     platform::Ref<clext> clextp = platform::New<clext>();
     platform::Ref<clFX> clfxp = platform::New<clFX>();
     // The tick of the last refresh after a tempo change (0: none), and how

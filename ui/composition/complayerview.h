@@ -10,6 +10,7 @@
 #include "platform/ref.h"
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/dialogs/namedialogs.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/transitions/transeffdisp.h"
 
 #include <QStringList>
@@ -68,6 +69,19 @@ public:
     // ("Name") renames the document.
     void askName();
     void asknameeventact(const QString& tag, const QString& text) override;
+    // The editor's buttons by name. "Txt" shows the composition's notes
+    // window, made on the composition's notes at its first use.
+    void Buttons(const QString& name)
+    {
+        if (!clp || name.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)
+            return;
+        if (!clp->notesw) {
+            clp->notesw = platform::New<edittextwin>();
+            clp->notesw->cont = clp->notes;
+            clp->notesw->Construct();
+        }
+        clp->notesw->Show();
+    }
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
     // letter and gets its effects panel, built on the view's composition.
     // Its other child controls come with the editor.

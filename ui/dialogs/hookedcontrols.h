@@ -1,9 +1,10 @@
-// A check box, a slider and a dialog entry field of the small windows that
+// A check box, a slider, a pop-up and a dialog entry field of the small windows that
 // hand their value changes to the window that made them: every setting of
 // the value (the field's text), from code or by the user, runs the hook.
 #pragma once
 
 #include "ui/kit/dialogs/dialogfield.h"
+#include "ui/kit/menus/popupsc.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/widgets/sliders/slidersc.h"
 
@@ -42,4 +43,15 @@ public:
     }
     int index = 0;
     std::function<void()> changed;
+};
+
+class hookedPopup : public Popupsc {
+public:
+    void Changed(std::int64_t row) override
+    {
+        if (const auto hook = changed)
+            hook(row);
+    }
+    int index = 0;
+    std::function<void(std::int64_t)> changed;
 };

@@ -25,8 +25,6 @@ public:
 
 namespace menuwindows {
 
-// The columns of the song lists.
-inline RecordedWindow viewwin;
 // The fade templates.
 inline RecordedWindow FadeWin;
 // The window that shows what a key or a controller control just fired.

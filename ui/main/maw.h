@@ -1733,6 +1733,20 @@ public:
     // polls, at most offsetPlayStopWaitTicks; true when it stopped.
     static bool WaitForPreviewStop(const platform::Ref<ppla>& player);
 
+    // The two Dual Adjust pads (dualadjust/mawdualadjust.cpp).
+    // Connects pad `index`'s events to the handlers below.
+    void ConnectDualAdjust(const platform::Ref<DualAdjustsc>& pad, std::int64_t index);
+    // Names the target menu after the pad ("Dual Adjust 1" or "2") and shows
+    // it on the canvas at the pad-local point.
+    void DualAdjustBackground_OpenMenuE(DualAdjustsc& pad, const platform::Ref<DMenu>& menu, std::int64_t x,
+                                        std::int64_t y, std::int64_t index);
+    // Moves the target at `target` on side `side` to the axis value through
+    // the on-screen control, sampler or effect that shows it.
+    void DualAdjustBackground_AdjustControlE(std::int64_t target, std::int64_t side, double value);
+    // The value an axis shows for its target, read back from the same
+    // objects; false for a target that shows nothing.
+    bool DualAdjustBackground_TargetValue(std::int64_t target, std::int64_t side, double& value);
+
     // The background panel and the preview button
     // (offsetplay/offsetplaybackground.cpp).
     // Places the view and a new remaining-time display on the background.

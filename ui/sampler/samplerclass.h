@@ -202,6 +202,13 @@ public:
         (void)folder, (void)count, (void)mode;
     }
 
+    // The volume of position 0 to 4 of the current bank (slot bank x 5 +
+    // position); setting it redraws that position's gain knob when the panel
+    // has one. An empty slot has no volume: ReadGain gives false, setting
+    // does nothing.
+    bool ReadGain(std::int64_t position, double& value) const;
+    void Gain(std::int64_t position, double value);
+
     // The bank shown; setting it redraws the sampler's panel, which must
     // exist.
     std::int64_t Bank() const { return bankv; }

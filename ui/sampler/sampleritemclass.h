@@ -24,6 +24,8 @@ public:
     // The tempo and pitch the clip plays at.
     double tempovalu = 1;
     double pitchvalu = 0;
+    // The clip's volume, 0 to 1.
+    double Gain = 1;
 
     // A polyphonic clip plays at most this many voices at once, one per pad
     // of the engine sampler's row.

@@ -8,6 +8,7 @@
 #include "model/bridge/amo.h"
 #include "model/tempomodes/tempomodedefine.h"
 #include "ui/effects/effectpresetwin.h"
+#include "ui/kit/skin/scrollbarpictures.h"
 
 using platform::New;
 using platform::Ref;
@@ -29,6 +30,9 @@ protected:
     void SetUp() override
     {
         tempotest::Fixture::SetUp();
+        // The preset list window's scroll bar pieces, as the skin pass
+        // makes them in the running program.
+        Globals::CreateGrophics2();
         savedRate = amo::OutputSampleRate;
         amo::OutputSampleRate = 44100;
     }
@@ -256,9 +260,12 @@ TEST_F(TempoMenus, PresetsAreChosenAndStoredByNameLetterCaseAside)
 
     // Edit List... opens the preset list window with the tempo presets.
     chooseText(presetsOf(rightPress()), "Edit List...");
+    ASSERT_TRUE(EffectPresetWin::exists());
     const Ref<EffectPresetWin> list = EffectPresetWin::instance();
-    EXPECT_TRUE(list->shown);
-    ASSERT_GE(list->rows.size(), 4u);
-    EXPECT_EQ(list->rows.back(), Ref<platform::Object>(Module2::tempoModePreset.back()));
+    EXPECT_TRUE(list->IsVisible());
+    ASSERT_GE(list->ListRow.size(), 4);
+    EXPECT_EQ(list->ListRow.back(), Module2::tempoModePreset.back()->name);
+    EXPECT_EQ(list->ListRowB.back(), EffectPresetWin::tempoRowType);
+    list->CloseWindow();
     closeMenu();
 }

@@ -25,9 +25,12 @@ template <class Window> Ref<Window> sharedWindow(Ref<Window>& current)
 // How the name window answers a request of AskForName.
 void deliverName(NameWindow& window, bool confirmed)
 {
-    // The effect preset window renames its own preset; it is not there yet.
-    if (platform::TextEquals(window.action, QStringLiteral("effectpresetrename")))
+    // The effect preset window renames its own preset.
+    if (platform::TextEquals(window.action, QStringLiteral("effectpresetrename"))) {
+        if (confirmed && effectPresetRenamed)
+            effectPresetRenamed(window.text);
         return;
+    }
     if (confirmed && window.returnTo) {
         const Ref<sc> control = window.returnTo;
         control->action(1, window.action, window.text, QString(), 0);

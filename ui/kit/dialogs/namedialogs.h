@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class sc;
 
 namespace Globals {
@@ -20,6 +22,10 @@ namespace Globals {
 // window with the values confirmed, the window's actionval and the name.
 void AskForName(const QString& tag, const platform::Ref<sc>& control, const QString& preset,
                 const platform::Ref<platform::Object>& parent);
+// Where a confirmed answer to the tag "effectpresetrename" goes: the preset
+// window installs its renaming here while it is open. A cancelled answer
+// goes nowhere.
+inline std::function<void(const QString& name)> effectPresetRenamed;
 // The small name window with the name selected, at the pointer: the edited
 // name, or the empty text when cancelled.
 QString renameThis(const QString& name);

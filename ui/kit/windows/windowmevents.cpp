@@ -78,8 +78,12 @@ void windowm::Activated()
 
 void windowm::Deactivated()
 {
+    // A window the program hides is not pushed behind: bringing it back from
+    // inside its own hiding would leave it neither shown nor hidden, and a
+    // later show would do nothing.
+    const bool hiding = testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden();
     if (deactivatedeactivated == 0) {
-        if (deactivateticks > 0 && platform::Ticks() - deactivateticks < bringBackTicks) {
+        if (!hiding && deactivateticks > 0 && platform::Ticks() - deactivateticks < bringBackTicks) {
             // The guard is spent by its bring-back.
             deactivateticks = 0;
             bringingBack_ = true;

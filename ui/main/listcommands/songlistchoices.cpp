@@ -121,9 +121,10 @@ void editFields(maw&, const List& list)
 {
     if (!list)
         return;
-    editfieldwin::list = list;
-    editfieldwin::Construct(list->Selectedplits());
-    editfieldwin::Show();
+    const Ref<editfieldwin> editor = editfieldwin::instance();
+    editor->list = list;
+    editor->Construct(list->Selectedplits());
+    editor->ShowModeless();
     Globals::MessageboxUi(QStringLiteral("tag edit"));
 }
 

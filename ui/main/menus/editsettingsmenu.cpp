@@ -18,6 +18,7 @@
 #include "ui/effects/eqsetup/equalizersetupwin.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
 #include "ui/dialogs/shortwinb.h"
+#include "ui/dialogs/columns/viewwin.h"
 #include "ui/effects/effectpresetwin.h"
 #include "ui/kit/host/pgui.h"
 #include "input/keys/keybmod.h"
@@ -138,7 +139,12 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Paste", [] { onFocused(&sc::APaste); }},
     {"Select All", [] { onFocused(&sc::ASelectAll); }},
     {"Deselect All", [] { onFocused(&sc::ADeselectAll); }},
-    {"Columns...", [] { mawmenus::openWindow(menuwindows::viewwin); }},
+    {"Columns...",
+     [] {
+         const Ref<viewwin> editor = viewwin::instance();
+         editor->Construct();
+         editor->ShowModeless();
+     }},
     {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
     {"Column Sorting...", [] { columnsortwin::Open(); }},
     {"Adjust EQs...", [] { EqualizerSetupWin::Open(); }},

@@ -35,6 +35,7 @@
 #include "app/library/import/itunesscripts/dtthread.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/main/mawcanvas.h"
+#include "ui/main/dualadjust/mawdualadjustbackground.h"
 #include "ui/main/layout/smallpanels.h"
 #include "ui/main/menus/mawmenubarc.h"
 #include "ui/main/window/mainthreadtimer.h"
@@ -414,9 +415,11 @@ void maw::_CreateControls1()
     OffsetPlayBackground =
         lightweight<mawControl<offsetplaybackgroundsc>>(self, QStringLiteral("OffsetPlayBackground"), -1, 1024, 148);
     ConnectOffsetPlay();
-    for (std::int64_t i = 0; i < 2; ++i)
+    for (std::int64_t i = 0; i < 2; ++i) {
         DualAdjustBackground[std::size_t(i)] =
-            lightweight<mawControl<DualAdjustsc>>(self, QStringLiteral("DualAdjustBackground"), i, 1024, 140);
+            lightweight<mawDualAdjustBackground>(self, QStringLiteral("DualAdjustBackground"), i, 1024, 140);
+        ConnectDualAdjust(DualAdjustBackground[std::size_t(i)], i);
+    }
     devicetabpanel[0] = lightweight<mawDeviceTabPanel>(self, QStringLiteral("devicetabpanel"), 0, 1024, 21);
 
     mactimer = member<timertimer>(self, QStringLiteral("mactimer"));

@@ -384,24 +384,25 @@ TEST_F(CanvasMenus, APopUpButtonTakesTheRowAfterAnyRowButThePads)
     tabmodule::libraries() = {New<plitLibrary>(), New<plitLibrary>(), New<plitLibrary>()};
     mawra::tlist = New<songListsc>();
     mawra::tlist->Construct();
+    // A pad's choice becomes the target of the axis whose menu opened last
+    // (X of grid 0 before any).
     struct Case {
         const char* name;
         std::int64_t expectedRow;
-        std::array<std::int64_t, 2> padChoices;
+        std::array<std::int64_t, 2> padTargets;
     };
     for (const Case& c : {Case{"some popup", 2, {0, 0}}, Case{"move songs menu", 2, {0, 0}},
-                          Case{"dual adjust 1", -1, {1, 0}}, Case{"Dual Adjust 2", -1, {0, 1}}}) {
+                          Case{"dual adjust 1", -1, {2, 0}}, Case{"Dual Adjust 2", -1, {0, 2}}}) {
         for (auto& pad : window->DualAdjustBackground)
-            pad->menuChoices = 0;
+            pad->ControlValue = {};
         auto popup = New<ChosenRow>();
         auto menu = menuNamed(QString::fromUtf8(c.name), {"a", "b", "c"});
         menu->popperra = popup;
         choose(menu, 2);
         EXPECT_EQ(popup->chosen, c.expectedRow) << c.name;
-        EXPECT_EQ(window->DualAdjustBackground[0]->menuChoices, c.padChoices[0]) << c.name;
-        EXPECT_EQ(window->DualAdjustBackground[1]->menuChoices, c.padChoices[1]) << c.name;
+        EXPECT_EQ(window->DualAdjustBackground[0]->ControlValue[0][0], c.padTargets[0]) << c.name;
+        EXPECT_EQ(window->DualAdjustBackground[1]->ControlValue[0][0], c.padTargets[1]) << c.name;
     }
-    EXPECT_EQ(window->DualAdjustBackground[1]->lastMenuChoice, 2);
     mawra::tlist = nullptr;
     tabmodule::libraries() = savedLibraries;
 }

@@ -70,8 +70,8 @@ protected:
         Globals::songlistCopy.clear();
         playbackOptions::deckaltview = {};
         individualexportwin::lastList = nullptr;
-        editfieldwin::list = nullptr;
-        editfieldwin::entries.clear();
+        if (editfieldwin::exists())
+            editfieldwin::instance()->Close(false);
         songlisttest::Fixture::TearDown();
     }
     Ref<DMenu> menuOnRow(std::int64_t row)
@@ -208,8 +208,11 @@ TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
     EXPECT_GE(individualexportwin::shows, 1);
 
     pick(menu(), QStringLiteral("Info"), QStringLiteral("Edit Fields..."));
-    EXPECT_EQ(editfieldwin::list, Ref<songListsc>(mainList));
-    EXPECT_EQ(editfieldwin::entries, (std::vector<Ref<plit>>{first, second}));
+    ASSERT_TRUE(editfieldwin::exists());
+    const Ref<editfieldwin> editor = editfieldwin::instance();
+    EXPECT_EQ(editor->list, Ref<songListsc>(mainList));
+    EXPECT_EQ(editor->s, (std::vector<Ref<Song>>{first->Song(), second->Song()}));
+    EXPECT_TRUE(editor->IsVisible());
 }
 
 TEST_F(SongListChoices, ClearBPMsClearsTheSelectedSongsBPMAlone)

@@ -69,7 +69,6 @@ TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
         std::int64_t argument;
     };
     const Case cases[] = {
-        {"Edit", "Columns...", menuwindows::viewwin, -1},
         {"Edit", "Transitions...", menuwindows::FadeWin, -1},
     };
     for (const Case& c : cases) {

@@ -127,6 +127,32 @@ TEST_F(WindowBase, CloseGuardRefusesUnlessQuitting)
     EXPECT_TRUE(w.close());
 }
 
+// A window that the platform deactivates while it is being hidden, as a
+// window manager does, and that brings itself back as the base does.
+class SelfHidingWindow : public windowm {
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        windowm::hideEvent(event);
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(this, &deactivate);
+    }
+};
+
+TEST_F(WindowBase, AWindowHiddenRightAfterItsActivationStaysHiddenAndShowsAgain)
+{
+    SelfHidingWindow w;
+    w.resize(200, 100);
+    w.show();
+    send(&w, QEvent::WindowActivate);
+    clock.advanceTicks(5);
+    w.hide();
+    EXPECT_FALSE(w.isVisible()) << "brought back while being hidden";
+    EXPECT_TRUE(w.isHidden());
+    w.show();
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(WindowBase, DeactivationRightAfterActivationBringsTheWindowBack)
 {
     for (const auto& [after, back] : {std::pair{19, 1}, std::pair{20, 0}}) {
