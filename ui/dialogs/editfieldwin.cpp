@@ -96,13 +96,13 @@ QString combined(const std::vector<Ref<Song>>& songs, const QString& mark, Value
 // A line's choice of field in the settings; the default without settings.
 std::int64_t fieldPref(const QString& key, std::int64_t fallback)
 {
-    return Globals::Prefs ? fieldPref(key, fallback) : fallback;
+    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
 }
 
 void setFieldPref(const QString& key, std::int64_t value)
 {
     if (Globals::Prefs)
-        setFieldPref(key, value);
+        Globals::Prefs->SetInt(key, value);
 }
 
 Ref<hookedPopup> lineSelector(std::int64_t width, int index)

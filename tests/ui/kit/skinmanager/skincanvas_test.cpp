@@ -192,7 +192,7 @@ TEST(SkinCanvas, GeneratedPicturesAtAGlance)
             paths << files.next();
         paths.sort();
         ASSERT_GT(paths.size(), 80) << sheetOf.folder;
-        QImage sheet(900, 1600, QImage::Format_RGB32);
+        QImage sheet(900, 2000, QImage::Format_RGB32);
         sheet.fill(qRgb(200, 205, 215));
         QPainter painter(&sheet);
         int x = 4, y = 4, rowHeight = 0;
