@@ -60,7 +60,7 @@ public:
     // Loads the entry (or the deck's track) through the sample editor into
     // the position (-1: the selected one), pointing the editor at this
     // sampler for the time of the load.
-    void LoadFile(std::int64_t position, const platform::Ref<plit>& entry, const platform::Ref<ppla>& deck);
+    virtual void LoadFile(std::int64_t position, const platform::Ref<plit>& entry, const platform::Ref<ppla>& deck);
     // Selects the position (0 to 4) of the shown bank, unless the source
     // view is busy; the flag is passed to SelectChanged.
     void pressselect(std::int64_t position, std::int64_t flag);

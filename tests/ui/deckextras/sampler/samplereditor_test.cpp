@@ -85,12 +85,10 @@ TEST_F(SamplerEditor, KnobsSetTheFadesAndEjectPutsTheClipIntoTheSelectedSlot)
     view().ClipStart(kRate);
     view().ClipLength(kRate);
     click(panel->samplerejectbutton);
-    const Ref<SamplerItemClass> item = sampler->items[7];
-    ASSERT_TRUE(item && item->clip && item->data);
-    EXPECT_DOUBLE_EQ(item->clip->fadein, 0.25);
-    EXPECT_DOUBLE_EQ(item->clip->fadeout, 0.5);
-    EXPECT_EQ(item->clip->samplerate, kRate);
-    EXPECT_EQ(item->clip->data->Size(), kRate * 4);
+    const Ref<SamplerItemClass> item = sampler->Item(7);
+    ASSERT_TRUE(item->data);
+    EXPECT_DOUBLE_EQ(item->fadein, 0) << "the fades are in the audio";
+    EXPECT_EQ(item->samplerate, kRate);
     ASSERT_EQ(item->data->Size(), kRate * 8) << "float stereo";
     const auto* f = reinterpret_cast<const float*>(item->data->Data());
     float peak = 0;
@@ -107,9 +105,9 @@ TEST_F(SamplerEditor, KnobsSetTheFadesAndEjectPutsTheClipIntoTheSelectedSlot)
 
     // Without a source the eject empties the slot.
     click(panel->samplerxbutton);
-    EXPECT_EQ(view().SourceLength, 0);
+    EXPECT_EQ(view().SourceLength(), 0);
     click(panel->samplerejectbutton);
-    EXPECT_FALSE(sampler->items[7]);
+    EXPECT_FALSE(sampler->Item(7)->data);
 }
 
 TEST_F(SamplerEditor, PlayStartsAndStopsTheClipPreviewAndTheLoopButtonShowsTheLoop)
@@ -154,7 +152,7 @@ TEST_F(SamplerEditor, ABusyViewRefusesTheFileButtonDropsAndSecondLoads)
     view().LoadFile(toneEntry("third.wav"), 0, 0, nullptr);
     EXPECT_EQ(view().fileLoads, 1) << "neither the drop nor the second load started one";
     click(panel->samplermicbutton);
-    EXPECT_EQ(view().recordingStops, 1) << "the microphone button stops instead of starting";
+    EXPECT_FALSE(view().IsRecording) << "no recording starts while a load runs";
     ASSERT_TRUE(guitest::waitUntil([&] { return !view().CheckLoadFileContinue(); }, 10000));
     EXPECT_FALSE(view().IsBusy());
     EXPECT_FALSE(view().CheckLoadFileContinue()) << "nothing more to finish";
@@ -168,22 +166,23 @@ TEST_F(SamplerEditor, ABusyViewRefusesTheFileButtonDropsAndSecondLoads)
 TEST_F(SamplerEditor, CopyKeepsTheSourceAndPasteBringsItBackIntoTheSlotFile)
 {
     ASSERT_NO_FATAL_FAILURE(loadTone());
+    const auto bytesOf = [](const char* name) {
+        const Ref<platform::FolderItem> file = sampmo::dataFolder()->Child(QLatin1String(name));
+        const Ref<platform::BinaryStream> in = file->Exists() ? platform::BinaryStream::Open(*file) : nullptr;
+        return in ? in->Read(in->Length()) : QByteArray();
+    };
     click(panel->samplercopybutton);
-    std::int64_t rate = 0;
-    const Ref<platform::MemoryBlock> kept = sampmo::readSlotFile(QStringLiteral("tempcopy"), rate);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->Size(), kFrames * 4);
-    EXPECT_EQ(rate, kRate);
+    const QByteArray kept = bytesOf("tempcopy");
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(kept, bytesOf("mainsample1_0.zirw")) << "a copy of the source's cache file";
 
     click(panel->samplerxbutton);
-    EXPECT_FALSE(sampmo::readSlotFile(QStringLiteral("mainsample1_0.zirw"), rate)) << "the clear deleted the slot file";
+    EXPECT_TRUE(bytesOf("mainsample1_0.zirw").isEmpty()) << "the clear deleted the cache file";
     sampler->Selected(3);
     click(panel->samplerpastebutton);
-    EXPECT_EQ(view().SourceLength, kFrames);
+    EXPECT_EQ(view().SourceLength(), kFrames);
     EXPECT_EQ(view().ClipLength(), kFrames);
-    const Ref<platform::MemoryBlock> slot = sampmo::readSlotFile(QStringLiteral("mainsample1_3.zirw"), rate);
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->Bytes(), kept->Bytes());
+    EXPECT_EQ(bytesOf("mainsample1_3.zirw"), kept);
 }
 
 TEST_F(SamplerEditor, TheSourceMenuOffersThePlayersWithContentAndLoadsTheChosenOne)

@@ -92,7 +92,10 @@ protected:
         ASSERT_TRUE(view().IsBusy()) << "the decoder opened the file";
         ASSERT_TRUE(guitest::waitUntil([&] { return !view().CheckLoadFileContinue(); }, 10000));
         ASSERT_FALSE(view().IsBusy());
-        ASSERT_EQ(view().SourceLength, kFrames);
+        // The finished file opens on the main thread, as the deferred action
+        // of the load's end does.
+        ASSERT_TRUE(view().LoadSample(QString(), view().getname(0)));
+        ASSERT_EQ(view().SourceLength(), kFrames);
         canvas->DrawAll(nullptr, false, 0);
     }
     // The centre of a control, in canvas coordinates.

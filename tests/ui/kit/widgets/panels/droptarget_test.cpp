@@ -81,6 +81,16 @@ public:
 
 constexpr int StripTop = 60;
 
+// A sampler panel that keeps the loads it is asked for.
+struct LoadsKept : SamplerDisplayClass {
+    void LoadFile(std::int64_t position, const Ref<plit>& entry, const Ref<ppla>&) override
+    {
+        loads.emplace_back(position, entry);
+    }
+    std::vector<std::pair<std::int64_t, Ref<plit>>> loads;
+};
+LoadsKept& kept(std::size_t k) { return static_cast<LoadsKept&>(*sampmo::Main[k]->display); }
+
 class DropTarget : public buttontest::Fixture {
 protected:
     void SetUp() override
@@ -107,6 +117,8 @@ protected:
         savedLast = sampmo::lastsampler;
         sampmo::Main[0] = New<SamplerClass>(0);
         sampmo::Main[1] = New<SamplerClass>(1);
+        for (std::size_t k = 0; k < 2; ++k)
+            sampmo::Main[k]->display = New<LoadsKept>();
         sampmo::lastsampler = nullptr;
     }
     void TearDown() override
@@ -347,9 +359,9 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
          [&] {
              // The first sampler becomes the last used one.
              EXPECT_EQ(sampmo::lastsampler, sampmo::Main[0]);
-             ASSERT_EQ(sampmo::Main[0]->display->loads.size(), 1u);
-             EXPECT_EQ(sampmo::Main[0]->display->loads[0].first, -1);
-             EXPECT_EQ(sampmo::Main[0]->display->loads[0].second, dragged[0]);
+             ASSERT_EQ(kept(0).loads.size(), 1u);
+             EXPECT_EQ(kept(0).loads[0].first, -1);
+             EXPECT_EQ(kept(0).loads[0].second, dragged[0]);
              EXPECT_EQ(sampmo::Main[0]->editorsetflag1, 1);
          }},
     };
@@ -362,8 +374,8 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
     sampmo::lastsampler = sampmo::Main[1];
     button(panel, "Samples")->DropObjectAction(New<InternalDragItem>());
     dragOnto(panel, "Samples", dragged);
-    EXPECT_EQ(sampmo::Main[1]->display->loads.size(), 1u);
-    EXPECT_EQ(sampmo::Main[0]->display->loads.size(), 1u);
+    EXPECT_EQ(kept(1).loads.size(), 1u);
+    EXPECT_EQ(kept(0).loads.size(), 1u);
 }
 
 TEST_F(DropTarget, ADragWithoutEntriesChangesNothing)
