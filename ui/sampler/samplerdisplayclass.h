@@ -68,6 +68,8 @@ public:
     // Opens the selected slot's source in the sample editor when it shows
     // this sampler, then redraws the controls strip.
     virtual void SelectChanged(std::int64_t flag);
+    // How often the views followed a selection.
+    std::int64_t selectChanges = 0;
     // What a choice of the bank pop-up does: unless the source view is
     // busy, the fades are stored, the bank becomes current and the views
     // follow.

@@ -51,6 +51,7 @@ void SamplerDisplayClass::SelectBank(std::int64_t value)
 
 void SamplerDisplayClass::SelectChanged(std::int64_t)
 {
+    ++selectChanges;
     const Ref<samplereditorsc>& editor = mawra::samplereditor;
     const Ref<SamplerClass> s = sampler();
     if (s && EditorShowsThis() && editor && editor->samplersource) {

@@ -49,7 +49,7 @@ TEST(SamplerSlotNames, BankLettersAndNumbers)
 
 TEST_F(SamplerModel, ANewSamplerCentresItsCrossfaderAndAddressesSlotsByBank)
 {
-    const sampler& engine = *sampler->handle;
+    const ::sampler& engine = *sampler->handle;
     EXPECT_EQ(sampler->Bank(), 0);
     EXPECT_EQ(sampler->Selected(), 0);
     EXPECT_TRUE(sampler->mLoaded);

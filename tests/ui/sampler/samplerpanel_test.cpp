@@ -4,11 +4,14 @@
 #include "tests/ui/sampler/samplertestkit.h"
 
 #include "base/settings/prefmo.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/widgets/popupscra.h"
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/buttons/modebuttonra.h"
 #include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/main/maw.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplerprogressbar.h"
 
@@ -115,6 +118,8 @@ TEST_F(SamplerPanel, ControlsStandInFiveColumnsAndAnswerFromTheSlots)
 TEST_F(SamplerPanel, DrawsItsBankWithPlayingProgressAndTheEditorAndMenuShow)
 {
     makeCanvas(1024, 280);
+    Globals::mainWindow = platform::New<maw>();
+    Globals::mainWindow->interf = canvas;
     canvas->adder(0, display, 0, 0, false, false);
     panel->lef = 0;
     canvas->adder(0, panel, 0, 123, false, false);
@@ -142,6 +147,7 @@ TEST_F(SamplerPanel, DrawsItsBankWithPlayingProgressAndTheEditorAndMenuShow)
                                   "Clear 40", "-", "Unload from Memory", "Memory..."}));
     canvas->DrawAll(nullptr, false, 0);
     guitest::saveScreen(grabs, QStringLiteral("menu"), canvas->dbpv->pv->image());
+    Globals::mainWindow = nullptr;
 }
 
 } // namespace

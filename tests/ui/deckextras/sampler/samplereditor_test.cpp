@@ -4,6 +4,7 @@
 // preview, the loop button's light, a busy source view, and copy and paste.
 #include "samplereditortest.h"
 
+#include "tests/ui/sampler/loadskept.h"
 #include "tests/ui/kit/host/hosttest.h"
 
 #include "platform/variant.h"
@@ -215,13 +216,13 @@ TEST_F(SamplerEditor, TheSourceMenuOffersThePlayersWithContentAndLoadsTheChosenO
     EXPECT_EQ(menu->Items[1]->text, QStringLiteral("lib play"));
     menu->SelectedItem(1);
     panel->MenuSelectionev(menu);
-    ASSERT_EQ(sampler->display->loads.size(), 1u) << "the sampler panel loads the player's track";
-    EXPECT_EQ(sampler->display->loads[0].first, -1);
+    ASSERT_EQ(samplerkit::loadsOf(sampler).size(), 1u) << "the sampler panel loads the player's track";
+    EXPECT_EQ(samplerkit::loadsOf(sampler)[0].first, -1);
 
     auto other = platform::New<DMenu>();
     other->name = QStringLiteral("another menu");
     panel->MenuSelectionev(other);
-    EXPECT_EQ(sampler->display->loads.size(), 1u);
+    EXPECT_EQ(samplerkit::loadsOf(sampler).size(), 1u);
     maw::PreviewPlayer = savedPreview;
     prelisten->Reset(false);
     Globals::mainWindow = nullptr;

@@ -5,6 +5,7 @@
 // on an offscreen canvas with the generated skin.
 #pragma once
 
+#include "tests/ui/sampler/loadskept.h"
 #include "tests/model/bridgetest.h"
 #include "tests/ui/deckwidgets/deckbuttontest.h"
 #include "tests/ui/deckwidgets/engineburst.h"
@@ -46,6 +47,7 @@ protected:
         imageModul::UpdateSkin();
         ASSERT_NO_FATAL_FAILURE(engine.start("samplereditortest"));
         sampler = platform::New<SamplerClass>(0);
+        sampler->display = platform::New<samplerkit::LoadsKept>();
         sampmo::maine = sampler;
         makeCanvas(1024, 154);
         panel = platform::New<samplereditorsc>();

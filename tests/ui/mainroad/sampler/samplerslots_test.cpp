@@ -7,6 +7,7 @@
 #include "tests/support/jackserver.h"
 
 #include "platform/softlib.h"
+#include "system/samp.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplerprogressbar.h"

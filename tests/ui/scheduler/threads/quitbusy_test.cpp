@@ -21,6 +21,7 @@
 #include "ui/registry/mawra.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/mixer/cfmixersc.h"
+#include "model/lists/plit.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/sampler/samplersourceview.h"
