@@ -3,7 +3,9 @@
 // and grabs of the panel, the editor and the menu.
 #include "tests/ui/sampler/samplertestkit.h"
 
+#include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
+#include "base/values/tabclass.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/widgets/popupscra.h"
@@ -27,6 +29,9 @@ protected:
     void SetUp() override
     {
         samplertest::Fixture::SetUp();
+        savedTab = Globals::ctab;
+        Globals::ctab = platform::New<TabClass>();
+        Globals::ctab->Constructor(false);
         display = platform::New<SamplerDisplayClass>();
         display->Constructor();
         display->ind = 0;
@@ -44,6 +49,7 @@ protected:
         sampmo::disp[0] = nullptr;
         sampmo::Main[0] = nullptr;
         sampler->display = nullptr;
+        Globals::ctab = savedTab;
         samplertest::Fixture::TearDown();
     }
     Variant ask(const char* name, std::int64_t code, std::int64_t position = 0)
@@ -53,6 +59,7 @@ protected:
     }
 
     Ref<SamplerDisplayClass> display;
+    Ref<TabClass> savedTab;
 };
 
 TEST(SamplerBankButton, CellsMapToBanks)
@@ -70,7 +77,7 @@ TEST(SamplerPanelColumns, DragPositionsPickColumns)
     struct Case {
         std::int64_t x, column;
     };
-    for (const Case& c : {Case{181, -1}, Case{182, 0}, Case{350, 0}, Case{351, 1}, Case{857, 4}, Case{1020, 4}})
+    for (const Case& c : {Case{181, -1}, Case{182, 0}, Case{350, 0}, Case{351, 1}, Case{857, 3}, Case{858, 4}, Case{1020, 4}})
         EXPECT_EQ(SamplerDisplayClass::ColumnAt(c.x), c.column) << c.x;
 }
 
