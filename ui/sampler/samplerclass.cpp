@@ -3,13 +3,20 @@
 #include "base/globals/globalobjects.h"
 #include "base/values/tabclass.h"
 #include "platform/checked.h"
+#include "platform/exceptions.h"
 #include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
 SamplerClass::SamplerClass(std::int64_t number)
 {
-    handle = VORTA(samp_new)();
+    // Without the engine library (lower layers' tests, a broken bundle) the
+    // sampler keeps its settings and slots but has no engine sampler.
+    try {
+        handle = VORTA(samp_new)();
+    } catch (const platform::FunctionNotFoundException&) {
+        handle = nullptr;
+    }
     for (std::int64_t k = 0; k < 40; ++k) {
         auto slot = platform::New<SamplerItemClass>();
         slot->ind_ = k;
@@ -31,11 +38,14 @@ SamplerClass::~SamplerClass()
             slot->dealloc();
             slot->par = nullptr;
         }
-    VORTA(samp_del)(handle);
+    if (handle != nullptr)
+        VORTA(samp_del)(handle);
 }
 
 void SamplerClass::Connect()
 {
+    if (handle == nullptr)
+        return;
     for (SC* system : amo::syshap)
         if (system != nullptr)
             VORTA(SC_setSampler)(system, int(ind), handle);
@@ -58,13 +68,15 @@ void SamplerClass::Bank(std::int64_t value)
 void SamplerClass::fvalL(std::int64_t row, std::int64_t index, double value)
 {
     platform::At(platform::At(fvalTable, row), index) = value;
-    VORTA(samp_setFV)(handle, int(row), int(index), float(value));
+    if (handle != nullptr)
+        VORTA(samp_setFV)(handle, int(row), int(index), float(value));
 }
 
 void SamplerClass::ival(std::int64_t index, std::int64_t value)
 {
     platform::At(ivalTable, index) = value;
-    VORTA(samp_setIV)(handle, int(index), int(value));
+    if (handle != nullptr)
+        VORTA(samp_setIV)(handle, int(index), int(value));
 }
 
 void SamplerClass::headphones(bool value)
