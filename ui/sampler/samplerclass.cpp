@@ -11,11 +11,14 @@ using platform::Ref;
 SamplerClass::SamplerClass(std::int64_t number)
 {
     // Without the engine library (lower layers' tests, a broken bundle) the
-    // sampler keeps its settings and slots but has no engine sampler.
-    try {
-        handle = VORTA(samp_new)();
-    } catch (const platform::FunctionNotFoundException&) {
-        handle = nullptr;
+    // sampler keeps its settings and slots but has no engine sampler, and it
+    // does not bind the library: a bundle set up later still gets its engine.
+    if (platform::engineLibraryFound()) {
+        try {
+            handle = VORTA(samp_new)();
+        } catch (const platform::FunctionNotFoundException&) {
+            handle = nullptr;
+        }
     }
     for (std::int64_t k = 0; k < 40; ++k) {
         auto slot = platform::New<SamplerItemClass>();
