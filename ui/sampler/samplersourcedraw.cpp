@@ -63,7 +63,10 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
         }
     }
     if (!top.empty()) {
-        std::vector<std::int64_t> outline = top;
+        // The polygon's coordinates start at index 1, as everywhere in the
+        // drawing layer.
+        std::vector<std::int64_t> outline{0};
+        outline.insert(outline.end(), top.begin(), top.end());
         for (std::size_t k = bottom.size(); k >= 2; k -= 2)
             outline.insert(outline.end(), {bottom[k - 2], bottom[k - 1]});
         g->FillPolTC(outline);
