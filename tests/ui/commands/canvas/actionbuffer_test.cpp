@@ -266,10 +266,18 @@ TEST_F(ActionBuffer, TheDeviceTabEditorReloadsBothPanelsAndSelectsOnlyWhenGivenA
     Globals::ctab = savedTab;
 }
 
+// A source view with a cache name for its loads, as its owner, the sample
+// editor, always gives one.
+namespace {
+struct NamedSourceView : SamplerSourceView {
+    QString getname(std::int64_t) override { return QStringLiteral("mainsample1_1.zirw"); }
+};
+} // namespace
+
 TEST_F(ActionBuffer, ASampleFileChosenLoadsIntoTheSamplerSourceViewAndNoneLoadsNothing)
 {
     auto editor = New<samplereditorsc>();
-    editor->samplersource = New<SamplerSourceView>();
+    editor->samplersource = New<NamedSourceView>();
     const Ref<samplereditorsc> savedEditor = mawra::samplereditor;
     mawra::samplereditor = editor;
     window->ActionBuffer(action(QStringLiteral("load to samples")));

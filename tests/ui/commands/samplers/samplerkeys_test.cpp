@@ -12,12 +12,15 @@
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"
+#include "platform/softlib.h"
+#include "vorta.h"
 
 #include "tests/support/guiapp.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 
 using platform::New;
@@ -50,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        stopOutput();
         for (const Ref<SamplerClass>& sampler : sampmo::Main)
             if (sampler)
                 sampler->display = nullptr;
@@ -67,6 +71,7 @@ protected:
     // every slot of the first four.
     void build(std::int64_t inUse)
     {
+        unplugSamplers();
         prefmo::numSamplers = inUse;
         sampmo::disp = {};
         sampmo::cnt = {};
@@ -96,8 +101,58 @@ protected:
                 auto clip = New<SamplerClipClass>();
                 clip->data = New<platform::MemoryBlock>(8 * 4410);
                 clip->samplerate = 44100;
+                // Looped, so that a clip still plays when a running output
+                // has rendered its 0.1 s many times over.
+                clip->isloop = true;
+                clip->loopfadesecs = 0.01;
+                clip->loopfade = 0.01;
                 sampmo::Main[std::size_t(i)]->Item(k)->Load(clip);
             }
+        if (output)
+            for (const Ref<SamplerClass>& sampler : sampmo::Main)
+                sampler->Connect();
+    }
+
+    // An output on the test's silent device (ALSA's null device, which takes
+    // blocks as fast as they are rendered), with the samplers in it: a pause
+    // or stop is a fade that ends only in the output's blocks.
+    void startOutput()
+    {
+        ASSERT_EQ(VORTA(System_Init)(), 0);
+        int device = -1;
+        for (int d = 0; d < VORTA(System_GetNumDevices)(); ++d)
+            if (const char* name = VORTA(System_GetOutputDeviceName)(d); name && std::string(name) == "default")
+                device = d;
+        ASSERT_GE(device, 0) << "the device layer lists no default device";
+        output = VORTA(SoundSystem_Create)(device, -1, 2, 0, -1, false, false, 512, 44100, 0, false, nullptr);
+        ASSERT_TRUE(output);
+        ASSERT_EQ(VORTA(SoundSystem_DriverStart)(output), 0);
+        amo::syshap[0] = output;
+        for (const Ref<SamplerClass>& sampler : sampmo::Main)
+            sampler->Connect();
+    }
+    void unplugSamplers()
+    {
+        if (output)
+            for (int slot = 0; slot < 10; ++slot)
+                VORTA(SC_setSampler)(output, slot, nullptr);
+    }
+    void stopOutput()
+    {
+        if (!output)
+            return;
+        unplugSamplers();
+        amo::syshap[0] = nullptr;
+        VORTA(SoundSystem_Close)(output);
+        guitest::waitUntil([&] { return VORTA(SC_notAskingForOutput)(output) == 1; }, 5000);
+        VORTA(SoundSystem_CloseEnd)(output);
+        VORTA(System_Close)();
+        output = nullptr;
+    }
+    // Whether the slot's pause or stop fade ends in the output's blocks.
+    static bool comesToRest(const Ref<SamplerItemClass>& slot)
+    {
+        return guitest::waitUntil([&] { return !slot->IsPlaying(); }, 5000);
     }
 
     void press(const QString& name, std::int64_t group = 17)
@@ -123,6 +178,7 @@ protected:
     }
 
     Ref<maw> main;
+    SC* output = nullptr;
     std::array<Ref<SamplerClass>, 10> savedSamplers;
     std::array<Ref<SamplerDisplayClass>, 10> savedDisp;
     std::array<Ref<SamplerControlsDisplaysc>, 10> savedCnt;
@@ -182,11 +238,12 @@ TEST_F(SamplerKeys, PlayKeysReachTheSlotTheirNameBuilds)
 
 TEST_F(SamplerKeys, PlayPauseTogglesAndPlayRestarts)
 {
+    ASSERT_NO_FATAL_FAILURE(startOutput());
     const Ref<SamplerItemClass> a1 = clip(0, 0);
     press(QStringLiteral("Samples 1: Play/Pause A1"));
     EXPECT_TRUE(a1->IsPlaying());
     press(QStringLiteral("Samples 1: Play/Pause A1"));
-    EXPECT_FALSE(a1->IsPlaying()) << "paused";
+    EXPECT_TRUE(comesToRest(a1)) << "paused";
     press(QStringLiteral("Samples 1: Play/Pause A1"));
     EXPECT_TRUE(a1->IsPlaying());
 
@@ -212,11 +269,14 @@ TEST_F(SamplerKeys, PlayPauseTogglesAndPlayRestarts)
 
 TEST_F(SamplerKeys, StopAllStopsTheCurrentBankOnly)
 {
+    ASSERT_NO_FATAL_FAILURE(startOutput());
     const Ref<SamplerClass> sampler = sampmo::Main[0];
     for (std::int64_t s = 0; s < 15; ++s)
         sampler->PlayL(s, 6);
     sampler->bankval = 1;
     press(QStringLiteral("Samples 1: Stop All"));
+    for (std::int64_t s = 5; s < 10; ++s)
+        EXPECT_TRUE(comesToRest(clip(0, s))) << s;
     for (std::int64_t s = 0; s < 15; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(clip(0, s)->IsPlaying(), s < 5 || s > 9);

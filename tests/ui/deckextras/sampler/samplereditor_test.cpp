@@ -118,13 +118,14 @@ TEST_F(SamplerEditor, PlayStartsAndStopsTheClipPreviewAndTheLoopButtonShowsTheLo
     EXPECT_FALSE(panel->samplerplaybutton->ToggleValue);
 
     ASSERT_NO_FATAL_FAILURE(loadTone());
-    view().ClipStart(kRate / 2);
+    // A clip that starts right of the view (the view shows 1024 × 80 frames).
+    view().ClipStart(2 * kRate);
     view().ClipLength(kRate);
     view().ScrollPosition(0);
     click(panel->samplerplaybutton);
     EXPECT_TRUE(amo::isPlayingTransitionSamplePreview());
     EXPECT_TRUE(panel->samplerplaybutton->ToggleValue);
-    EXPECT_EQ(view().ScrollPosition(), kRate / 2) << "scrolled to the clip start";
+    EXPECT_EQ(view().ScrollPosition(), kRate) << "scrolled to a second before the clip start";
     ASSERT_TRUE(panel->samplepreviewdata);
     EXPECT_EQ(panel->samplepreviewdata->Size(), kRate * 8);
     click(panel->samplerplaybutton);

@@ -35,10 +35,12 @@ TEST_F(SamplerViews, TheTimelineCoversTheSourceOrTheWindowWhicheverIsLonger)
     ASSERT_NO_FATAL_FAILURE(loadTone());
     struct Case {
         std::int64_t zoom;
-        double window, duration;
+        double window, duration, position;
     } cases[] = {
-        {0, 1024.0 * 80 / samplertest::kRate, 3.0},
-        {5, 1024.0 * 80 * 6 / samplertest::kRate, 1024.0 * 80 * 6 / samplertest::kRate},
+        {0, 1024.0 * 80 / samplertest::kRate, 3.0, 0.5},
+        // A source shorter than the view does not scroll: it starts at the
+        // left edge.
+        {5, 1024.0 * 80 * 6 / samplertest::kRate, 1024.0 * 80 * 6 / samplertest::kRate, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
@@ -47,7 +49,7 @@ TEST_F(SamplerViews, TheTimelineCoversTheSourceOrTheWindowWhicheverIsLonger)
         view().UpdateTimeline();
         EXPECT_NEAR(panel->samplertimeline->WindowLength, c.window, 1e-9);
         EXPECT_NEAR(panel->samplertimeline->Duration, c.duration, 1e-9);
-        EXPECT_NEAR(panel->samplertimeline->Position, 0.5, 1e-9);
+        EXPECT_NEAR(panel->samplertimeline->Position, c.position, 1e-9);
     }
     // The zoom buttons step the zoom and bring the timeline along.
     click(panel->samplerzoominbutton);
