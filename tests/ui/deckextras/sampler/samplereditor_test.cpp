@@ -56,12 +56,13 @@ TEST_F(SamplerEditor, ControlsStandAtTheirPlacesAndTheToneIsDrawn)
 
     const QImage image = grab();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("samplereditor"), image));
-    // The tone fills the clip: at the view's centre line the wave is drawn,
-    // near the top and bottom edges the clip's background shows.
+    // The tone fills the view: at the wave's centre line it is drawn, near
+    // the top edge the view's background shows.
     const platform::Color wave = hosttest::at(image, 5 + 300, 3 + 40);
     const platform::Color edge = hosttest::at(image, 5 + 300, 3 + 2);
     EXPECT_NE(wave, edge);
-    EXPECT_EQ(edge, (platform::Color{0x33, 0x45, 0x5a}));
+    EXPECT_EQ(edge, (platform::Color{0x1c, 0x1f, 0x24}));
+    EXPECT_NE(hosttest::at(image, 5 + 1000, 3 + 40), edge) << "the wave reaches the right side";
     // Every button has a drawn face: not one colour over its whole box.
     for (const Ref<genbutra>& b : {panel->samplerzoominbutton, panel->samplerejectbutton, panel->samplercopybutton}) {
         const QImage face = image.copy(int(b->lef), int(b->topp), int(b->wid), int(b->hei));
