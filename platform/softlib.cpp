@@ -1,5 +1,6 @@
 #include "platform/softlib.h"
 
+#include <atomic>
 #include <dlfcn.h>
 
 namespace platform {
@@ -74,12 +75,39 @@ std::filesystem::path executableDirectory()
     return exe.empty() ? std::filesystem::current_path() : exe.parent_path();
 }
 
+namespace {
+
+std::filesystem::path engineLibraryPath()
+{
+    return (executableDirectory() / ".." / "Frameworks" / "libvorta.so").lexically_normal();
+}
+
+// The engine library once engineLibrary() has made it, for engineLibraryFound().
+std::atomic<SoftLibrary*>& madeEngineLibrary()
+{
+    static std::atomic<SoftLibrary*> made{nullptr};
+    return made;
+}
+
+} // namespace
+
 SoftLibrary& engineLibrary()
 {
     // Never destroyed: engine threads may still run while the program exits.
-    static SoftLibrary* library =
-        new SoftLibrary((executableDirectory() / ".." / "Frameworks" / "libvorta.so").lexically_normal());
+    static SoftLibrary* library = [] {
+        auto* made = new SoftLibrary(engineLibraryPath());
+        madeEngineLibrary().store(made);
+        return made;
+    }();
     return *library;
+}
+
+bool engineLibraryFound()
+{
+    std::error_code error;
+    if (SoftLibrary* made = madeEngineLibrary().load())
+        return std::filesystem::exists(made->path(), error);
+    return std::filesystem::exists(engineLibraryPath(), error);
 }
 
 } // namespace platform

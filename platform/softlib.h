@@ -51,6 +51,10 @@ void SetExecutableDirectory(std::filesystem::path folder);
 
 // The engine library of the bundle: <executable folder>/../Frameworks/libvorta.so.
 SoftLibrary& engineLibrary();
+// Whether the engine library's file is where engineLibrary() binds it from
+// (or would, were it made now). Asking binds nothing, so a folder set later
+// by SetExecutableDirectory still takes effect.
+bool engineLibraryFound();
 
 } // namespace platform
 

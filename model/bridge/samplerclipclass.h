@@ -1,6 +1,7 @@
-// A sampler clip: the sound data and the play settings of one sampler
-// slot, as the sampler panel fills it and a transition-sample preview reads
-// it.
+// A clip cut from a sampler source on its way to a slot: 16-bit stereo as
+// the source view extracts it, float stereo (fades applied) once the loading
+// caller has converted it. A transition-sample preview reads its audio, rate
+// and loop. Every field starts empty or 0.
 #pragma once
 
 #include "platform/memoryblock.h"
@@ -23,6 +24,6 @@ public:
     bool NoNormalize = false;
     QString path;
     double pitch = 0;
-    std::int64_t samplerate = 44100;
-    double tempo = 1;
+    std::int64_t samplerate = 0;
+    double tempo = 0;
 };

@@ -1,106 +1,162 @@
 #include "ui/sampler/remixertimeline.h"
 
+#include "base/globals/globalobjects.h"
+#include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/sampler/samplersourceview.h"
 
-#include <QGuiApplication>
-#include <QStyleHints>
-
 #include <algorithm>
+#include <cmath>
 
 using platform::Ref;
 
 void RemixerTimeline::SetWaveform(const Ref<platform::MemoryBlock>& data)
 {
-    waveform = data ? data : platform::New<platform::MemoryBlock>();
-    DrawDirt();
+    laststart = -1;
+    lastlength = -1;
+    points.clear();
+    hasWaveform = false;
+    if (!data || data->Size() == 0)
+        return;
+    const double step = double(data->Size() / 4) / (double(wid) / 2);
+    if (step <= 0)
+        return;
+    hasWaveform = true;
+    const std::int64_t n = std::int64_t(std::ceil(double(wid) / 2)) - 1;
+    double pos = 0, peak = 0;
+    for (std::int64_t j = 0; j <= n; ++j) {
+        double v = 0;
+        if (step <= 1) {
+            v = Globals::SingleValueResampled(data, pos);
+        } else {
+            const auto k = std::int64_t(std::floor(step));
+            for (std::int64_t i = 0; i < k; ++i)
+                v += Globals::SingleValueResampled(data, pos + double(i));
+            v += Globals::SingleValueResampled(data, pos + step);
+        }
+        peak = std::max(peak, v);
+        points.push_back(v);
+        pos += step;
+    }
+    // An all-zero overview stays a flat line rather than 0/0.
+    for (double& v : points)
+        v = peak > 0 ? v / peak : 0;
 }
 
-double RemixerTimeline::clamped(double seconds) const
+void RemixerTimeline::CreateWavePocture()
 {
-    return std::clamp(seconds, 0.0, std::max(0.0, Duration - WindowLength));
+    ++skinRebuilds;
+    if (const Ref<SamplerSourceView> source = samplersource.Get())
+        SetWaveform(source->SourceWaveformData);
 }
 
-double RemixerTimeline::timeAt(std::int64_t x) const
+void RemixerTimeline::Disabled(bool value)
 {
-    const std::int64_t w = Diwid();
-    return w > 0 ? double(x) / double(w) * Duration : 0;
+    if (value == Disabledval)
+        return;
+    Disabledval = value;
+    Draw(nullptr, false, false);
 }
 
-bool RemixerTimeline::MouseDown(std::int64_t x, std::int64_t, bool)
+std::int64_t RemixerTimeline::windowStartX() const
 {
-    const double at = timeAt(x);
-    if (Duration > 0 && at >= Position && at <= Position + WindowLength) {
-        dragging = true;
-        dragX = x;
-        dragStart = StartPosition();
+    const double shown = newposition != -1 ? newposition : Position;
+    return Duration > 0 ? std::int64_t(double(wid) * shown / Duration) : 0;
+}
+
+std::int64_t RemixerTimeline::windowWidth() const
+{
+    return Duration > 0 ? std::max<std::int64_t>(10, std::int64_t(double(wid) * WindowLength / Duration)) : 0;
+}
+
+bool RemixerTimeline::ContentChanged()
+{
+    if (Disabledval != lastdisabled)
         return true;
-    }
-    dragging = false;
-    const double now = platform::Microseconds();
-    const double interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() * 1000.0;
-    if (now - lastOutsideClick <= interval) {
-        lastOutsideClick = -1e18;
-        Position = clamped(at);
-        DisplayPositionChange(Position);
-        Positionchanged(Position);
-        DrawDirt();
-    } else {
-        lastOutsideClick = now;
-    }
-    return true;
-}
-
-void RemixerTimeline::MouseDrag(std::int64_t x, std::int64_t)
-{
-    if (!dragging)
-        return;
-    const double moved = clamped(dragStart + timeAt(x - dragX));
-    if (moved == Position)
-        return;
-    Position = moved;
-    DisplayPositionChange(Position);
-    DrawDirt();
-}
-
-void RemixerTimeline::MouseUp(std::int64_t, std::int64_t)
-{
-    if (!dragging)
-        return;
-    dragging = false;
-    Positionchanged(Position);
+    // Without a duration there is no window to move.
+    if (Duration == 0)
+        return false;
+    return windowStartX() != laststart || windowWidth() != lastlength;
 }
 
 void RemixerTimeline::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
+    lastdisabled = Disabledval;
+    if (Disabledval)
+        return;
     const std::int64_t w = Diwid(), h = Dihei();
+    const std::int64_t half = wavehalf(), middle = wavehalfpoint();
+    const auto drawWave = [&](platform::Color colour, std::int64_t from, std::int64_t to) {
+        if (!hasWaveform)
+            return;
+        g->ForeColor(colour);
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const auto x = std::int64_t(2 * j);
+            if (x < from || x >= to)
+                continue;
+            const auto top = std::int64_t(double(middle) - points[j] * double(half));
+            const auto bottom = std::int64_t(points[j] * double(half) + double(middle));
+            g->DrawLine(x, top, x, bottom);
+            g->DrawLine(x + 1, top, x + 1, bottom);
+        }
+    };
     g->ForeColor(platform::Color{0x24, 0x27, 0x2d});
     g->FillRect(0, 0, w, h);
-    if (Duration <= 0)
+    drawWave(platform::Color{0x7a, 0x84, 0x90}, 0, w);
+    if (Duration == 0)
         return;
-    // The marker: the part of the source the view shows.
-    const auto x1 = std::int64_t(Position / Duration * double(w));
-    const auto x2 = std::int64_t((Position + WindowLength) / Duration * double(w));
-    g->ForeColor(platform::Color{0x3c, 0x55, 0x70});
-    g->FillRect(x1, 0, std::max<std::int64_t>(2, std::min(w, x2) - x1), h);
-    // The waveform, at the source's rate: a source shorter than the strip
-    // leaves the rest of it empty.
-    const Ref<SamplerSourceView> source = samplersource.Get();
-    const double blocksPerSecond = source ? double(source->SampleRate) / 80.0 : 0;
-    const platform::MemoryBlock& peaks = *waveform;
-    g->ForeColor(platform::Color{0x9a, 0xa4, 0xb0});
-    for (std::int64_t x = 0; x < w && blocksPerSecond > 0; ++x) {
-        const auto first = std::int64_t(timeAt(x) * blocksPerSecond);
-        const auto last = std::max(first + 1, std::int64_t(timeAt(x + 1) * blocksPerSecond));
-        if (first >= peaks.Size())
-            break;
-        int peak = 0;
-        for (std::int64_t b = first; b < std::min<std::int64_t>(peaks.Size(), last); ++b)
-            peak = std::max(peak, int(peaks.UInt8Value(b)));
-        const std::int64_t half = peak * (h / 2 - 1) / 255;
-        g->DrawLine(x, h / 2 - half, x, h / 2 + half);
+    const std::int64_t x = windowStartX(), width = windowWidth();
+    if (hasWaveform) {
+        g->ForeColor(platform::Color{0x3c, 0x55, 0x70});
+        g->FillRect(x, 0, width, h);
+        drawWave(platform::Color{0xd0, 0xd8, 0xe0}, x, x + width);
     }
-    g->ForeColor(platform::Color{0xd0, 0xd8, 0xe0});
-    g->DrawRect(x1, 0, std::max<std::int64_t>(2, std::min(w, x2) - x1), h);
+    laststart = x;
+    lastlength = width;
 }
+
+bool RemixerTimeline::MouseDown(std::int64_t x, std::int64_t, bool)
+{
+    if (Disabledval)
+        return false;
+    if (laststart < x && x < laststart + lastlength) {
+        mousedown();
+        IsDown = true;
+        startx = x;
+        PositionChangeStart = StartPosition();
+        Move(x);
+        return true;
+    }
+    const std::int64_t now = platform::Ticks();
+    if (now - lastclick <= Globals::DoubleClickTime) {
+        const double start =
+            std::min(Duration - WindowLength, std::max(0.0, double(x) / double(std::max<std::int64_t>(1, wid)) * Duration));
+        DisplayPositionChange(start);
+        Positionchanged(start);
+        Draw(nullptr, false, false);
+        lastclick = 0;
+        return false;
+    }
+    lastclick = now;
+    return false;
+}
+
+void RemixerTimeline::Move(std::int64_t x)
+{
+    const double start = double(x - startx) / double(std::max<std::int64_t>(1, wid)) * Duration + PositionChangeStart;
+    newposition = std::min(Duration - WindowLength, std::max(0.0, start));
+    DisplayPositionChange(newposition);
+    Draw(nullptr, false, false);
+}
+
+void RemixerTimeline::MouseUp(std::int64_t x, std::int64_t)
+{
+    mouseup();
+    Move(x);
+    IsDown = false;
+    Positionchanged(newposition);
+    newposition = -1;
+}
+
+void RemixerTimeline::Open() { AcceptRepeatMouseDrag = true; }

@@ -1,9 +1,9 @@
-// The strip under a source view that shows the whole source and, as a
-// marker, the part the source view shows. Dragging the marker scrolls the
-// view: a press inside it asks where the view starts (StartPosition), each
-// move reports the new start (DisplayPositionChange) and the release the
-// final one (Positionchanged). A double click outside the marker jumps
-// there, raising both. Starts stay within 0 to Duration - WindowLength.
+// The strip under a source view: the whole source's waveform and a window
+// over the stretch the source view shows. Dragging the window reports its
+// new start (DisplayPositionChange on every move, Positionchanged at the
+// release); a double click outside it puts its start at the clicked time.
+// The owner sets Duration, WindowLength and Position in one unit (seconds)
+// and scrolls its view in answer.
 #pragma once
 
 #include "platform/memoryblock.h"
@@ -11,43 +11,65 @@
 #include "ui/kit/controls/sc.h"
 
 #include <cstdint>
+#include <vector>
 
 class SamplerSourceView;
 
 class RemixerTimeline : public sc {
 public:
-    // The source view it belongs to.
-    platform::WeakRef<SamplerSourceView> samplersource;
-    // Seconds shown by the source view, covered by the strip, and at the
-    // source view's left edge.
-    double WindowLength = 0;
+    // ---- Owner's values --------------------------------------------------
     double Duration = 0;
+    double WindowLength = 0;
     double Position = 0;
-    // The source's waveform, one byte (0 to 255) per 80 frames.
-    void SetWaveform(const platform::Ref<platform::MemoryBlock>& data);
-    platform::Ref<platform::MemoryBlock> waveform = platform::New<platform::MemoryBlock>();
+    // The start while dragging; -1 otherwise.
+    double newposition = -1;
+    // The source view whose overview CreateWavePocture picks up.
+    platform::WeakRef<SamplerSourceView> samplersource;
 
-    // ---- Events for the subclasses -------------------------------------
-    virtual double StartPosition() { return Position; }
+    // ---- Operations -----------------------------------------------------
+    // The waveform from an overview (float32, one per 80 frames, 0 to 1):
+    // one point every two columns, scaled so the largest is 1; an all-zero
+    // overview gives a flat middle line, none removes the waveform.
+    void SetWaveform(const platform::Ref<platform::MemoryBlock>& data);
+    // Picks up the source view's overview again (the owner calls it when
+    // the strip's size changes).
+    virtual void CreateWavePocture();
+    void Disabled(bool value);
+    void Move(std::int64_t x);
+    std::int64_t waveheight() const { return hei; }
+    std::int64_t wavehalf() const { return hei / 2; }
+    std::int64_t wavehalfpoint() const { return hei - hei / 2; }
+    // The window's x and width as drawn now (at least 10 wide).
+    std::int64_t windowStartX() const;
+    std::int64_t windowWidth() const;
+
+    // ---- Events for the owner ------------------------------------------
+    virtual double StartPosition() { return 0; }
     virtual void DisplayPositionChange(double) {}
     virtual void Positionchanged(double) {}
+    virtual void mousedown() {}
+    virtual void mouseup() {}
 
-    // ---- Drawing and the mouse -----------------------------------------
+    // ---- Handlers -------------------------------------------------------
+    bool ContentChanged() override;
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
     bool MouseDown(std::int64_t x, std::int64_t y, bool real) override;
-    void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseDrag(std::int64_t x, std::int64_t) override { Move(x); }
     void MouseUp(std::int64_t x, std::int64_t y) override;
-    // Makes the wave picture again from the current skin; the strip draws
-    // its waveform itself, so the requests are counted.
-    virtual void CreateWavePocture() { ++skinRebuilds; }
-    std::int64_t skinRebuilds = 0;
+    bool scalablecontrol() override { return true; }
+    void Open() override;
 
-private:
-    // The start for a time, within 0 to Duration - WindowLength.
-    double clamped(double seconds) const;
-    double timeAt(std::int64_t x) const;
-    bool dragging = false;
-    std::int64_t dragX = 0;
-    double dragStart = 0;
-    double lastOutsideClick = -1e18;
+    // ---- State ----------------------------------------------------------
+    bool Disabledval = false;
+    bool lastdisabled = false;
+    std::int64_t laststart = -1;
+    std::int64_t lastlength = -1;
+    bool IsDown = false;
+    std::int64_t startx = 0;
+    double PositionChangeStart = 0;
+    std::int64_t lastclick = 0;
+    // The waveform's points, 0 to 1, at x = 0, 2, 4 ...; empty without one.
+    std::vector<double> points;
+    bool hasWaveform = false;
+    std::int64_t skinRebuilds = 0;
 };

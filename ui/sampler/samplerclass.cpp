@@ -1,12 +1,111 @@
 #include "ui/sampler/samplerclass.h"
 
 #include "base/globals/globalobjects.h"
-#include "platform/checked.h"
 #include "base/values/tabclass.h"
-#include "ui/registry/mawra.h"
-#include "ui/sampler/samplercontrols.h"
-#include "ui/sampler/samplereditorsc.h"
-#include "ui/kit/values/knobs/knob28ra.h"
+#include "platform/checked.h"
+#include "platform/exceptions.h"
+#include "ui/registry/panelhost.h"
+
+using platform::Ref;
+
+SamplerClass::SamplerClass(std::int64_t number)
+{
+    // Without the engine library (lower layers' tests, a broken bundle) the
+    // sampler keeps its settings and slots but has no engine sampler, and it
+    // does not bind the library: a bundle set up later still gets its engine.
+    if (platform::engineLibraryFound()) {
+        try {
+            handle = VORTA(samp_new)();
+        } catch (const platform::FunctionNotFoundException&) {
+            handle = nullptr;
+        }
+    }
+    for (std::int64_t k = 0; k < 40; ++k) {
+        auto slot = platform::New<SamplerItemClass>();
+        slot->ind_ = k;
+        slot->par = this;
+        items[std::size_t(k)] = slot;
+    }
+    for (auto& row : fvalTable)
+        row[0] = 0.33;
+    fval(1, 0.5);
+    ind = number;
+    mLoaded = true;
+}
+
+SamplerClass::~SamplerClass()
+{
+    // The slots' voices go before the engine sampler that holds them.
+    for (Ref<SamplerItemClass>& slot : items)
+        if (slot) {
+            slot->dealloc();
+            slot->par = nullptr;
+        }
+    if (handle != nullptr)
+        VORTA(samp_del)(handle);
+}
+
+void SamplerClass::Connect()
+{
+    if (handle == nullptr)
+        return;
+    for (SC* system : amo::syshap)
+        if (system != nullptr)
+            VORTA(SC_setSampler)(system, int(ind), handle);
+}
+
+void SamplerClass::Destruct()
+{
+    for (Ref<SamplerItemClass>& slot : items)
+        if (slot)
+            slot->par = nullptr;
+}
+
+void SamplerClass::Bank(std::int64_t value)
+{
+    bankval = value;
+    if (display)
+        display->RedrawControls();
+}
+
+void SamplerClass::fvalL(std::int64_t row, std::int64_t index, double value)
+{
+    platform::At(platform::At(fvalTable, row), index) = value;
+    if (handle != nullptr)
+        VORTA(samp_setFV)(handle, int(row), int(index), float(value));
+}
+
+void SamplerClass::ival(std::int64_t index, std::int64_t value)
+{
+    platform::At(ivalTable, index) = value;
+    if (handle != nullptr)
+        VORTA(samp_setIV)(handle, int(index), int(value));
+}
+
+void SamplerClass::headphones(bool value)
+{
+    headphonesv = value;
+    amo::SetSamplerHeadphones(ind, value);
+}
+
+bool SamplerClass::Controls() const { return platform::At(Globals::ctab->SamplerControls, ind); }
+
+void SamplerClass::Controls(bool value)
+{
+    platform::At(Globals::ctab->SamplerControls, ind) = value;
+    panelhost::Host().UpdUI(false, 0, 0);
+}
+
+bool SamplerClass::Editor() const { return platform::At(Globals::ctab->SamplerEditor, ind); }
+
+void SamplerClass::Editor(bool value)
+{
+    TabClass& tab = *Globals::ctab;
+    platform::At(tab.SamplerEditor, ind) = value;
+    if (value)
+        tab.samplereditori(ind);
+    panelhost::Host().UpdUI(false, 0, 0);
+}
 
 void SamplerClass::Editorsetflag()
 {
@@ -18,40 +117,8 @@ void SamplerClass::Editorsetflag()
     tab.samplereditori(ind);
 }
 
-void SamplerDisplayClass::SelectChanged(std::int64_t flag)
+void sampmo::UpdateFadeInOut(const Ref<platform::MemoryBlock>& block, double fadeIn, double fadeOut)
 {
-    ++selectChanges;
-    if (mawra::samplereditor)
-        mawra::samplereditor->Refresh();
-    if (cnt)
-        cnt->Refresh();
-    if (flag != 0)
-        return;
-    for (std::size_t k = 0; k < 3; ++k)
-        if (sampmo::disp[k])
-            sampmo::disp[k]->Refresh();
-}
-
-bool SamplerClass::ReadGain(std::int64_t position, double& value) const
-{
-    if (position < 0 || position > 4)
-        return false;
-    const platform::Ref<SamplerItemClass>& item = platform::At(items, bankv * 5 + position);
-    if (!item)
-        return false;
-    value = item->Gain;
-    return true;
-}
-
-void SamplerClass::Gain(std::int64_t position, double value)
-{
-    if (position < 0 || position > 4)
-        return;
-    const platform::Ref<SamplerItemClass>& item = platform::At(items, bankv * 5 + position);
-    if (!item)
-        return;
-    item->Gain = value;
-    if (display)
-        if (const platform::Ref<knob28RA>& knob = display->gain[std::size_t(position)])
-            knob->Draw(nullptr, false, false);
+    platform::MemoryBlock& data = platform::need(block, "MemoryBlock");
+    VORTA(UpdateFadeInOut)(reinterpret_cast<float*>(data.Data()), int(data.Size() / 8), float(fadeIn), float(fadeOut));
 }

@@ -55,7 +55,7 @@ void samplereditorsc::play(bool rightClick)
 void samplereditorsc::PlaySamplePreview()
 {
     SamplerSourceView& source = platform::need(samplersource, "samplersource");
-    const Ref<SamplerClipClass> clip = source.GetClip(true);
+    const Ref<SamplerClipClass> clip = source.GetClip();
     if (!clip)
         return;
     samplepreviewdata = amo::UpdateTransitionSampleData(clip->data, 1.0, source.FadeIn(), source.FadeOut(), true);

@@ -99,18 +99,18 @@ void samplersourceviewmaw::SwitchToFilePlay(bool on)
             player.OpenFile(file, entry, nullptr);
     }
     // Positioned, still stopped: the play button starts it.
-    if (SampleRate > 0)
-        player.Position(true, false, 0, double(ScrollPosition()) / double(SampleRate));
+    if (SampleRate() > 0)
+        player.Position(true, false, 0, double(ScrollPosition()) / double(SampleRate()));
 }
 
 void samplersourceviewmaw::UpdateTimelinee()
 {
     samplertimelinemaw& timeline = platform::need(samplertimeline.Get(), "samplertimeline");
-    const auto rate = double(SampleRate);
+    const auto rate = double(SampleRate());
     if (rate <= 0)
         return;
     timeline.WindowLength = double(WavePositionToSamplePosition(Diwid())) / rate;
-    timeline.Duration = std::max(timeline.WindowLength, double(SourceLength) / rate);
+    timeline.Duration = std::max(timeline.WindowLength, double(SourceLength()) / rate);
     timeline.Position = double(ScrollPosition()) / rate;
     timeline.DrawDirt();
 }
@@ -120,13 +120,13 @@ void samplersourceviewmaw::UpdateTimelinee()
 double samplertimelinemaw::StartPosition()
 {
     const SamplerSourceView& view = platform::need(samplersource.Get(), "samplersource");
-    return view.SampleRate > 0 ? double(view.ScrollPosition()) / double(view.SampleRate) : 0;
+    return view.SampleRate() > 0 ? double(view.ScrollPosition()) / double(view.SampleRate()) : 0;
 }
 
 void samplertimelinemaw::DisplayPositionChange(double seconds)
 {
     SamplerSourceView& view = platform::need(samplersource.Get(), "samplersource");
-    view.ScrollPosition(seconds * double(view.SampleRate));
+    view.ScrollPosition(seconds * double(view.SampleRate()));
     view.DrawDirt();
 }
 

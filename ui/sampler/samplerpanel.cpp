@@ -1,164 +1,163 @@
-// The sampler panel's switches, its position and bank selection, and the
-// controls strip's switches.
-#include "base/globals/globalobjects.h"
+// The sampler panel's controls and the controls strip's: built once, at
+// fixed places, each named for the request it makes of its container.
 #include "platform/checked.h"
-#include "platform/text.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
-#include "base/values/tabclass.h"
-#include "ui/registry/mawra.h"
+#include "ui/kit/labels/labelscra.h"
+#include "ui/kit/skin/picturesets.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/kit/skinmanager/texturedbk.h"
+#include "ui/kit/values/buttons/modebuttonra.h"
+#include "ui/kit/values/displays/digitdisplayscra.h"
+#include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/kit/values/sliders/horizontalsliderra.h"
+#include "ui/kit/widgets/popupscra.h"
+#include "ui/kit/widgets/smalldisplays/pocturedisplaysc.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"
-#include "ui/sampler/samplereditorsc.h"
+#include "ui/sampler/samplerprogressbar.h"
 
 using platform::New;
 using platform::Ref;
-using platform::TextEquals;
-using platform::Variant;
 
 namespace {
 
-Ref<fourmodebuttonRA> makeSwitch(scContainer& holder, const QString& label, const QString& name,
-                                 std::int64_t left, std::int64_t top)
+// A slot column's left edge is its control's place plus 169 per position.
+constexpr std::int64_t kColumnStep = 169;
+
+Ref<fourmodebuttonRA> panelSwitch(scContainer& panel, const QString& label, const QString& name, std::int64_t left,
+                                  std::int64_t top, std::int64_t width)
 {
     auto button = New<fourmodebuttonRA>(label, name, false, 0);
-    holder.adder(0, button, left, top, false);
+    if (width > 0) {
+        button->wid = width;
+        button->hei = 21;
+    }
+    panel.adder(0, button, left, top, false);
+    return button;
+}
+
+template <class Control>
+Ref<Control> slotControl(scContainer& panel, const QString& name, std::int64_t p, std::int64_t width,
+                         std::int64_t height, std::int64_t left, std::int64_t top)
+{
+    auto control = New<Control>();
+    control->wid = width;
+    control->hei = height;
+    control->s_name = name;
+    control->SubIndex = p;
+    panel.adder(0, control, left + kColumnStep * p, top, false);
+    return control;
+}
+
+Ref<modebuttonRA> slotButton(scContainer& panel, const QString& name, const QString& picture, bool acceptDown,
+                             std::int64_t p, std::int64_t width, std::int64_t height, std::int64_t left,
+                             std::int64_t top)
+{
+    auto button = New<modebuttonRA>();
+    button->wid = width;
+    button->hei = height;
+    button->s_name = name;
+    button->SubIndex = p;
+    button->AcceptDown = acceptDown;
+    button->picFromName(picture);
+    panel.adder(0, button, left + kColumnStep * p, top, false);
     return button;
 }
 
 } // namespace
 
-// ---- The panel ---------------------------------------------------------------------------
+void SamplerDisplayClass::Constructor()
+{
+    scContainer::Constructor();
+    helpWheret = QStringLiteral("Sampler");
+}
 
 bool SamplerDisplayClass::adders()
 {
-    const std::int64_t left = wid - 84;
-    headphones = makeSwitch(*this, QStringLiteral("Phones"), QStringLiteral("headphones"), left, 4);
-    controlbutton = makeSwitch(*this, QStringLiteral("Controls"), QStringLiteral("Controls"), left, 29);
-    edit = makeSwitch(*this, QStringLiteral("Edit"), QStringLiteral("Edit"), left, 54);
-    limiterbutton = makeSwitch(*this, QStringLiteral("Limiter"), QStringLiteral("Limiter"), left, 79);
-    return true;
-}
+    bankpop = New<PopupscRA>();
+    bankpop->Constructor();
+    bankpop->s_name = QStringLiteral("bankpopup");
+    bankpop->wid = 128;
+    bankpop->hei = 21;
+    bankpop->directlistn_newer(true);
+    for (const QChar letter : QStringLiteral("ABCDEFGH"))
+        bankpop->AddRow(QStringLiteral("Samples ") + letter, true);
+    adder(0, bankpop, 9, 9, false);
+    limiterbutton = panelSwitch(*this, QStringLiteral("Limiter"), QStringLiteral("Limiter"), 9, 36, 76);
+    panelSwitch(*this, QStringLiteral("Sidechain"), QStringLiteral("Sidechain"), 88, 36, 76);
+    headphones = panelSwitch(*this, QStringLiteral("Hdph"), QStringLiteral("headphones"), 9, 63, 76);
+    edit = panelSwitch(*this, QStringLiteral("Edit"), QStringLiteral("Edit"), 9, 90, 76);
+    controlbutton = panelSwitch(*this, QStringLiteral("Controls"), QStringLiteral("Controls"), 88, 90, 76);
 
-Ref<SamplerClass> SamplerDisplayClass::sampler() const { return Sampler.Get(); }
-
-Variant SamplerDisplayClass::interfacEvents(const QString& name, const Variant&, std::int64_t code, std::int64_t,
-                                            const Ref<sc>&, bool, bool)
-{
-    if (code != 0 && code != 2)
-        return {};
-    const Ref<SamplerClass> target = sampler();
-    if (!target)
-        return {};
-    const bool asks = code == 0;
-    if (TextEquals(name, QStringLiteral("headphones"))) {
-        if (asks)
-            return Variant(target->headphones());
-        target->headphones(!target->headphones());
-    } else if (TextEquals(name, QStringLiteral("Controls"))) {
-        if (asks)
-            return Variant(target->Controls());
-        target->Controls(!target->Controls());
-    } else if (TextEquals(name, QStringLiteral("Edit"))) {
-        if (asks)
-            return Variant(target->Editor());
-        pressEdit(*target);
-    } else if (TextEquals(name, QStringLiteral("Limiter"))) {
-        if (asks)
-            return Variant(target->ival(0) == 1);
-        target->ival(0, target->ival(0) == 1 ? 0 : 1);
+    const Ref<Pocture> loopPicture = imageModul::giff(QStringLiteral("sampler_loopicon"));
+    for (std::int64_t p = 0; p < 5; ++p) {
+        const auto k = std::size_t(p);
+        gain[k] = slotControl<knob28RA>(*this, QStringLiteral("gain"), p, 28, 28, 310, 8);
+        play[k] = slotButton(*this, QStringLiteral("play"), QStringLiteral("samp_playbutton"), true, p, 52, 32, 212, 7);
+        stop[k] = slotButton(*this, QStringLiteral("stop"), QStringLiteral("samp_stopbutton"), true, p, 41, 33, 264, 7);
+        SelectButton[k] =
+            slotButton(*this, QStringLiteral("select"), QStringLiteral("samp_selectbutton"), false, p, 53, 21, 181, 95);
+        progress[k] = slotControl<SamplerProgressBarRA>(*this, QStringLiteral("progress"), p, 101, 11, 237, 100);
+        auto label = New<labelscRA>();
+        label->usesdevicefont = true;
+        label->DefaultColor = true;
+        label->TextSize = 10;
+        label->wid = 147;
+        label->hei = 22;
+        label->s_name = QStringLiteral("name");
+        label->SubIndex = p;
+        adder(0, label, 191 + kColumnStep * p, 50, false);
+        name[k] = label;
+        auto mark = New<PoctureDisplaysc>();
+        mark->wid = loopPicture ? loopPicture->width() : 14;
+        mark->hei = loopPicture ? loopPicture->height() : 12;
+        mark->s_name = QStringLiteral("loopicon");
+        mark->SubIndex = p;
+        mark->hasvalue = true;
+        mark->Poctureval = ProGrophics::dploopicon;
+        adder(0, mark, 242 + kColumnStep * p, 74, false);
+        loopicon[k] = mark;
+        elapsed[k] = slotControl<DigitDisplayscRA>(*this, QStringLiteral("elapsed"), p, 40, 16, 191, 74);
+        remaining[k] = slotControl<DigitDisplayscRA>(*this, QStringLiteral("remaining"), p, 40, 16, 298, 74);
+        remaining[k]->alignright = true;
     }
-    return {};
+    return false;
 }
 
-void SamplerDisplayClass::pressEdit(SamplerClass& target)
+void SamplerDisplayClass::skinChangedUpdateeee()
 {
-    if (mawra::samplereditor && mawra::samplereditor->samplersource)
-        mawra::samplereditor->samplersource->ClearSample(false, false, QString());
-    if (SourceBusy())
-        return;
-    if (target.Editor()) {
-        // Closing: no visible panel's sampler keeps the editor.
-        for (std::size_t k = 0; k < sampmo::disp.size(); ++k) {
-            const Ref<SamplerDisplayClass>& panel = sampmo::disp[k];
-            if (panel && panel->s_Visibleget())
-                platform::At(Globals::ctab->SamplerEditor, std::int64_t(k)) = false;
-        }
-        target.Editor(false);
-    } else {
-        target.Editor(true);
-    }
-    for (const Ref<SamplerDisplayClass>& panel : sampmo::disp)
-        if (panel && panel->edit)
-            panel->edit->Refresh();
+    for (const Ref<PoctureDisplaysc>& mark : loopicon)
+        if (mark)
+            mark->Poctureval = ProGrophics::dploopicon;
 }
 
-bool SamplerDisplayClass::SourceBusy()
-{
-    const Ref<samplereditorsc>& editor = mawra::samplereditor;
-    return editor && editor->samplersource && editor->samplersource->LoadingMode;
-}
-
-void SamplerDisplayClass::pressselect(std::int64_t position, std::int64_t flag)
-{
-    if (SourceBusy())
-        return;
-    StoreProperties();
-    sampler()->Selected(position);
-    SelectChanged(flag);
-    DrawSelectButtons();
-}
-
-void SamplerDisplayClass::SelectBank(std::int64_t bank)
-{
-    if (SourceBusy())
-        return;
-    StoreProperties();
-    sampler()->Bank(bank);
-    SelectChanged(0);
-}
-
-// ---- The controls strip ------------------------------------------------------------------
+// ---- The controls strip -----------------------------------------------------------------
 
 bool SamplerControlsDisplaysc::adders()
 {
-    btn = {makeSwitch(*this, QStringLiteral("Reverse"), QStringLiteral("Reverse"), 4, 4),
-           makeSwitch(*this, QStringLiteral("Multi"), QStringLiteral("Multi"), 84, 4)};
-    return true;
-}
-
-Ref<SamplerClass> SamplerControlsDisplaysc::sampler() const
-{
-    return ind >= 0 && ind < std::int64_t(sampmo::Main.size()) ? sampmo::Main[std::size_t(ind)] : nullptr;
-}
-
-Variant SamplerControlsDisplaysc::interfacEvents(const QString& name, const Variant&, std::int64_t code,
-                                                 std::int64_t, const Ref<sc>&, bool, bool)
-{
-    for (std::size_t i = 0; i < btn.size(); ++i) {
-        if (!btn[i] || !TextEquals(name, btn[i]->s_name))
-            continue;
-        if (code == 2) {
-            SetBValue(std::int64_t(i));
-        } else if (code == 0) {
-            const Ref<SamplerClass> target = sampler();
-            const Ref<SamplerItemClass> clip = target ? target->CurrentSample() : nullptr;
-            if (!clip)
-                return Variant(false);
-            return Variant(i == 0 ? clip->Reverse() : clip->Polyphonic());
-        }
+    nodevplacement = 1;
+    hei = 33;
+    btn.clear();
+    std::int64_t left = 4;
+    for (const QString& label : {QStringLiteral("Reverse"), QStringLiteral("Multi")}) {
+        auto button = New<fourmodebuttonRA>(label, QString(), false, 0);
+        btn.push_back(button);
+        AdderLT(button, left, 4, 4);
     }
-    return {};
+    const std::int64_t w = (wid - left - 20) / 5;
+    const std::pair<const char*, std::size_t> sliders[] = {
+        {"Tempo", 1}, {"Pitch", 2}, {"Rate", 0}, {"Gain 5", 4}, {"Crossfader", 5}};
+    slid = {};
+    for (const auto& [sliderName, index] : sliders) {
+        auto slider = New<HorizontalSliderRA>();
+        slider->wid = w;
+        slider->hei = 22;
+        slider->s_name = QLatin1String(sliderName);
+        slid[index] = slider;
+        AdderLT(slider, left, 4, 4);
+    }
+    return false;
 }
 
-void SamplerControlsDisplaysc::SetBValue(std::int64_t index)
-{
-    const Ref<SamplerClass> target = sampler();
-    const Ref<SamplerItemClass> clip = target ? target->CurrentSample() : nullptr;
-    if (!clip)
-        return;
-    if (index == 0)
-        clip->Reverse(!clip->Reverse());
-    else if (index == 1)
-        clip->ival(0, 1 - clip->ival(0));
-    Refresh();
-}
+void SamplerControlsDisplaysc::skinChangedUpdateeee() { BD(imageModul::texturedbk(Diwid(), Dihei(), 2.5)); }

@@ -1,87 +1,85 @@
-// A sampler's clips played and stopped, and its routing, tab flags and
-// limiter.
-#include "base/globals/globalobjects.h"
-#include "model/bridge/amo.h"
-#include "platform/checked.h"
-#include "base/values/tabclass.h"
-#include "ui/registry/panelhost.h"
+// A sampler's slots played, stopped and reported by position of the current
+// bank or by slot; the panel's controls of that position are redrawn.
+#include "ui/kit/controls/sc.h"
+#include "ui/kit/labels/labelscra.h"
+#include "ui/kit/values/displays/digitdisplayscra.h"
+#include "ui/kit/widgets/smalldisplays/pocturedisplaysc.h"
+#include "ui/sampler/samplerprogressbar.h"
 #include "ui/sampler/samplerclass.h"
+
+#include <cmath>
 
 using platform::Ref;
 
-void SamplerClass::Play(std::int64_t position, std::int64_t mode)
+void SamplerClass::redraw(const Ref<sc>& control) const
 {
-    PlayL(position + 5 * Bank(), mode);
-    display->Refresh();
+    if (control)
+        control->Draw(nullptr, false, false);
 }
 
-void SamplerClass::PlayL(std::int64_t slot, std::int64_t mode)
+void SamplerClass::Play(std::int64_t position, std::int64_t mode)
 {
-    if (const Ref<SamplerItemClass>& clip = platform::At(items, slot))
-        clip->Play(mode);
+    PlayL(bns(position), mode);
+    redraw(platform::At(platform::need(display, "SamplerDisplayClass").play, position));
+}
+
+void SamplerClass::PlayL(std::int64_t slot, std::int64_t mode) { Item(slot)->Play(mode); }
+
+void SamplerClass::play5()
+{
+    for (std::int64_t p = 0; p < 5; ++p)
+        Item(bns(p))->Play(5);
 }
 
 void SamplerClass::Stop(std::int64_t position)
 {
-    if (const Ref<SamplerItemClass>& clip = platform::At(items, position + 5 * Bank()))
-        clip->Stop();
-    display->Refresh();
+    Item(bns(position))->Stop(0);
+    const SamplerDisplayClass& panel = platform::need(display, "SamplerDisplayClass");
+    redraw(platform::At(panel.play, position));
+    redraw(platform::At(panel.progress, position));
+    redraw(platform::At(panel.elapsed, position));
+    redraw(platform::At(panel.remaining, position));
 }
 
-Ref<SamplerItemClass> SamplerClass::CurrentSample() const
+void SamplerClass::StopL(std::int64_t slot) { Item(slot)->Stop(0); }
+
+bool SamplerClass::isplayingPage(std::int64_t bank) const
 {
-    const std::int64_t slot = Selected() + 5 * Bank();
-    if (slot < 0 || slot >= std::int64_t(items.size()))
-        return nullptr;
-    return items[std::size_t(slot)];
+    for (std::int64_t p = 0; p < 5; ++p)
+        if (Item(bank * 5 + p)->IsPlaying(-1))
+            return true;
+    return false;
 }
 
-void SamplerClass::Load(std::int64_t slot, const Ref<SamplerClipClass>& clip, const Ref<platform::MemoryBlock>& data)
+bool SamplerClass::IsPlayingAny() const
 {
-    Ref<SamplerItemClass>& item = platform::At(items, slot);
-    if (!item)
-        item = platform::New<SamplerItemClass>();
-    item->clip = clip;
-    item->data = data;
+    for (const Ref<SamplerItemClass>& slot : items)
+        if (slot->IsPlaying(-1))
+            return true;
+    return false;
+}
+
+bool SamplerClass::IsLoop(std::int64_t position) const
+{
+    const Ref<SamplerItemClass> slot = Item(bns(position));
+    return slot->bytes() != 0 && slot->loopfadeval != 0;
+}
+
+void SamplerClass::Progress(double index, double value)
+{
+    Item(std::int64_t(std::trunc(double(bankval * 5) + index)))->Progress(value);
+}
+
+void SamplerClass::Gain(std::int64_t position, double value)
+{
+    Item(bns(position))->Gain(value);
     if (display)
-        display->Refresh();
+        redraw(platform::At(display->gain, position));
 }
 
-void SamplerClass::Clear(std::int64_t slot)
+void SamplerClass::Name(std::int64_t position, const QString& text)
 {
-    platform::At(items, slot) = nullptr;
+    Item(bns(position))->Name = text;
     if (display)
-        display->Refresh();
-}
-
-void SamplerClass::headphones(bool value)
-{
-    headphonesv = value;
-    amo::SetSamplerHeadphones(ind, value);
-}
-
-bool SamplerClass::Controls() const { return platform::At(Globals::ctab->SamplerControls, ind); }
-
-void SamplerClass::Controls(bool value)
-{
-    platform::At(Globals::ctab->SamplerControls, ind) = value;
-    panelhost::Host().UpdUI(false, 0, 0);
-}
-
-bool SamplerClass::Editor() const { return platform::At(Globals::ctab->SamplerEditor, ind); }
-
-void SamplerClass::Editor(bool value)
-{
-    TabClass& tab = *Globals::ctab;
-    platform::At(tab.SamplerEditor, ind) = value;
-    if (value)
-        tab.samplereditori(ind);
-    panelhost::Host().UpdUI(false, 0, 0);
-}
-
-void SamplerClass::ival(std::int64_t index, std::int64_t value)
-{
-    platform::At(ivalTable, index) = value;
-    if (handle != nullptr)
-        VORTA(samp_setIV)(handle, int(index), int(value));
+        redraw(platform::At(display->name, position));
 }

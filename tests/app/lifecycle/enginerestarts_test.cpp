@@ -385,12 +385,13 @@ TEST_F(SoundRestart, TheInputSideAloneStopsTheSamplerRecordingAndTheMicrophoneAn
     SC* const main = amo::syshap[0];
     ASSERT_NE(main, nullptr);
     amo::IsMic = true;
+    mawra::samplereditor->samplersource->IsRecording = true;
     VortaStandin::clear();
     engineAnswers();
 
     app().RestartSoundSystemInput();
 
-    EXPECT_EQ(mawra::samplereditor->samplersource->recordingStops, 1);
+    EXPECT_FALSE(mawra::samplereditor->samplersource->IsRecording);
     EXPECT_FALSE(amo::IsMic);
     const Log input = VortaStandin::calls({"SoundSystem_StartInput", "SoundSystem_Close", "SoundSystem_Create"});
     ASSERT_EQ(input.size(), 1u) << "the output side stays";

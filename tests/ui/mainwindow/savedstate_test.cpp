@@ -88,8 +88,8 @@ TEST_F(SavedState, WrittenValuesComeBackButTheFiltersAndTheCrossfaderStartInPlac
     mawra::horizontalwave[1]->pZoomv = {0.25, 0.75};
     window->DualAdjustBackground[1]->ControlValue[1][2] = 9;
     window->DualAdjustBackground[0]->ControlLeftRight[0][1] = 1;
-    sampmo::Main[9]->bankv = 4;
-    sampmo::Main[9]->selectedv = 5;
+    sampmo::Main[9]->bankval = 4;
+    sampmo::Main[9]->SelectedSampleVal = 5;
     list->GroupByIndex = 3;
     mawra::playlistmenucview->ActualWidth(210);
     mawra::sublistview->ActualWidth(420);

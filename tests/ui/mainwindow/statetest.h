@@ -112,9 +112,14 @@ protected:
         mawra::transitionpreview = {deck(10), deck(11)};
         saved.panels = sampmo::disp;
         for (std::size_t k = 0; k < sampmo::Main.size(); ++k) {
+            // Each sampler with a panel, as the window's construction gives it.
             sampmo::Main[k] = platform::New<SamplerClass>(std::int64_t(k));
-            sampmo::disp[k] = sampmo::Main[k]->display;
-            sampmo::disp[k]->Sampler = sampmo::Main[k];
+            auto panel = platform::New<SamplerDisplayClass>();
+            panel->Constructor();
+            panel->ind = std::int64_t(k);
+            panel->Sampler = sampmo::Main[k];
+            sampmo::Main[k]->display = panel;
+            sampmo::disp[k] = panel;
         }
         prefmo::numSamplers = 3;
         list = platform::New<tlistsc>();

@@ -17,6 +17,7 @@ public:
     {
         for (std::size_t bank = 0; bank < sampmo::Main.size(); ++bank)
             sampmo::Main[bank] = New<SamplerClass>(std::int64_t(bank));
+        sampmo::maine = sampmo::Main[0];
     }
     void makeSourcesManager() override { mawra::sourcesextp = New<sourcesext>(); }
     platform::Ref<terminals> newTerminals() override { return New<terminals>(); }

@@ -149,6 +149,9 @@ void maw::ConstructStage1()
         panel->Construct();
         controls->Construct();
     }
+    // The samplers in use come back from their data sets.
+    for (std::int64_t i = 0; i <= prefmo::numSamplers - 1; ++i)
+        At(sampmo::Main, i)->Read(nullptr, 40, -1);
 
     // The five alternative decks, each with its playlist and a loop panel on
     // its own deck.

@@ -113,7 +113,7 @@ Variant droptargsc::dropOn(const QString& name, const Ref<InternalDragItem>& ite
     case 13:
         if (!sampmo::lastsampler)
             sampmo::lastsampler = sampmo::Main[0];
-        if (const Ref<SamplerClass> sampler = sampmo::lastsampler) {
+        if (const Ref<SamplerClass> sampler = sampmo::lastsampler; sampler && sampler->display) {
             sampler->display->LoadFile(-1, first, nullptr);
             sampler->editorsetflag1 = 1;
         }

@@ -124,8 +124,12 @@ bool maw::DualAdjustBackground_TargetValue(std::int64_t target, std::int64_t sid
         value = control->value();
         return true;
     }
-    if (target >= dualadjust::Sample1Volume && target <= dualadjust::Sample5Volume)
-        return sampmo::Main[0] && sampmo::Main[0]->ReadGain(target - dualadjust::Sample1Volume, value);
+    if (target >= dualadjust::Sample1Volume && target <= dualadjust::Sample5Volume) {
+        if (!sampmo::Main[0])
+            return false;
+        value = sampmo::Main[0]->Gain(target - dualadjust::Sample1Volume);
+        return true;
+    }
     if (target < dualadjust::FirstEffect)
         return false;
     const Ref<effe> effect = dualadjust::EffectAt(target, mawra::TrueIndex(side));

@@ -266,10 +266,22 @@ TEST_F(ActionBuffer, TheDeviceTabEditorReloadsBothPanelsAndSelectsOnlyWhenGivenA
     Globals::ctab = savedTab;
 }
 
+// A source view that counts the loads it is asked for: decoding them is the
+// view's own work, tested with the sampler.
+namespace {
+struct AskedLoadsView : SamplerSourceView {
+    void LoadFile(const Ref<plit>& entry, std::int64_t, std::int64_t, const Ref<ppla>&) override
+    {
+        ++fileLoads;
+        lastFileLoaded = entry;
+    }
+};
+} // namespace
+
 TEST_F(ActionBuffer, ASampleFileChosenLoadsIntoTheSamplerSourceViewAndNoneLoadsNothing)
 {
     auto editor = New<samplereditorsc>();
-    editor->samplersource = New<SamplerSourceView>();
+    editor->samplersource = New<AskedLoadsView>();
     const Ref<samplereditorsc> savedEditor = mawra::samplereditor;
     mawra::samplereditor = editor;
     window->ActionBuffer(action(QStringLiteral("load to samples")));

@@ -8,15 +8,19 @@
 #include "base/values/tabclass.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"
+#include "platform/softlib.h"
+#include "vorta.h"
 
 #include "tests/support/guiapp.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <tuple>
 
 using platform::New;
@@ -49,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        stopOutput();
         for (const Ref<SamplerClass>& sampler : sampmo::Main)
             if (sampler)
                 sampler->display = nullptr;
@@ -66,6 +71,7 @@ protected:
     // every slot of the first four.
     void build(std::int64_t inUse)
     {
+        unplugSamplers();
         prefmo::numSamplers = inUse;
         sampmo::disp = {};
         sampmo::cnt = {};
@@ -91,8 +97,62 @@ protected:
             panel->s_Visibleget(false);
         }
         for (std::int64_t i = 0; i < 4; ++i)
-            for (auto& clip : sampmo::Main[std::size_t(i)]->items)
-                clip = New<SamplerItemClass>();
+            for (std::int64_t k = 0; k < 40; ++k) {
+                auto clip = New<SamplerClipClass>();
+                clip->data = New<platform::MemoryBlock>(8 * 4410);
+                clip->samplerate = 44100;
+                // Looped, so that a clip still plays when a running output
+                // has rendered its 0.1 s many times over.
+                clip->isloop = true;
+                clip->loopfadesecs = 0.01;
+                clip->loopfade = 0.01;
+                sampmo::Main[std::size_t(i)]->Item(k)->Load(clip);
+            }
+        if (output)
+            for (const Ref<SamplerClass>& sampler : sampmo::Main)
+                sampler->Connect();
+    }
+
+    // An output on the test's silent device (ALSA's null device, which takes
+    // blocks as fast as they are rendered), with the samplers in it: a pause
+    // or stop is a fade that ends only in the output's blocks.
+    void startOutput()
+    {
+        ASSERT_EQ(VORTA(System_Init)(), 0);
+        int device = -1;
+        for (int d = 0; d < VORTA(System_GetNumDevices)(); ++d)
+            if (const char* name = VORTA(System_GetOutputDeviceName)(d); name && std::string(name) == "default")
+                device = d;
+        ASSERT_GE(device, 0) << "the device layer lists no default device";
+        output = VORTA(SoundSystem_Create)(device, -1, 2, 0, -1, false, false, 512, 44100, 0, false, nullptr);
+        ASSERT_TRUE(output);
+        ASSERT_EQ(VORTA(SoundSystem_DriverStart)(output), 0);
+        amo::syshap[0] = output;
+        for (const Ref<SamplerClass>& sampler : sampmo::Main)
+            sampler->Connect();
+    }
+    void unplugSamplers()
+    {
+        if (output)
+            for (int slot = 0; slot < 10; ++slot)
+                VORTA(SC_setSampler)(output, slot, nullptr);
+    }
+    void stopOutput()
+    {
+        if (!output)
+            return;
+        unplugSamplers();
+        amo::syshap[0] = nullptr;
+        VORTA(SoundSystem_Close)(output);
+        guitest::waitUntil([&] { return VORTA(SC_notAskingForOutput)(output) == 1; }, 5000);
+        VORTA(SoundSystem_CloseEnd)(output);
+        VORTA(System_Close)();
+        output = nullptr;
+    }
+    // Whether the slot's pause or stop fade ends in the output's blocks.
+    static bool comesToRest(const Ref<SamplerItemClass>& slot)
+    {
+        return guitest::waitUntil([&] { return !slot->IsPlaying(); }, 5000);
     }
 
     void press(const QString& name, std::int64_t group = 17)
@@ -104,7 +164,7 @@ protected:
 
     static Ref<SamplerItemClass> clip(std::int64_t sampler, std::int64_t slot)
     {
-        return sampmo::Main[std::size_t(sampler)]->items[std::size_t(slot)];
+        return sampmo::Main[std::size_t(sampler)]->Item(slot);
     }
     // The clips of the first four samplers that were started or resumed.
     static std::set<Slot> startedClips()
@@ -112,12 +172,13 @@ protected:
         std::set<Slot> started;
         for (std::int64_t i = 0; i < 4; ++i)
             for (std::int64_t s = 0; s < 40; ++s)
-                if (clip(i, s)->starts + clip(i, s)->resumes > 0)
+                if (clip(i, s)->IsPlaying())
                     started.insert({i, s});
         return started;
     }
 
     Ref<maw> main;
+    SC* output = nullptr;
     std::array<Ref<SamplerClass>, 10> savedSamplers;
     std::array<Ref<SamplerDisplayClass>, 10> savedDisp;
     std::array<Ref<SamplerControlsDisplaysc>, 10> savedCnt;
@@ -166,7 +227,7 @@ TEST_F(SamplerKeys, PlayKeysReachTheSlotTheirNameBuilds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         build(3);
-        sampmo::Main[0]->bankv = c.bank;
+        sampmo::Main[0]->bankval = c.bank;
         if (c.visiblePanel >= 0)
             sampmo::disp[std::size_t(c.visiblePanel)]->s_Visibleget(true);
         press(QString::fromUtf8(c.name));
@@ -177,48 +238,50 @@ TEST_F(SamplerKeys, PlayKeysReachTheSlotTheirNameBuilds)
 
 TEST_F(SamplerKeys, PlayPauseTogglesAndPlayRestarts)
 {
+    ASSERT_NO_FATAL_FAILURE(startOutput());
     const Ref<SamplerItemClass> a1 = clip(0, 0);
     press(QStringLiteral("Samples 1: Play/Pause A1"));
     EXPECT_TRUE(a1->IsPlaying());
     press(QStringLiteral("Samples 1: Play/Pause A1"));
-    EXPECT_FALSE(a1->IsPlaying()) << "paused";
+    EXPECT_TRUE(comesToRest(a1)) << "paused";
     press(QStringLiteral("Samples 1: Play/Pause A1"));
     EXPECT_TRUE(a1->IsPlaying());
-    EXPECT_EQ(a1->starts, 1);
-    EXPECT_EQ(a1->resumes, 1) << "the pause resumes where it was";
 
     const Ref<SamplerItemClass> a2 = clip(0, 1);
     press(QStringLiteral("Samples 1: Play A2"));
     press(QStringLiteral("Samples 1: Play A2"));
     EXPECT_TRUE(a2->IsPlaying());
-    EXPECT_EQ(a2->starts, 2) << "each press starts it from its beginning";
-    EXPECT_EQ(a2->VoicesPlaying(), 1);
+    EXPECT_FALSE(a2->IsPlaying(1)) << "one voice";
 
     // A polyphonic clip starts a further voice in either mode.
     const Ref<SamplerItemClass> a3 = clip(0, 2);
     a3->ival(0, 1);
     press(QStringLiteral("Samples 1: Play A3"));
     press(QStringLiteral("Samples 1: Play/Pause A3"));
-    EXPECT_EQ(a3->VoicesPlaying(), 2);
+    EXPECT_TRUE(a3->IsPlaying(0) && a3->IsPlaying(1)) << "two voices";
+    EXPECT_FALSE(a3->IsPlaying(2));
 
     // A slot without a clip does nothing.
-    sampmo::Main[0]->items[3] = nullptr;
+    sampmo::Main[0]->Item(3)->Clear(QString());
     EXPECT_NO_THROW(press(QStringLiteral("Samples 1: Play A4")));
     EXPECT_NO_THROW(press(QStringLiteral("Samples 1: Selected Bank: Play 4")));
 }
 
 TEST_F(SamplerKeys, StopAllStopsTheCurrentBankOnly)
 {
+    ASSERT_NO_FATAL_FAILURE(startOutput());
     const Ref<SamplerClass> sampler = sampmo::Main[0];
     for (std::int64_t s = 0; s < 15; ++s)
         sampler->PlayL(s, 6);
-    sampler->bankv = 1;
+    sampler->bankval = 1;
     press(QStringLiteral("Samples 1: Stop All"));
+    for (std::int64_t s = 5; s < 10; ++s)
+        EXPECT_TRUE(comesToRest(clip(0, s))) << s;
     for (std::int64_t s = 0; s < 15; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(clip(0, s)->IsPlaying(), s < 5 || s > 9);
     }
-    EXPECT_TRUE(clip(1, 0)->starts == 0 && !clip(1, 5)->IsPlaying());
+    EXPECT_TRUE(!clip(1, 0)->IsPlaying() && !clip(1, 5)->IsPlaying());
 }
 
 TEST_F(SamplerKeys, HeldKeysOfOtherGroupsDoNothing)
@@ -236,7 +299,7 @@ TEST_F(SamplerKeys, HeldKeysOfOtherGroupsDoNothing)
 TEST_F(SamplerKeys, SelectSampleThenReverseTurnsThatClipOnly)
 {
     const Ref<SamplerClass> sampler = sampmo::Main[0];
-    sampler->bankv = 1;
+    sampler->bankval = 1;
     const std::int64_t changes = sampler->display->selectChanges;
     press(QStringLiteral("Samples 1: Selected Bank: Select Sample 3"));
     EXPECT_EQ(sampler->Selected(), 2);
@@ -261,14 +324,14 @@ TEST_F(SamplerKeys, SelectSampleThenReverseTurnsThatClipOnly)
 TEST_F(SamplerKeys, MultiChangesTheVoicesOfAStoppedClipOnly)
 {
     const Ref<SamplerClass> sampler = sampmo::Main[0];
-    sampler->selectedv = 1;
+    sampler->SelectedSampleVal = 1;
     press(QStringLiteral("Samples 1: Multi"));
-    EXPECT_TRUE(clip(0, 1)->Polyphonic());
+    EXPECT_TRUE(clip(0, 1)->poly());
     press(QStringLiteral("Samples 1: Multi"));
-    EXPECT_FALSE(clip(0, 1)->Polyphonic());
+    EXPECT_FALSE(clip(0, 1)->poly());
     sampler->PlayL(1, 6);
     press(QStringLiteral("Samples 1: Multi"));
-    EXPECT_FALSE(clip(0, 1)->Polyphonic()) << "unchanged while it plays";
+    EXPECT_FALSE(clip(0, 1)->poly()) << "unchanged while it plays";
 }
 
 // The panel's switches are pressed as a click presses them, whether the

@@ -2,6 +2,7 @@
 // the built menu, picked in the submenu that holds it, reaches its operation
 // with its arguments (letter case aside); the sample slots exist only for
 // the banks there are; "Clear BPMs" clears only the BPM.
+#include "tests/ui/sampler/loadskept.h"
 #include "songlisttest.h"
 
 #include "tests/ui/songlist/edittest.h"
@@ -191,16 +192,17 @@ TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
     pick(menu(), QStringLiteral("Load to Samples"), QStringLiteral("Load to Samples 3: 1"),
          QStringLiteral("LOAD TO SAMPLES 3: 1"));
     using Load = std::pair<std::int64_t, Ref<plit>>;
-    EXPECT_EQ(sampmo::Main[0]->display->loads, (std::vector<Load>{{4, first}}));
+    EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[0]), (std::vector<Load>{{4, first}}));
     EXPECT_EQ(sampmo::Main[0]->editorsetflag1, 1);
-    EXPECT_EQ(sampmo::Main[2]->display->loads, (std::vector<Load>{{0, first}}));
-    EXPECT_TRUE(sampmo::Main[1]->display->loads.empty());
+    EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[2]), (std::vector<Load>{{0, first}}));
+    EXPECT_TRUE(samplerkit::loadsOf(sampmo::Main[1]).empty());
     // A bank past the number of banks names no slot.
     sampmo::Main[3] = New<SamplerClass>(3);
+    sampmo::Main[3]->display = New<samplerkit::LoadsKept>();
     pick(menu(), QStringLiteral("Load to Samples"), QStringLiteral("Load to Samples 3: 5"),
          QStringLiteral("Load to Samples 4: 1"));
-    EXPECT_TRUE(sampmo::Main[3]->display->loads.empty());
-    EXPECT_EQ(sampmo::Main[2]->display->loads.size(), 1u);
+    EXPECT_TRUE(samplerkit::loadsOf(sampmo::Main[3]).empty());
+    EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[2]).size(), 1u);
 
     pick(menu(), QStringLiteral("Misc"), QStringLiteral("Batch Process Effects/Tempo Singly..."));
     EXPECT_EQ(individualexportwin::lastList, Ref<songListsc>(mainList));

@@ -6,6 +6,7 @@
 // and right clicks on rows and clicks on the rows of the open menu.
 #pragma once
 
+#include "tests/ui/sampler/loadskept.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/menus/menurows.h"
 #include "tests/ui/songlist/painttest.h"
@@ -53,8 +54,10 @@ protected:
         Globals::otherdeck = 1;
         Globals::MixModeValue = 0;
         prefmo::numSamplers = 3;
-        for (std::int64_t bank = 0; bank < 3; ++bank)
+        for (std::int64_t bank = 0; bank < 3; ++bank) {
             sampmo::Main[std::size_t(bank)] = platform::New<SamplerClass>(bank);
+            sampmo::Main[std::size_t(bank)]->display = platform::New<samplerkit::LoadsKept>();
+        }
         decks = {platform::New<FakeDeck>(), platform::New<FakeDeck>()};
         mawra::pla = {decks[0], decks[1]};
         // What the library list reports to.

@@ -4,6 +4,7 @@
 // preview, the loop button's light, a busy source view, and copy and paste.
 #include "samplereditortest.h"
 
+#include "tests/ui/sampler/loadskept.h"
 #include "tests/ui/kit/host/hosttest.h"
 
 #include "platform/variant.h"
@@ -55,12 +56,13 @@ TEST_F(SamplerEditor, ControlsStandAtTheirPlacesAndTheToneIsDrawn)
 
     const QImage image = grab();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("samplereditor"), image));
-    // The tone fills the clip: at the view's centre line the wave is drawn,
-    // near the top and bottom edges the clip's background shows.
+    // The tone fills the view: at the wave's centre line it is drawn, near
+    // the top edge the view's background shows.
     const platform::Color wave = hosttest::at(image, 5 + 300, 3 + 40);
     const platform::Color edge = hosttest::at(image, 5 + 300, 3 + 2);
     EXPECT_NE(wave, edge);
-    EXPECT_EQ(edge, (platform::Color{0x33, 0x45, 0x5a}));
+    EXPECT_EQ(edge, (platform::Color{0x1c, 0x1f, 0x24}));
+    EXPECT_NE(hosttest::at(image, 5 + 1000, 3 + 40), edge) << "the wave reaches the right side";
     // Every button has a drawn face: not one colour over its whole box.
     for (const Ref<genbutra>& b : {panel->samplerzoominbutton, panel->samplerejectbutton, panel->samplercopybutton}) {
         const QImage face = image.copy(int(b->lef), int(b->topp), int(b->wid), int(b->hei));
@@ -85,12 +87,10 @@ TEST_F(SamplerEditor, KnobsSetTheFadesAndEjectPutsTheClipIntoTheSelectedSlot)
     view().ClipStart(kRate);
     view().ClipLength(kRate);
     click(panel->samplerejectbutton);
-    const Ref<SamplerItemClass> item = sampler->items[7];
-    ASSERT_TRUE(item && item->clip && item->data);
-    EXPECT_DOUBLE_EQ(item->clip->fadein, 0.25);
-    EXPECT_DOUBLE_EQ(item->clip->fadeout, 0.5);
-    EXPECT_EQ(item->clip->samplerate, kRate);
-    EXPECT_EQ(item->clip->data->Size(), kRate * 4);
+    const Ref<SamplerItemClass> item = sampler->Item(7);
+    ASSERT_TRUE(item->data);
+    EXPECT_DOUBLE_EQ(item->fadein, 0) << "the fades are in the audio";
+    EXPECT_EQ(item->samplerate, kRate);
     ASSERT_EQ(item->data->Size(), kRate * 8) << "float stereo";
     const auto* f = reinterpret_cast<const float*>(item->data->Data());
     float peak = 0;
@@ -107,9 +107,9 @@ TEST_F(SamplerEditor, KnobsSetTheFadesAndEjectPutsTheClipIntoTheSelectedSlot)
 
     // Without a source the eject empties the slot.
     click(panel->samplerxbutton);
-    EXPECT_EQ(view().SourceLength, 0);
+    EXPECT_EQ(view().SourceLength(), 0);
     click(panel->samplerejectbutton);
-    EXPECT_FALSE(sampler->items[7]);
+    EXPECT_FALSE(sampler->Item(7)->data);
 }
 
 TEST_F(SamplerEditor, PlayStartsAndStopsTheClipPreviewAndTheLoopButtonShowsTheLoop)
@@ -119,13 +119,14 @@ TEST_F(SamplerEditor, PlayStartsAndStopsTheClipPreviewAndTheLoopButtonShowsTheLo
     EXPECT_FALSE(panel->samplerplaybutton->ToggleValue);
 
     ASSERT_NO_FATAL_FAILURE(loadTone());
-    view().ClipStart(kRate / 2);
+    // A clip that starts right of the view (the view shows 1024 × 80 frames).
+    view().ClipStart(2 * kRate);
     view().ClipLength(kRate);
     view().ScrollPosition(0);
     click(panel->samplerplaybutton);
     EXPECT_TRUE(amo::isPlayingTransitionSamplePreview());
     EXPECT_TRUE(panel->samplerplaybutton->ToggleValue);
-    EXPECT_EQ(view().ScrollPosition(), kRate / 2) << "scrolled to the clip start";
+    EXPECT_EQ(view().ScrollPosition(), kRate) << "scrolled to a second before the clip start";
     ASSERT_TRUE(panel->samplepreviewdata);
     EXPECT_EQ(panel->samplepreviewdata->Size(), kRate * 8);
     click(panel->samplerplaybutton);
@@ -154,7 +155,7 @@ TEST_F(SamplerEditor, ABusyViewRefusesTheFileButtonDropsAndSecondLoads)
     view().LoadFile(toneEntry("third.wav"), 0, 0, nullptr);
     EXPECT_EQ(view().fileLoads, 1) << "neither the drop nor the second load started one";
     click(panel->samplermicbutton);
-    EXPECT_EQ(view().recordingStops, 1) << "the microphone button stops instead of starting";
+    EXPECT_FALSE(view().IsRecording) << "no recording starts while a load runs";
     ASSERT_TRUE(guitest::waitUntil([&] { return !view().CheckLoadFileContinue(); }, 10000));
     EXPECT_FALSE(view().IsBusy());
     EXPECT_FALSE(view().CheckLoadFileContinue()) << "nothing more to finish";
@@ -168,22 +169,23 @@ TEST_F(SamplerEditor, ABusyViewRefusesTheFileButtonDropsAndSecondLoads)
 TEST_F(SamplerEditor, CopyKeepsTheSourceAndPasteBringsItBackIntoTheSlotFile)
 {
     ASSERT_NO_FATAL_FAILURE(loadTone());
+    const auto bytesOf = [](const char* name) {
+        const Ref<platform::FolderItem> file = sampmo::dataFolder()->Child(QLatin1String(name));
+        const Ref<platform::BinaryStream> in = file->Exists() ? platform::BinaryStream::Open(*file) : nullptr;
+        return in ? in->Read(in->Length()) : QByteArray();
+    };
     click(panel->samplercopybutton);
-    std::int64_t rate = 0;
-    const Ref<platform::MemoryBlock> kept = sampmo::readSlotFile(QStringLiteral("tempcopy"), rate);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->Size(), kFrames * 4);
-    EXPECT_EQ(rate, kRate);
+    const QByteArray kept = bytesOf("tempcopy");
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(kept, bytesOf("mainsample1_0.zirw")) << "a copy of the source's cache file";
 
     click(panel->samplerxbutton);
-    EXPECT_FALSE(sampmo::readSlotFile(QStringLiteral("mainsample1_0.zirw"), rate)) << "the clear deleted the slot file";
+    EXPECT_TRUE(bytesOf("mainsample1_0.zirw").isEmpty()) << "the clear deleted the cache file";
     sampler->Selected(3);
     click(panel->samplerpastebutton);
-    EXPECT_EQ(view().SourceLength, kFrames);
+    EXPECT_EQ(view().SourceLength(), kFrames);
     EXPECT_EQ(view().ClipLength(), kFrames);
-    const Ref<platform::MemoryBlock> slot = sampmo::readSlotFile(QStringLiteral("mainsample1_3.zirw"), rate);
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->Bytes(), kept->Bytes());
+    EXPECT_EQ(bytesOf("mainsample1_3.zirw"), kept);
 }
 
 TEST_F(SamplerEditor, TheSourceMenuOffersThePlayersWithContentAndLoadsTheChosenOne)
@@ -216,13 +218,13 @@ TEST_F(SamplerEditor, TheSourceMenuOffersThePlayersWithContentAndLoadsTheChosenO
     EXPECT_EQ(menu->Items[1]->text, QStringLiteral("lib play"));
     menu->SelectedItem(1);
     panel->MenuSelectionev(menu);
-    ASSERT_EQ(sampler->display->loads.size(), 1u) << "the sampler panel loads the player's track";
-    EXPECT_EQ(sampler->display->loads[0].first, -1);
+    ASSERT_EQ(samplerkit::loadsOf(sampler).size(), 1u) << "the sampler panel loads the player's track";
+    EXPECT_EQ(samplerkit::loadsOf(sampler)[0].first, -1);
 
     auto other = platform::New<DMenu>();
     other->name = QStringLiteral("another menu");
     panel->MenuSelectionev(other);
-    EXPECT_EQ(sampler->display->loads.size(), 1u);
+    EXPECT_EQ(samplerkit::loadsOf(sampler).size(), 1u);
     maw::PreviewPlayer = savedPreview;
     prelisten->Reset(false);
     Globals::mainWindow = nullptr;

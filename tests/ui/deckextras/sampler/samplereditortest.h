@@ -5,6 +5,7 @@
 // on an offscreen canvas with the generated skin.
 #pragma once
 
+#include "tests/ui/sampler/loadskept.h"
 #include "tests/model/bridgetest.h"
 #include "tests/ui/deckwidgets/deckbuttontest.h"
 #include "tests/ui/deckwidgets/engineburst.h"
@@ -46,6 +47,7 @@ protected:
         imageModul::UpdateSkin();
         ASSERT_NO_FATAL_FAILURE(engine.start("samplereditortest"));
         sampler = platform::New<SamplerClass>(0);
+        sampler->display = platform::New<samplerkit::LoadsKept>();
         sampmo::maine = sampler;
         makeCanvas(1024, 154);
         panel = platform::New<samplereditorsc>();
@@ -92,7 +94,10 @@ protected:
         ASSERT_TRUE(view().IsBusy()) << "the decoder opened the file";
         ASSERT_TRUE(guitest::waitUntil([&] { return !view().CheckLoadFileContinue(); }, 10000));
         ASSERT_FALSE(view().IsBusy());
-        ASSERT_EQ(view().SourceLength, kFrames);
+        // The finished file opens on the main thread, as the deferred action
+        // of the load's end does.
+        ASSERT_TRUE(view().LoadSample(QString(), view().getname(0)));
+        ASSERT_EQ(view().SourceLength(), kFrames);
         canvas->DrawAll(nullptr, false, 0);
     }
     // The centre of a control, in canvas coordinates.

@@ -23,15 +23,11 @@ TEST_F(SamplerViews, ALoadedSourceIsWrittenToTheSelectedSlotsFile)
     sampler->Selected(4);
     EXPECT_EQ(view().getname(7), QStringLiteral("mainsample1_9.zirw")) << "whatever index the caller passes";
     ASSERT_NO_FATAL_FAILURE(loadTone());
-    std::int64_t rate = 0;
-    const Ref<platform::MemoryBlock> written = sampmo::readSlotFile(QStringLiteral("mainsample1_9.zirw"), rate);
-    ASSERT_TRUE(written);
-    EXPECT_EQ(rate, samplertest::kRate);
-    EXPECT_EQ(written->Bytes(), view().SourceData->Bytes());
     EXPECT_TRUE(sampmo::dataFolder()->Child(QStringLiteral("mainsample1_9.zirw"))->Exists());
+    EXPECT_EQ(view().filename, QStringLiteral("mainsample1_9.zirw"));
     // The loaded song is the view's, the timeline got its waveform.
     ASSERT_TRUE(view().currentsong);
-    EXPECT_EQ(panel->samplertimeline->waveform->Size(), (samplertest::kFrames + 79) / 80);
+    EXPECT_EQ(panel->samplertimeline->points.size(), std::size_t((panel->samplertimeline->wid + 1) / 2)) << "a point every two columns";
 }
 
 TEST_F(SamplerViews, TheTimelineCoversTheSourceOrTheWindowWhicheverIsLonger)
@@ -39,10 +35,12 @@ TEST_F(SamplerViews, TheTimelineCoversTheSourceOrTheWindowWhicheverIsLonger)
     ASSERT_NO_FATAL_FAILURE(loadTone());
     struct Case {
         std::int64_t zoom;
-        double window, duration;
+        double window, duration, position;
     } cases[] = {
-        {0, 1024.0 * 80 / samplertest::kRate, 3.0},
-        {5, 1024.0 * 80 * 6 / samplertest::kRate, 1024.0 * 80 * 6 / samplertest::kRate},
+        {0, 1024.0 * 80 / samplertest::kRate, 3.0, 0.5},
+        // A source shorter than the view does not scroll: it starts at the
+        // left edge.
+        {5, 1024.0 * 80 * 6 / samplertest::kRate, 1024.0 * 80 * 6 / samplertest::kRate, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
@@ -51,7 +49,7 @@ TEST_F(SamplerViews, TheTimelineCoversTheSourceOrTheWindowWhicheverIsLonger)
         view().UpdateTimeline();
         EXPECT_NEAR(panel->samplertimeline->WindowLength, c.window, 1e-9);
         EXPECT_NEAR(panel->samplertimeline->Duration, c.duration, 1e-9);
-        EXPECT_NEAR(panel->samplertimeline->Position, 0.5, 1e-9);
+        EXPECT_NEAR(panel->samplertimeline->Position, c.position, 1e-9);
     }
     // The zoom buttons step the zoom and bring the timeline along.
     click(panel->samplerzoominbutton);
@@ -64,8 +62,8 @@ TEST_F(SamplerViews, DraggingTheTimelineMarkerScrollsTheSourceView)
 {
     // A source of 845 s at a rate of 100: the 1014 pixels of the timeline
     // stand for 845 s, so 3 pixels are 2.5 s.
-    view().SampleRate = 100;
-    view().SourceLength = 84500;
+    view().SampleRateval = 100;
+    view().SourceLengthval = 84500;
     view().UpdateTimeline();
     ASSERT_NEAR(panel->samplertimeline->Duration, 845.0, 1e-9);
     const QPoint from(int(panel->samplertimeline->RealLeft()) + 10, int(panel->samplertimeline->RealTop()) + 13);

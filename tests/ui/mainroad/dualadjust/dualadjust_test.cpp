@@ -88,10 +88,9 @@ TEST_F(DualAdjustInTheProgram, MovesGoThroughTheControlsAndComeBackOntoThePoints
     const Ref<SamplerClass> sampler = sampmo::maine ? sampmo::maine : sampmo::Main[0];
     ASSERT_TRUE(sampler);
     ASSERT_EQ(sampler, sampmo::Main[0]) << "the read-back reads the first sampler";
-    const std::int64_t bank = sampler->bankv;
-    sampler->bankv = 1;
-    sampler->items[7] = New<SamplerItemClass>();
-    sampler->items[2] = New<SamplerItemClass>();
+    const std::int64_t bank = sampler->bankval;
+    sampler->bankval = 1;
+    const double gain7 = sampler->items[7]->Gain(), gain2 = sampler->items[2]->Gain();
 
     struct Case {
         const char* what;
@@ -106,7 +105,7 @@ TEST_F(DualAdjustInTheProgram, MovesGoThroughTheControlsAndComeBackOntoThePoints
         {"Pan on side 0", 4, 0, 0.2, [&] { return m.panknob[0]->value(); }, 0.2},
         {"Volume on side 1", 6, 1, 0.4, [&] { return m.volumeslider[1]->value(); }, 0.4},
         {"Crossfader ignores the side", 2, 1, 0.9, [&] { return m.crossfaderslider->value(); }, 0.9},
-        {"Sample 3 Volume in bank 1 is slot 7", 9, 0, 0.35, [&] { return sampler->items[7]->Gain; }, 0.35},
+        {"Sample 3 Volume in bank 1 is slot 7", 9, 0, 0.35, [&] { return sampler->items[7]->Gain(); }, 0.35},
         {"a Filter entry moves parameter 1", 12, 0, 0.6, [&] { return deckFilter->fParam(1); }, 0.6},
         {"a Reverb entry moves parameter 0", 14, 0, 0.7, [&] { return masterReverb->fParam(0); }, 0.7},
         {"a Deck entry on the right deck moves its effect of that rank", 12, 1, 0.45,
@@ -121,7 +120,7 @@ TEST_F(DualAdjustInTheProgram, MovesGoThroughTheControlsAndComeBackOntoThePoints
         EXPECT_DOUBLE_EQ(shown, c.value) << "the point shows the target where the axis put it";
     }
     EXPECT_DOUBLE_EQ(deckFilter->fParam(1), 0.6) << "the right deck's move left the left deck's filter";
-    EXPECT_DOUBLE_EQ(sampler->items[2]->Gain, 1) << "bank 0's slot 2 is untouched";
+    EXPECT_DOUBLE_EQ(sampler->items[2]->Gain(), gain2) << "bank 0's slot 2 is untouched";
     // A slider at 0.25 puts the point at 0.75.
     mawra::plaview[1]->pitchslider->value(0.25);
     double rate = 0;
@@ -159,9 +158,8 @@ TEST_F(DualAdjustInTheProgram, MovesGoThroughTheControlsAndComeBackOntoThePoints
     p->ControlValue = targets;
     p->ControlLeftRight = {};
 
-    sampler->items[7] = nullptr;
-    sampler->items[2] = nullptr;
-    sampler->bankv = bank;
+    sampler->items[7]->Gain(gain7);
+    sampler->bankval = bank;
 }
 
 TEST_F(DualAdjustInTheProgram, APadShownOnATabTakesItsTargetFromTheMenuAndDrivesTheCrossfader)

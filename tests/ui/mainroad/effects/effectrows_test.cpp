@@ -33,18 +33,6 @@ protected:
                 return control;
         return nullptr;
     }
-    // A click on the named tab of the strip; whether it has it.
-    static bool clickTab(const Ref<MainTabPanelsc>& tabs, const QString& name)
-    {
-        const qsizetype k = tabs->TabName.indexOf(name);
-        if (!tabs->s_Visibleget() || k < 0 || k >= tabs->TabLeft.size())
-            return false;
-        const QRect bounds = roadtest::onCanvas(tabs);
-        QTest::qWait(700);
-        QTest::mouseClick(view(), Qt::LeftButton, {},
-                          QPoint(int(bounds.left() + tabs->TabLeft[k] + tabs->TabWidth[k] / 2), bounds.center().y()));
-        return true;
-    }
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "model/bridge/amo.h"
 #include "base/dialogs/dialogwindows.h"
 #include "platform/softlib.h"
+#include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/kit/controls/sc.h"
 #include "platform/gui/picture.h"
 #include "tools/toolsteps.h"
@@ -250,6 +251,19 @@ protected:
         QTest::qWait(80);
         QTest::mouseRelease(view(), Qt::LeftButton, {}, at);
         QTest::qWait(20);
+    }
+
+    // A click on the named tab of the strip; whether it has it.
+    static bool clickTab(const platform::Ref<MainTabPanelsc>& tabs, const QString& name)
+    {
+        const qsizetype k = tabs->TabName.indexOf(name);
+        if (!tabs->s_Visibleget() || k < 0 || k >= tabs->TabLeft.size())
+            return false;
+        const QRect bounds = onCanvas(tabs);
+        QTest::qWait(700);
+        QTest::mouseClick(view(), Qt::LeftButton, {},
+                          QPoint(int(bounds.left() + tabs->TabLeft[k] + tabs->TabWidth[k] / 2), bounds.center().y()));
+        return true;
     }
 
     // The menu bar's title of that text, opened by a click on it; the menu

@@ -67,12 +67,12 @@ TEST_F(SamplerEditor, TheButtonAndTheMarkerFollowTheClipPreview)
 {
     passAfter(20);
     EXPECT_FALSE(buttonLit());
-    EXPECT_EQ(editor->samplersource->playPosition, -1.0);
+    EXPECT_EQ(editor->samplersource->playbackpositionval, -1.0);
     ASSERT_NO_FATAL_FAILURE(startPreview());
     passAfter(20);
     EXPECT_TRUE(buttonLit());
-    EXPECT_EQ(editor->samplersource->playPosition, amo::TransitionSamplePreviewPosition());
-    EXPECT_FALSE(editor->samplersource->playFileMode);
+    EXPECT_EQ(editor->samplersource->playbackpositionval, amo::TransitionSamplePreviewPosition());
+    EXPECT_FALSE(editor->samplersource->playbackpositionfile);
     EXPECT_EQ(editor->samplersource->ScrollPosition(), 0) << "the clip preview's marker does not scroll";
 }
 
@@ -107,7 +107,7 @@ TEST_F(SamplerEditor, AFullReplayWaitsAtMost120TicksForTheEngineToStop)
 TEST_F(SamplerEditor, ALengthOnlyReplayWithNoClipEndsThePassEarly)
 {
     ASSERT_NO_FATAL_FAILURE(startPreview());
-    ASSERT_FALSE(editor->samplersource->GetClip(true));
+    ASSERT_FALSE(editor->samplersource->GetClip());
     passAfter(20);
     main->slowpass.cfticks = 0;
     editor->replaypreview = editor->replaypreviewlengthonly = true;
@@ -129,7 +129,8 @@ TEST_F(SamplerEditor, ALengthOnlyReplayWithAClipHandsTheEngineItsData)
     source.LoadFile(entry, 0, 0, nullptr);
     ASSERT_TRUE(source.LoadingMode);
     ASSERT_TRUE(guitest::waitUntil([&] { return !source.CheckLoadFileContinue(); }, 10000));
-    ASSERT_TRUE(source.GetClip(true));
+    ASSERT_TRUE(source.LoadSample(QString(), source.getname(0)));
+    ASSERT_TRUE(source.GetClip());
     ASSERT_NO_FATAL_FAILURE(startPreview());
     const Ref<platform::MemoryBlock> data = editor->samplepreviewdata;
     editor->samplerplaybutton->Toggle(false);

@@ -21,6 +21,7 @@
 #include "ui/registry/mawra.h"
 #include "ui/kit/windows/timertimer.h"
 #include "ui/mixer/cfmixersc.h"
+#include "model/lists/plit.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/sampler/samplersourceview.h"
@@ -129,8 +130,8 @@ TEST_F(QuitWhileBusy, TheQuitEndsWithinTwoSecondsAndWhatItWroteReadsBack)
     source.LoadFile(twoSeconds, 0, 0, nullptr);
     ASSERT_TRUE(source.IsBusy());
     ASSERT_TRUE(settle([&] { return !source.IsBusy(); }, 5s));
-    EXPECT_EQ(source.SourceLength, 2 * 44100);
-    EXPECT_EQ(source.name, QStringLiteral("short1"));
+    EXPECT_TRUE(settle([&] { return source.SourceLength() == 2 * 44100; }, 5s)) << "the finished file opens";
+    EXPECT_EQ(source.SourceName, twoSeconds->Title(0));
 
     source.LoadFile(minute, 0, 0, nullptr);
     ASSERT_TRUE(source.IsBusy());

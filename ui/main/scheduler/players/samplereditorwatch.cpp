@@ -47,7 +47,7 @@ bool maw::SlowTimer_SamplerEditor()
         return true;
     SamplerSourceView& source = platform::need(editor->samplersource, "samplersource");
     genbutra& playButton = platform::need(editor->samplerplaybutton, "samplerplaybutton");
-    if (source.recording)
+    if (source.IsRecording)
         source.PollRec();
     if (source.FilePlay()) {
         ppla& player = platform::need(editor->samplerpreviewplayer, "samplerpreviewplayer");
@@ -71,7 +71,7 @@ bool maw::SlowTimer_SamplerEditor()
                     editor->PlaySamplePreview();
             } else {
                 editor->replaypreviewlengthonly = false;
-                const Ref<SamplerClipClass> clip = source.GetClip(true);
+                const Ref<SamplerClipClass> clip = source.GetClip();
                 // No clip marked: the rest of this pass waits for the next.
                 if (!clip)
                     return false;

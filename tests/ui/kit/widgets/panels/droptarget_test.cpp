@@ -3,6 +3,7 @@
 // targets with QTest through the host's own drags, reaching the main
 // playlist, the requests list, the main window's decks, the composition
 // editors, decks C to G and the sampler; a grab of the strip.
+#include "tests/ui/sampler/loadskept.h"
 #include "panelstest.h"
 
 #include "base/dialogs/dialogwindows.h"
@@ -107,6 +108,8 @@ protected:
         savedLast = sampmo::lastsampler;
         sampmo::Main[0] = New<SamplerClass>(0);
         sampmo::Main[1] = New<SamplerClass>(1);
+        for (std::size_t k = 0; k < 2; ++k)
+            sampmo::Main[k]->display = New<samplerkit::LoadsKept>();
         sampmo::lastsampler = nullptr;
     }
     void TearDown() override
@@ -347,9 +350,9 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
          [&] {
              // The first sampler becomes the last used one.
              EXPECT_EQ(sampmo::lastsampler, sampmo::Main[0]);
-             ASSERT_EQ(sampmo::Main[0]->display->loads.size(), 1u);
-             EXPECT_EQ(sampmo::Main[0]->display->loads[0].first, -1);
-             EXPECT_EQ(sampmo::Main[0]->display->loads[0].second, dragged[0]);
+             ASSERT_EQ(samplerkit::loadsOf(sampmo::Main[0]).size(), 1u);
+             EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[0])[0].first, -1);
+             EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[0])[0].second, dragged[0]);
              EXPECT_EQ(sampmo::Main[0]->editorsetflag1, 1);
          }},
     };
@@ -362,8 +365,8 @@ TEST_F(DropTarget, EveryTargetSendsItsShareToItsReceiver)
     sampmo::lastsampler = sampmo::Main[1];
     button(panel, "Samples")->DropObjectAction(New<InternalDragItem>());
     dragOnto(panel, "Samples", dragged);
-    EXPECT_EQ(sampmo::Main[1]->display->loads.size(), 1u);
-    EXPECT_EQ(sampmo::Main[0]->display->loads.size(), 1u);
+    EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[1]).size(), 1u);
+    EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[0]).size(), 1u);
 }
 
 TEST_F(DropTarget, ADragWithoutEntriesChangesNothing)
