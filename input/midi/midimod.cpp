@@ -52,7 +52,7 @@ Ref<ppla> resolve(std::int64_t index, bool allowSelected)
 // before their track.
 double lowerLimit(double target)
 {
-    const std::int64_t zero = Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("wave scroll zero"), 0) : 0;
+    const std::int64_t zero = Globals::PrefInt(u"wave scroll zero", 0);
     return zero == 0 ? std::max(0.0, target) : target;
 }
 

@@ -126,7 +126,7 @@ Ref<platform::Dictionary>& AlbumArtworkDict()
     return dict;
 }
 
-std::int64_t awcount() { return Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("awc"), 0) : 0; }
+std::int64_t awcount() { return Globals::PrefInt(u"awc", 0); }
 
 void awcount(std::int64_t value)
 {

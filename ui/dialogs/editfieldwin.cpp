@@ -93,12 +93,6 @@ QString combined(const std::vector<Ref<Song>>& songs, const QString& mark, Value
     return candidate;
 }
 
-// A line's choice of field in the settings; the default without settings.
-std::int64_t fieldPref(const QString& key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
-}
-
 void setFieldPref(const QString& key, std::int64_t value)
 {
     if (Globals::Prefs)
@@ -233,12 +227,12 @@ void editfieldwin::chooseLines()
     for (std::size_t j = 0; j < fselector.size(); ++j) {
         fselector[j]->directlistn = true;
         fselector[j]->listn(
-            fieldPref(QStringLiteral("field edit selector f") + QString::number(j), std::int64_t(j)));
+            Globals::PrefInt(QStringLiteral("field edit selector f") + QString::number(j), std::int64_t(j)));
     }
     for (std::size_t i = 0; i < selector.size(); ++i) {
         selector[i]->directlistn = true;
         selector[i]->listn(
-            fieldPref(QStringLiteral("field edit selector") + QString::number(i), std::int64_t(i) + 1));
+            Globals::PrefInt(QStringLiteral("field edit selector") + QString::number(i), std::int64_t(i) + 1));
     }
 }
 

@@ -62,7 +62,7 @@ void transViewsc::AutoPreviewStart()
     const Ref<ppla> first = mawra::previewPlayer(0);
     if (first && first->IsPlaying() && DragTarget == 1)
         return;
-    const double lead = Globals::Prefs ? Globals::Prefs->Float(QStringLiteral("transprev auto start"), 2.0) : 2.0;
+    const double lead = Globals::PrefFloat(u"transprev auto start", 2.0);
     if (lead != 0 && transiv)
         transiv->PreviewStartA = std::min(transiv->fadeoutstartA, transiv->OffsetA) - lead;
 }

@@ -24,7 +24,7 @@ constexpr std::int64_t stripHeight = 69;
 std::int64_t listWaveHeight()
 {
     constexpr std::int64_t fallback = 71;
-    return Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("list wave height"), fallback) : fallback;
+    return Globals::PrefInt(u"list wave height", fallback);
 }
 
 } // namespace

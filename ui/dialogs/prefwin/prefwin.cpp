@@ -528,7 +528,7 @@ void PrefWin::Ready()
     updatepopups();
     if (!ExternalBox->s_dirty)
         ExternalBox->Value(hardwaremixervalue);
-    longbufferpop->listn(Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("long buffer"), 2) : 2);
+    longbufferpop->listn(Globals::PrefInt(u"long buffer", 2));
     Main->LockDrawing = false;
     Main->LockDrawingSecond = false;
     Main->DrawAll(nullptr, false, 0);

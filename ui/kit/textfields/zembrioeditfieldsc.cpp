@@ -29,7 +29,7 @@ namespace {
 // genres only.
 std::int64_t autocompSetting()
 {
-    return Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("search autocomp"), 2) : 2;
+    return Globals::PrefInt(u"search autocomp", 2);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ platform::Color readableOn(platform::Color background, platform::Color text)
 
 std::int64_t notesTextSize()
 {
-    const std::int64_t setting = Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("notes text size"), 0) : 0;
+    const std::int64_t setting = Globals::PrefInt(u"notes text size", 0);
     switch (setting) {
     case 1:
         return 14;
