@@ -28,6 +28,7 @@
 #pragma once
 
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/undo/undomodule.h"
 #include "composition/companalyzer.h"
 #include "composition/complayerlist.h"

@@ -17,7 +17,6 @@
 #include "platform/dictionary.h"
 #include "platform/ref.h"
 
-#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 
@@ -230,11 +229,5 @@ namespace Globals {
 // The settings object, made by the start-up before anything reads a setting;
 // nothing before that.
 extern platform::Ref<pprefs> Prefs;
-
-// A setting read through Prefs, or the fallback while there is no settings
-// object (before the start-up makes it, and in tests that run without one).
-std::int64_t PrefInt(QAnyStringView key, std::int64_t fallback);
-double PrefFloat(QAnyStringView key, double fallback);
-QString PrefStr(QAnyStringView key, const QString& fallback);
 
 } // namespace Globals

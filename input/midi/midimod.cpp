@@ -2,7 +2,7 @@
 #include "input/midi/midimod.h"
 
 #include "base/globals/globalsettings.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/values/midiproperty.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/deckview.h"

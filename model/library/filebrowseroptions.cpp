@@ -4,7 +4,7 @@
 #include "model/library/filebrowserstate.h"
 
 #include "base/globals/globalobjects.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/lists/songlistsview.h"
 #include "platform/clock.h"

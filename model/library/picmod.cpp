@@ -3,6 +3,7 @@
 #include "base/files/fileops.h"
 #include "base/files/paths.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/files/audiofiletypes.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"

@@ -5,7 +5,7 @@
 
 #include "base/files/fileops.h"
 #include "base/settings/folders/settingsfolders.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/files/audiofiletypes.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"

@@ -11,6 +11,7 @@
 #include "base/records/records.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "pictures/pictureoperations.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"

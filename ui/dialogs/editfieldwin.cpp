@@ -2,6 +2,7 @@
 
 #include "base/common/numbertext.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/columns.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"

@@ -3,6 +3,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/timer.h"
 #include "ui/dialogs/helpviewersc.h"
 #include "ui/kit/dialogs/dialogparts.h"

@@ -2,7 +2,7 @@
 #include "ui/transitions/transviewsc.h"
 
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/globals/globalobjects.h"
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"

@@ -1,6 +1,6 @@
 #include "ui/decks/panel/editorcontainer.h"
 
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "ui/decks/wave/fzoomsub.h"

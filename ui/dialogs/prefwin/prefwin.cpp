@@ -5,6 +5,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/prefwin/prefwincontrols.h"
 #include "ui/kit/dialogs/dialogbuttons.h"

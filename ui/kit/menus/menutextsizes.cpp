@@ -1,7 +1,7 @@
 #include "ui/kit/menus/menutextsizes.h"
 
 #include "base/globals/globalsettings.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"

@@ -1,7 +1,7 @@
 #include "ui/kit/skinmanager/digitdrawing.h"
 
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/kit/skinmanager/colormods.h"

@@ -5,7 +5,7 @@
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 
 #include "base/common/texthelpers.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"

@@ -2,7 +2,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/system/keyboardstate.h"
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"

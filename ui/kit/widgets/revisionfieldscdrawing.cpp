@@ -3,7 +3,7 @@
 
 #include "app/appobject.h"
 #include "base/globals/skincolors.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/folderitem.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"

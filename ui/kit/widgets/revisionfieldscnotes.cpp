@@ -5,6 +5,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "app/prefmo/notesexport.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/songs/notes.h"
 #include "platform/text.h"
 #include "ui/kit/dialogs/edittextwin.h"

@@ -1,6 +1,6 @@
 #include "ui/kit/wording/textreplace.h"
 
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/dictionary.h"
 #include "model/wording/wordreplacementlist.h"
 #include "model/wording/wordreplacements.h"

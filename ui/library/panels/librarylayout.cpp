@@ -7,7 +7,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"

@@ -8,7 +8,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
