@@ -19,6 +19,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <vector>
