@@ -28,6 +28,7 @@
 #pragma once
 
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/undo/undomodule.h"
 #include "composition/companalyzer.h"
 #include "composition/complayerlist.h"
@@ -121,7 +122,7 @@ public:
 // An integer setting of the editor; its default while no settings are read.
 inline std::int64_t compSetting(const QString& key, std::int64_t fallback)
 {
-    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
+    return Globals::PrefInt(key, fallback);
 }
 
 class compLayer : public UndoDocument {

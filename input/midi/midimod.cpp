@@ -2,7 +2,7 @@
 #include "input/midi/midimod.h"
 
 #include "base/globals/globalsettings.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/values/midiproperty.h"
 #include "model/bridge/mainwindowrequests.h"
 #include "model/decks/deckview.h"
@@ -52,7 +52,7 @@ Ref<ppla> resolve(std::int64_t index, bool allowSelected)
 // before their track.
 double lowerLimit(double target)
 {
-    const std::int64_t zero = Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("wave scroll zero"), 0) : 0;
+    const std::int64_t zero = Globals::PrefInt(u"wave scroll zero", 0);
     return zero == 0 ? std::max(0.0, target) : target;
 }
 

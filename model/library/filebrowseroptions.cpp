@@ -4,7 +4,7 @@
 #include "model/library/filebrowserstate.h"
 
 #include "base/globals/globalobjects.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/lists/songlistsview.h"
 #include "platform/clock.h"
@@ -24,11 +24,6 @@ constexpr std::array<std::int64_t, 4> limits{1000, 5000, 50000, 100000};
 // A listing loaded this many ticks ago or more may be freed (two minutes).
 constexpr std::int64_t idleTicks = 7200;
 
-std::int64_t setting(const char* key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(QString::fromLatin1(key), fallback) : fallback;
-}
-
 // The size of "file min file size" v: 1 to 5 the negative "at most" sizes,
 // 7 to 11 the positive "at least" ones; any other value no filter.
 std::int64_t minimumSize(std::int64_t v)
@@ -45,16 +40,16 @@ std::int64_t minimumSize(std::int64_t v)
 
 void updateopts()
 {
-    alltypes = int(setting("file all file types", 0));
-    entirefoldercontents = int(setting("file entire contents", 0));
-    minfilesize = minimumSize(setting("file min file size", 0));
+    alltypes = int(Globals::PrefInt("file all file types", 0));
+    entirefoldercontents = int(Globals::PrefInt("file entire contents", 0));
+    minfilesize = minimumSize(Globals::PrefInt("file min file size", 0));
     // Other values leave the limit as it is.
-    const std::int64_t limit = setting("file browser limit", 2);
+    const std::int64_t limit = Globals::PrefInt("file browser limit", 2);
     if (limit >= 0 && limit < std::int64_t(limits.size()))
         maxfiles = limits[std::size_t(limit)];
 }
 
-std::int64_t cache() { return setting("file browser cache", 0); }
+std::int64_t cache() { return Globals::PrefInt("file browser cache", 0); }
 
 void clean()
 {

@@ -3,6 +3,7 @@
 #include "base/files/fileops.h"
 #include "base/files/paths.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/files/audiofiletypes.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plitli.h"
@@ -28,11 +29,6 @@ void ensurePicturePair(QList<Ref<plitli>>& lists, QList<Ref<plitlivie>>& views)
         lists[0] = Module2::NewEditPlaylist();
     if (!views[0])
         views[0] = platform::New<plitlivie>(lists[0]);
-}
-
-std::int64_t pictureSetting(const char* key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(QLatin1String(key), fallback) : fallback;
 }
 
 void setPictureSetting(const char* key, std::int64_t value)
@@ -78,13 +74,13 @@ void saveLocationInfo(const Ref<platform::FolderItem>& /*folder*/, const QString
     file.write((first + QStringLiteral("\r\n") + second + QStringLiteral("\r\n\r\n")).toUtf8());
 }
 
-std::int64_t bw() { return pictureSetting("web_bw", 0); }
+std::int64_t bw() { return Globals::PrefInt("web_bw", 0); }
 void bw(std::int64_t value) { setPictureSetting("web_bw", value); }
-std::int64_t imageSaveFormatJPEG() { return pictureSetting("web format jpeg", 0); }
+std::int64_t imageSaveFormatJPEG() { return Globals::PrefInt("web format jpeg", 0); }
 void imageSaveFormatJPEG(std::int64_t value) { setPictureSetting("web format jpeg", value); }
-std::int64_t imagesDontScaleLarger() { return pictureSetting("web images scale larger", 1); }
+std::int64_t imagesDontScaleLarger() { return Globals::PrefInt("web images scale larger", 1); }
 void imagesDontScaleLarger(std::int64_t value) { setPictureSetting("web images scale larger", value); }
-std::int64_t papersize() { return pictureSetting("piclib papersize", 0); }
+std::int64_t papersize() { return Globals::PrefInt("piclib papersize", 0); }
 void papersize(std::int64_t value) { setPictureSetting("piclib papersize", value); }
 
 QString lettern(std::int64_t n)

@@ -5,7 +5,7 @@
 
 #include "base/files/fileops.h"
 #include "base/settings/folders/settingsfolders.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/files/audiofiletypes.h"
 #include "model/songs/song.h"
 #include "platform/exceptions.h"
@@ -23,11 +23,6 @@ constexpr std::int64_t plainSizeBound = 1920;
 constexpr std::int64_t smallThumbBound = 400;
 constexpr std::int64_t plainSizeFileBytes = 3145728;
 constexpr int thumbQuality = 80;
-
-std::int64_t thumbSetting(const char* key)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(QLatin1String(key), 0) : 0;
-}
 
 // The file's full picture: a blank 32 x 32 poster for a movie that exists.
 QImage fullPicture(const platform::FolderItem& file)
@@ -99,11 +94,11 @@ void saveThumb(const Ref<platform::FolderItem>& file, Song& song)
     SongRareValues& rare = song.rareMade();
     rare.picinfo[0] = full.width();
     rare.picinfo[1] = full.height();
-    if (Globals::FileSize(file) >= plainSizeFileBytes && thumbSetting("pic thumbs plain") != 0) {
+    if (Globals::FileSize(file) >= plainSizeFileBytes && Globals::PrefInt("pic thumbs plain", 0) != 0) {
         if (!writeCachedCopy(full, plainSizeBound, QStringLiteral("plainsize.jpg"), rare.thumbname))
             return;
     }
-    if (thumbSetting("pic thumbs") != 0)
+    if (Globals::PrefInt("pic thumbs", 0) != 0)
         writeCachedCopy(full, smallThumbBound, QStringLiteral("thumb.jpg"), rare.thumbname_s);
 }
 

@@ -11,6 +11,7 @@
 #include "base/records/records.h"
 #include "base/settings/folders/settingsfolders.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "pictures/pictureoperations.h"
 #include "platform/binarystream.h"
 #include "platform/dictionary.h"
@@ -126,7 +127,7 @@ Ref<platform::Dictionary>& AlbumArtworkDict()
     return dict;
 }
 
-std::int64_t awcount() { return Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("awc"), 0) : 0; }
+std::int64_t awcount() { return Globals::PrefInt(u"awc", 0); }
 
 void awcount(std::int64_t value)
 {

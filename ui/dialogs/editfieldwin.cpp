@@ -2,6 +2,7 @@
 
 #include "base/common/numbertext.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/columns.h"
 #include "model/lists/plit.h"
 #include "model/songs/dcst.h"
@@ -91,12 +92,6 @@ QString combined(const std::vector<Ref<Song>>& songs, const QString& mark, Value
         first = false;
     }
     return candidate;
-}
-
-// A line's choice of field in the settings; the default without settings.
-std::int64_t fieldPref(const QString& key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
 }
 
 void setFieldPref(const QString& key, std::int64_t value)
@@ -233,12 +228,12 @@ void editfieldwin::chooseLines()
     for (std::size_t j = 0; j < fselector.size(); ++j) {
         fselector[j]->directlistn = true;
         fselector[j]->listn(
-            fieldPref(QStringLiteral("field edit selector f") + QString::number(j), std::int64_t(j)));
+            Globals::PrefInt(QStringLiteral("field edit selector f") + QString::number(j), std::int64_t(j)));
     }
     for (std::size_t i = 0; i < selector.size(); ++i) {
         selector[i]->directlistn = true;
         selector[i]->listn(
-            fieldPref(QStringLiteral("field edit selector") + QString::number(i), std::int64_t(i) + 1));
+            Globals::PrefInt(QStringLiteral("field edit selector") + QString::number(i), std::int64_t(i) + 1));
     }
 }
 

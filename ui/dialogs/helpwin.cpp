@@ -3,6 +3,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/timer.h"
 #include "ui/dialogs/helpviewersc.h"
 #include "ui/kit/dialogs/dialogparts.h"
@@ -25,6 +26,7 @@
 
 #include <QPalette>
 #include <QPointer>
+#include <QRect>
 
 #include <algorithm>
 
@@ -35,14 +37,11 @@ namespace {
 
 QPointer<helpWin> sharedHelpWin;
 
-std::int64_t helpSetting(const char* key, std::int64_t fallback)
+// The window's stored area on the screen, without its frame.
+QRect storedPlacement(const windowmod::Screen& screen)
 {
-    return Globals::Prefs ? Globals::Prefs->Int(QLatin1String(key), fallback) : fallback;
-}
-
-QString helpText(const char* key, const QString& fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Str(QLatin1String(key), fallback) : fallback;
+    return QRect(int(screen.left + Globals::PrefInt("help l", 80)), int(screen.top + Globals::PrefInt("help t", 120)),
+                 int(Globals::PrefInt("help w", 700)), int(Globals::PrefInt("help h", 670)));
 }
 
 // The scroll bar scrolls the view to its new value.
@@ -157,8 +156,7 @@ void helpWin::placeFromSettings()
 {
     // The stored placement is the window's area without its frame.
     const windowmod::Screen screen = windowmod::CurrentScreen();
-    setGeometry(screen.left + int(helpSetting("help l", 80)), screen.top + int(helpSetting("help t", 120)),
-                int(helpSetting("help w", 700)), int(helpSetting("help h", 670)));
+    setGeometry(storedPlacement(screen));
     windowmod::windBounds(*this, 0, 50);
     laidOut_ = geometry();
 }
@@ -179,8 +177,8 @@ void helpWin::Construct()
     for (const QString& font : fonts())
         fpop->AddRow(font, false);
     // A stored text that is not offered selects the first row.
-    fpop->SetlistnByText(helpText("help font", QStringLiteral("Verdana")));
-    spop->SetlistnByText(helpText("help size", QStringLiteral("12")));
+    fpop->SetlistnByText(Globals::PrefStr("help font", QStringLiteral("Verdana")));
+    spop->SetlistnByText(Globals::PrefStr("help size", QStringLiteral("12")));
 
     Main->Construct();
 
@@ -249,8 +247,7 @@ void helpWin::Minimizer(bool value)
         popup[0]->topp = 28;
         popup[1]->lef = popup[0]->lef + popup[0]->wid + 3;
         popup[1]->topp = 28;
-        setGeometry(screen.left + int(helpSetting("help l", 80)), screen.top + int(helpSetting("help t", 120)),
-                    int(helpSetting("help w", 700)), int(helpSetting("help h", 670)));
+        setGeometry(storedPlacement(screen));
         view->lef = 4;
         view->topp = popup[1]->topp + popup[1]->hei + 4;
         view->wid = width() - FieldScrollbar->wid - 8;

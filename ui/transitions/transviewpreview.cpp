@@ -2,7 +2,7 @@
 #include "ui/transitions/transviewsc.h"
 
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/globals/globalobjects.h"
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
@@ -62,7 +62,7 @@ void transViewsc::AutoPreviewStart()
     const Ref<ppla> first = mawra::previewPlayer(0);
     if (first && first->IsPlaying() && DragTarget == 1)
         return;
-    const double lead = Globals::Prefs ? Globals::Prefs->Float(QStringLiteral("transprev auto start"), 2.0) : 2.0;
+    const double lead = Globals::PrefFloat(u"transprev auto start", 2.0);
     if (lead != 0 && transiv)
         transiv->PreviewStartA = std::min(transiv->fadeoutstartA, transiv->OffsetA) - lead;
 }

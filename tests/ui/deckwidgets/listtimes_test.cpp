@@ -19,6 +19,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/tlisttimeadd.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -263,8 +265,8 @@ TEST_F(ListTimes, TheClockFormNamesTheDayWhenItIsNotToday)
 
     struct Case {
         const char* what;
-        int dayShift;   // today's day of the month relative to the real one
-        int monthShift; // and its month
+        int dayShift;   // today's date relative to the real one, in days
+        int monthShift; // and in months
         int kind;       // 0 time only, 1 "Tomorrow", 2 long date without year
     };
     const Case cases[] = {
@@ -275,10 +277,9 @@ TEST_F(ListTimes, TheClockFormNamesTheDayWhenItIsNotToday)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::Date today = now;
-        today.SetDay(now.Day() + c.dayShift);
-        today.SetMonth(now.Month() + c.monthShift);
-        prefmo::pdateNow = today;
+        // Shifted through the calendar, so that the first or last day of a
+        // month or year still gives a real date.
+        prefmo::pdateNow = platform::Date::FromDateTime(now.ToDateTime().addDays(c.dayShift).addMonths(c.monthShift));
         const QString shown = t.rowStr(1e9, 1, 1); // offset past the start: now
         const platform::Date& at = t.clockda;
         const QString expected = c.kind == 0 ? at.ShortTime()

@@ -1,6 +1,6 @@
 #include "ui/decks/panel/editorcontainer.h"
 
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/exceptions.h"
 #include "platform/text.h"
 #include "ui/decks/wave/fzoomsub.h"
@@ -24,7 +24,7 @@ constexpr std::int64_t stripHeight = 69;
 std::int64_t listWaveHeight()
 {
     constexpr std::int64_t fallback = 71;
-    return Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("list wave height"), fallback) : fallback;
+    return Globals::PrefInt(u"list wave height", fallback);
 }
 
 } // namespace

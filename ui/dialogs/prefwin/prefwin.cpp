@@ -5,6 +5,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/prefwin/prefwincontrols.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
@@ -528,7 +529,7 @@ void PrefWin::Ready()
     updatepopups();
     if (!ExternalBox->s_dirty)
         ExternalBox->Value(hardwaremixervalue);
-    longbufferpop->listn(Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("long buffer"), 2) : 2);
+    longbufferpop->listn(Globals::PrefInt(u"long buffer", 2));
     Main->LockDrawing = false;
     Main->LockDrawingSecond = false;
     Main->DrawAll(nullptr, false, 0);

@@ -1,7 +1,7 @@
 #include "ui/kit/menus/menutextsizes.h"
 
 #include "base/globals/globalsettings.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/numbers.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/pocture.h"
@@ -15,11 +15,6 @@ std::int64_t contextualMenutextsize_previous = 0;
 std::int64_t contextualMenutextsize_rowheight_previous = 0;
 
 namespace {
-
-std::int64_t storedSize(const char* key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(QLatin1String(key), fallback) : fallback;
-}
 
 std::int64_t rowHeightFor(std::int64_t (*size)(), std::int64_t& previous, std::int64_t& rowHeight)
 {
@@ -36,8 +31,8 @@ std::int64_t rowHeightFor(std::int64_t (*size)(), std::int64_t& previous, std::i
 
 } // namespace
 
-std::int64_t menubartextsize() { return storedSize("menubartextsize", 12); }
-std::int64_t contextualmenutextsize() { return storedSize("cmenutextsize", 11); }
+std::int64_t menubartextsize() { return Globals::PrefInt("menubartextsize", 12); }
+std::int64_t contextualmenutextsize() { return Globals::PrefInt("cmenutextsize", 11); }
 double contextualMenutextsize_scaling() { return double(contextualmenutextsize()) / 11.0; }
 
 std::int64_t menubartextsize_rowheight()

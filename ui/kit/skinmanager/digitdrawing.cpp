@@ -1,7 +1,7 @@
 #include "ui/kit/skinmanager/digitdrawing.h"
 
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "ui/kit/skinmanager/colormods.h"
@@ -112,8 +112,7 @@ void DrawSmallDigitsIC(const Ref<GrophicsCustom>& context, QString text, std::in
 void DrawDigits_string(const Ref<GrophicsCustom>& context, const QString& text, std::int64_t x, std::int64_t y,
                        std::int64_t alignment, std::int64_t width, std::int64_t textSize, bool alternate)
 {
-    const QString setting = Globals::Prefs ? Globals::Prefs->Str(QStringLiteral("digits font"), defaultdigitsfont())
-                                           : defaultdigitsfont();
+    const QString setting = Globals::PrefStr(u"digits font", defaultdigitsfont());
     const QStringList fields = setting.split(QLatin1Char(':'));
     QString font = setting;
     std::int64_t down = 0;

@@ -5,7 +5,7 @@
 #include "ui/kit/textfields/zembrioeditfieldsc.h"
 
 #include "base/common/texthelpers.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
 #include "model/songs/dcst.h"
@@ -90,7 +90,7 @@ void ZembrioEditfieldsc::AutoComplete()
     if (term.startsWith(QLatin1Char('"')))
         return;
 
-    const std::int64_t setting = Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("search autocomp"), 2) : 2;
+    const std::int64_t setting = Globals::PrefInt(u"search autocomp", 2);
     const int first = pool >= 0 ? pool : 0;
     const int last = pool >= 0 ? pool : (setting == 3 ? titlesNumber : dcst::PoolCount - 1);
     std::int64_t m = 0;

@@ -2,7 +2,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "base/system/keyboardstate.h"
 #include "input/keytests.h"
 #include "input/zembriokeycodeclass.h"
@@ -29,7 +29,7 @@ namespace {
 // genres only.
 std::int64_t autocompSetting()
 {
-    return Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("search autocomp"), 2) : 2;
+    return Globals::PrefInt(u"search autocomp", 2);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "app/appobject.h"
 #include "base/globals/skincolors.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/folderitem.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/gfx/grophics.h"
@@ -40,7 +40,7 @@ platform::Color readableOn(platform::Color background, platform::Color text)
 
 std::int64_t notesTextSize()
 {
-    const std::int64_t setting = Globals::Prefs ? Globals::Prefs->Int(QStringLiteral("notes text size"), 0) : 0;
+    const std::int64_t setting = Globals::PrefInt(u"notes text size", 0);
     switch (setting) {
     case 1:
         return 14;

@@ -5,6 +5,7 @@
 #include "base/dialogs/messageboxes.h"
 #include "app/prefmo/notesexport.h"
 #include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/songs/notes.h"
 #include "platform/text.h"
 #include "ui/kit/dialogs/edittextwin.h"
@@ -107,7 +108,7 @@ void RevisionFieldsc::Menuer()
         menu->LastChecked(i == notesContp->listn);
     }
     menu->addsep();
-    const std::int64_t size = Globals::Prefs ? Globals::Prefs->Int(sizeKey, 0) : 0;
+    const std::int64_t size = Globals::PrefInt(sizeKey, 0);
     for (std::int64_t n = 1; n <= 3; ++n) {
         menu->AddItem(QStringLiteral("Size ") + QString::number(n), QString());
         menu->LastChecked(n - 1 == size);

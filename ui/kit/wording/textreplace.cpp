@@ -1,6 +1,6 @@
 #include "ui/kit/wording/textreplace.h"
 
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "platform/dictionary.h"
 #include "model/wording/wordreplacementlist.h"
 #include "model/wording/wordreplacements.h"
@@ -16,12 +16,6 @@ bool norep1 = false;
 platform::Ref<platform::Dictionary> tempdict;
 
 namespace {
-
-// A setting with its default; the default alone before the settings exist.
-std::int64_t setting(const QString& key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(key, fallback) : fallback;
-}
 
 // Each word's first letter in title case and its other letters in lower
 // case; a word begins after any character that is not a letter, digit or
@@ -99,7 +93,7 @@ void initB()
             continue;
         repdict.insert(phrases.typedWhenTyped[i].toCaseFolded(), replacement);
     }
-    const bool cases = setting(QStringLiteral("word usage words cases"), 1) == 1;
+    const bool cases = Globals::PrefInt(QStringLiteral("word usage words cases"), 1) == 1;
     const wordReplacementList& words = *table->theLists[1];
     for (qsizetype i = 0; i < words.typedWhenTyped.size(); ++i) {
         const QString& typed = words.typedWhenTyped[i];
@@ -117,7 +111,7 @@ void initB()
     norep1 = cc >= 0 || !repdict.isEmpty();
 }
 
-bool replacehiddentexts() { return setting(QStringLiteral("replacehiddentexts_int"), 0) == 1; }
+bool replacehiddentexts() { return Globals::PrefInt(QStringLiteral("replacehiddentexts_int"), 0) == 1; }
 
 QString nosp(const QString& text)
 {

@@ -7,7 +7,7 @@
 #include "ui/library/artwork/artworkbrowserclasssc.h"
 
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "ui/decks/prelisten/ppreviewview.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"
@@ -26,11 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-std::int64_t setting(const char* key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(QString::fromLatin1(key), fallback) : fallback;
-}
 
 void place(sc& c, std::int64_t x, std::int64_t y, std::int64_t w)
 {
@@ -59,7 +54,7 @@ void host(plistertsyd& h, std::int64_t x, std::int64_t y, std::int64_t w, std::i
 
 std::int64_t LibraryContainer::MinWidth(std::int64_t mode)
 {
-    const bool browsersAllowed = !ShowFileBrowser || setting("file browser browser", 0) == 1;
+    const bool browsersAllowed = !ShowFileBrowser || Globals::PrefInt("file browser browser", 0) == 1;
     std::int64_t w = 208;
     if (!tab)
         return w;
@@ -83,13 +78,13 @@ void LibraryContainer::eSetPositions()
     if (tabs)
         showLibraryPart(*tabs, S[5] && shown);
     if (S[5]) {
-        const std::int64_t h = setting("libtabssize", 11) + 11;
+        const std::int64_t h = Globals::PrefInt("libtabssize", 11) + 11;
         if (tabs)
             place(*tabs, X, T, W, h);
         T += h;
         H -= h;
     }
-    const bool browsersAllowed = !ShowFileBrowser || setting("file browser browser", 0) == 1;
+    const bool browsersAllowed = !ShowFileBrowser || Globals::PrefInt("file browser browser", 0) == 1;
 
     // Drawer list, the first column at the left.
     const bool drawer = S[7] && shown && width >= M0 + 86;
@@ -198,7 +193,7 @@ void LibraryContainer::eSetPositions()
     const bool mini = S[4] && width >= M1;
     showLibraryPart(*MiniPlayer, mini && shown);
     if (mini) {
-        std::int64_t P = setting("preview width", 33);
+        std::int64_t P = Globals::PrefInt("preview width", 33);
         if (P > 100)
             P = 33;
         const std::int64_t w = std::int64_t(double(P) / 100.0 * double(W - D));
@@ -217,7 +212,7 @@ void LibraryContainer::eSetPositions()
     showLibraryPart(*waver, wave && shown);
     showLibraryPart(*zoomer, wave && shown);
     if (wave) {
-        std::int64_t h = setting("list wave height", 71);
+        std::int64_t h = Globals::PrefInt("list wave height", 71);
         if (prefmo::triplewavesubsetting())
             h *= 2;
         place(*waver, X, T + Y, W - zoomer->wid - 2, h);

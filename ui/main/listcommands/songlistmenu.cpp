@@ -8,7 +8,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
-#include "base/settings/prefs.h"
+#include "base/settings/prefvalue.h"
 #include "model/lists/playlistkinds.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -33,11 +33,6 @@ using platform::New;
 using platform::Ref;
 
 namespace {
-
-std::int64_t setting(const char* key, std::int64_t fallback)
-{
-    return Globals::Prefs ? Globals::Prefs->Int(QString::fromLatin1(key), fallback) : fallback;
-}
 
 // A submenu hung on the item added last.
 Ref<DMenu> hangSubmenu(DMenu& parent, const Ref<DMenu>& submenu)
@@ -90,7 +85,7 @@ Ref<DMenu> fileOptionsMenu()
 {
     auto menu = New<DMenu>();
     menu->name = QStringLiteral("file rclickopts");
-    if (setting("enable trash", 0) == 1)
+    if (Globals::PrefInt("enable trash", 0) == 1)
         menu->AddItem(QStringLiteral("Move to Trash..."), QString());
     addItems(*menu, {"Move to...", "Copy to..."});
     const qsizetype waiting = FileBrowserModule::conversionlist.size();
@@ -227,9 +222,9 @@ Ref<DMenu> duplicatesMenu(const Ref<songListsc>& list)
     auto menu = New<DMenu>();
     menu->extra = list;
     addItems(*menu, {"File Name", "File Name/Size", "File Size", "Full List", "-", "All Libs"});
-    menu->LastChecked(setting("dupl all libs", 0) == 1);
+    menu->LastChecked(Globals::PrefInt("dupl all libs", 0) == 1);
     menu->AddItem(QStringLiteral("Not"), QString());
-    menu->LastChecked(setting("dupl not", 0) == 1);
+    menu->LastChecked(Globals::PrefInt("dupl not", 0) == 1);
     menu->name = QStringLiteral("list duplicates");
     return menu;
 }
@@ -287,14 +282,14 @@ void addRowItems(DMenu& menu, const Ref<songListsc>& list, std::int64_t column, 
         const std::int64_t code = current ? current->artworkcode() : -1;
         menu.LastDisabled(!current || code == -1 || code == 0);
     }
-    if (setting("file conversion opt", 0) == 1) {
+    if (Globals::PrefInt("file conversion opt", 0) == 1) {
         menu.AddItem(QStringLiteral("File Options"), QString());
         hangSubmenu(menu, fileOptionsMenu());
     }
     menu.AddItem(QStringLiteral("Detect BPM"), QString());
     menu.AddItem(QStringLiteral("Marked As"), QString());
     hangSubmenu(menu, markedAsMenu(list));
-    if (library && setting("multiple libs", 0) == 1 && tabmodule::libraries().size() >= 2 &&
+    if (library && Globals::PrefInt("multiple libs", 0) == 1 && tabmodule::libraries().size() >= 2 &&
         tabmodule::curlibp()->tmode == 0) {
         menu.AddItem(QStringLiteral("Move to Library"), QString());
         hangSubmenu(menu, moveToLibraryMenu());
@@ -303,7 +298,7 @@ void addRowItems(DMenu& menu, const Ref<songListsc>& list, std::int64_t column, 
     hangSubmenu(menu, infoMenu(list, current));
     menu.AddItem(QStringLiteral("Misc"), QString());
     hangSubmenu(menu, miscMenu(list, column, cellY));
-    if (setting("type1 and type2 enabled", 1) == 1) {
+    if (Globals::PrefInt("type1 and type2 enabled", 1) == 1) {
         menu.AddItem(QStringLiteral("Type 1"), QString());
         hangSubmenu(menu, groupingMenu(list, 0));
         menu.AddItem(QStringLiteral("Type 2"), QString());

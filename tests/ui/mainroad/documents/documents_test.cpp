@@ -5,6 +5,7 @@
 // (the settings written and read back, the start's reopening) the document
 // is shown again.
 #include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/documents/chooseranswer.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
@@ -107,29 +108,17 @@ TEST_F(DocumentsInTheProgram, SaveAsThroughTheChooserThenDefaultThenTheNextStart
     EXPECT_TRUE(menu->Items[0]->Checked) << "Default is checked";
     grab(QStringLiteral("title-menu"));
 
-    bool chooserShown = false;
     QString typed;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!SingleFileBrowserWin::exists())
-            return;
-        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
-        if (!chooser->IsVisible())
-            return;
-        poll.stop();
-        chooserShown = true;
-        EXPECT_EQ(chooser->modeset, 2);
-        EXPECT_EQ(chooser->namfie->Text(), QStringLiteral("Untitled")) << "the suggested name, its extension kept aside";
-        QTest::keyClicks(chooser->Main->canvas(), QStringLiteral("set1"));
-        typed = chooser->namfie->Text();
-        guitest::saveScreen(grabs, QStringLiteral("save-as-chooser"), chooser->Main->canvas()->grab().toImage());
-        QTest::keyClick(chooser->Main->canvas(), Qt::Key_Return);
+    roadtest::ChooserAnswer answer([&](SingleFileBrowserWin& chooser) {
+        EXPECT_EQ(chooser.modeset, 2);
+        EXPECT_EQ(chooser.namfie->Text(), QStringLiteral("Untitled")) << "the suggested name, its extension kept aside";
+        QTest::keyClicks(chooser.Main->canvas(), QStringLiteral("set1"));
+        typed = chooser.namfie->Text();
+        guitest::saveScreen(grabs, QStringLiteral("save-as-chooser"), chooser.Main->canvas()->grab().toImage());
+        QTest::keyClick(chooser.Main->canvas(), Qt::Key_Return);
     });
-    poll.start();
     ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Save As...")));
-    ASSERT_TRUE(guitest::waitUntil([&] { return chooserShown && !SingleFileBrowserWin::exists(); }, 10000));
-    poll.stop();
+    ASSERT_TRUE(guitest::waitUntil([&] { return answer.done(); }, 10000));
     EXPECT_EQ(typed, QStringLiteral("set1"));
     const QString file = dir.filePath(QStringLiteral("set1.zembrioplist"));
     ASSERT_TRUE(guitest::waitUntil([&] { return QFileInfo::exists(file); }));

@@ -5,6 +5,7 @@
 // extension and is among the recent documents. Grab to
 // build/screens/composition-document/.
 #include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/documents/chooseranswer.h"
 
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
@@ -43,26 +44,14 @@ TEST_F(EditorDocumentInTheProgram, DecksEditorAThenFileEditorSaveAsWritesTheDocu
     for (const auto& entry : file->Items)
         items.append(entry->text);
     ASSERT_TRUE(items.contains(QStringLiteral("Editor Save As..."))) << items.join('|').toStdString();
-    bool chooserShown = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!SingleFileBrowserWin::exists())
-            return;
-        const Ref<SingleFileBrowserWin> chooser = SingleFileBrowserWin::instance();
-        if (!chooser->IsVisible())
-            return;
-        poll.stop();
-        chooserShown = true;
-        EXPECT_EQ(chooser->modeset, 2);
-        EXPECT_EQ(chooser->namfie->Text(), QStringLiteral("Untitled"));
-        QTest::keyClicks(chooser->Main->canvas(), QStringLiteral("Set"));
-        QTest::keyClick(chooser->Main->canvas(), Qt::Key_Return);
+    roadtest::ChooserAnswer answer([](SingleFileBrowserWin& chooser) {
+        EXPECT_EQ(chooser.modeset, 2);
+        EXPECT_EQ(chooser.namfie->Text(), QStringLiteral("Untitled"));
+        QTest::keyClicks(chooser.Main->canvas(), QStringLiteral("Set"));
+        QTest::keyClick(chooser.Main->canvas(), Qt::Key_Return);
     });
-    poll.start();
     ASSERT_TRUE(clickMenuEntry(file, QStringLiteral("Editor Save As...")));
-    ASSERT_TRUE(guitest::waitUntil([&] { return chooserShown && !SingleFileBrowserWin::exists(); }, 10000));
-    poll.stop();
+    ASSERT_TRUE(guitest::waitUntil([&] { return answer.done(); }, 10000));
 
     const QString saved = dir.filePath(QStringLiteral("Set.zembriocomp"));
     ASSERT_TRUE(guitest::waitUntil([&] { return QFileInfo::exists(saved); }));
