@@ -407,6 +407,7 @@ void FadeWin::teardown()
     }
     fadelist->owner = nullptr;
     fadelistscrollbar->Owner = nullptr;
+    Main->ConstantKeyInput = nullptr;
     Main->Destruct(0);
     Main->focusedcontrol(nullptr);
 }

@@ -4,6 +4,7 @@
 // template list of its own and the editor opened on it offscreen.
 #pragma once
 
+#include "tests/model/bridgetest.h"
 #include "tests/ui/deckwidgets/engineburst.h"
 #include "tests/ui/kit/dialogs/listdialogstest.h"
 
@@ -13,6 +14,7 @@
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "platform/softlib.h"
+#include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/sampler/samplerdatafile.h"
 #include "ui/transitions/fadeeditor/fadewin.h"
@@ -27,6 +29,11 @@ namespace fadeeditortest {
 
 inline const QString label = QStringLiteral("ui-fade-editor");
 
+// The engine's stop takes a deck; these tests load none on a deck.
+struct NoDeck : ppla {
+    bool content = false;
+};
+
 class Fixture : public listdialogs::Fixture {
 protected:
     void SetUp() override
@@ -34,6 +41,7 @@ protected:
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         listdialogs::Fixture::SetUp();
         Colormods::LoadColors();
+        songsOfWaveFiles();
         ASSERT_NO_FATAL_FAILURE(engine.start("fadeeditortest"));
         saved = MoreGlobals::fadtemlist;
         savedDefault = MoreGlobals::DefaultFadeval;
@@ -57,11 +65,11 @@ protected:
         settle();
         MoreGlobals::fadtemlist = saved;
         MoreGlobals::DefaultFadeval = savedDefault;
-        engine.stop<ppla>(nullptr);
+        engine.stop<NoDeck>(nullptr);
         listdialogs::Fixture::TearDown();
         platform::SetExecutableDirectory({});
     }
-    Ref<FadeWin> open() { return FadeWin::Open(); }
+    platform::Ref<FadeWin> open() { return FadeWin::Open(); }
     QWidget* canvas() { return FadeWin::instance()->Main->canvas(); }
     // A stored sample file of that name in "SamplerData".
     static QString storeSampleFile(const QString& name)

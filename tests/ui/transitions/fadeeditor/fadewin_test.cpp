@@ -27,8 +27,11 @@ TEST_F(Editor, OpensWithTheDefaultTemplateAndItsControlsInPlace)
     EXPECT_EQ(w->EditFade, 2);
     EXPECT_EQ(w->fadelist->DefaultRowHeight(), 18);
     EXPECT_EQ(w->Namefield->Text(), "X-fade 3s");
-    const std::pair<Ref<sc>, std::int64_t> bottom[] = {
-        {w->plusbutton, 10}, {w->minusbutton, 70}, {w->duplbutton, 130}, {w->defbut, 600}, {w->donebutton, 725}};
+    const std::pair<Ref<sc>, std::int64_t> bottom[] = {{Ref<sc>(w->plusbutton), 10},
+                                                       {Ref<sc>(w->minusbutton), 70},
+                                                       {Ref<sc>(w->duplbutton), 130},
+                                                       {Ref<sc>(w->defbut), 600},
+                                                       {Ref<sc>(w->donebutton), 725}};
     for (const auto& [button, left] : bottom) {
         EXPECT_EQ(button->lef, left);
         EXPECT_EQ(button->topp, 590);
@@ -84,6 +87,7 @@ TEST_F(Editor, TwoMarksInOnePeriodStoreOnce)
 TEST_F(Editor, ANameIsStoredOnlyAfterItRested)
 {
     const Ref<FadeWin> w = open();
+    w->Timer2_Action(); // what opening marked
     type(w->Namefield, QStringLiteral("Warm"));
     clock.advanceTicks(60);
     w->Timer2_Action();
