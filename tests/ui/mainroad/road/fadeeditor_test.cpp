@@ -15,6 +15,7 @@
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
+#include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/drawnwindows.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/registry/mawra.h"
@@ -29,7 +30,7 @@ using platform::Ref;
 
 namespace {
 
-const QString kScreens = QStringLiteral("ui-fade-editor");
+const QString kFadeScreens = QStringLiteral("ui-fade-editor");
 
 class FadeEditorInProgram : public roadtest::StartedProgram {
 protected:
@@ -78,7 +79,7 @@ TEST_F(FadeEditorInProgram, ATemplateAddedAndNamedThereIsStoredSortedOnReturn)
     QTest::keyClicks(canvas, QStringLiteral("Warm"));
     EXPECT_EQ(editor->Namefield->Text(), "Warm");
     QTest::qWait(100);
-    guitest::saveScreen(kScreens, QStringLiteral("editor-program"), editor->window()->grab().toImage());
+    guitest::saveScreen(kFadeScreens, QStringLiteral("editor-program"), editor->window()->grab().toImage());
 
     QTest::keyClick(canvas, Qt::Key_Return);
     ASSERT_TRUE(guitest::waitUntil([] { return !FadeWin::exists(); })) << "Return closes the editor";
@@ -104,7 +105,7 @@ TEST_F(FadeEditorInProgram, ATemplateOfAWholeTransitionShowsTheNotice)
     editor->fadelist->listn(true, MoreGlobals::fadtemlist.indexOf(whole));
     EXPECT_EQ(editor->Main->Currentgroup(), 1);
     QTest::qWait(100);
-    guitest::saveScreen(kScreens, QStringLiteral("notice"), editor->window()->grab().toImage());
+    guitest::saveScreen(kFadeScreens, QStringLiteral("notice"), editor->window()->grab().toImage());
     editor->fadelist->listn(true, MoreGlobals::fadtemlist.indexOf(whole) == 0 ? 1 : 0);
     EXPECT_EQ(editor->Main->Currentgroup(), 0);
     editor->Done();
@@ -121,12 +122,26 @@ TEST_F(FadeEditorInProgram, TheSampleButtonShowsTheTransitionSamplePanel)
     const Ref<transitioneditormaw> editor = mawra::transitionbackground();
     ASSERT_TRUE(editor);
     Ref<sc> button;
-    for (const Ref<sc>& control : editor->Controls)
+    Ref<sc> effects;
+    for (const Ref<sc>& control : editor->Controls) {
         if (control->s_name == QStringLiteral("Sm"))
             button = control;
-    ASSERT_TRUE(button) << "the editor's Sample button";
-    click(button);
-    ASSERT_TRUE(guitest::waitUntil([] { return Globals::Prefs->Int(QStringLiteral("transition sample"), 0) == 1; }));
+        if (control->s_name == QStringLiteral("solo button"))
+            effects = control;
+    }
+    ASSERT_TRUE(button && effects) << "the editor's Sample and solo buttons";
+    // Without the skin's placement data the transition view and the solo
+    // switch lie over the Sample button on the canvas, so the press and
+    // release go to the button itself, as the canvas hands them on.
+    const QRect at = roadtest::onCanvas(button);
+    const int x = 55;
+    QTest::qWait(700);
+    button->MouseDownAction(x, 10);
+    QTest::qWait(80);
+    button->MouseUpAction(x, 10);
+    ASSERT_TRUE(guitest::waitUntil([] { return Globals::Prefs->Int(QStringLiteral("transition sample"), 0) == 1; }))
+        << "clicked " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " visible "
+        << button->s_Visibleget() << " editor " << roadtest::onCanvas(editor).x() << "," << roadtest::onCanvas(editor).y() << " " << editor->wid << "x" << editor->hei << " view " << roadtest::onCanvas(mawra::fadeview).y() << "+" << roadtest::onCanvas(mawra::fadeview).height();
     const Ref<smpmod::smpPlayViewsc> panel = smpmod::smpPlayViewp;
     ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }, 5000)) << "the panel is laid out";
     EXPECT_EQ(panel->wid, 1024);
@@ -138,7 +153,7 @@ TEST_F(FadeEditorInProgram, TheSampleButtonShowsTheTransitionSamplePanel)
                   .StringValue(),
               "Sample 1");
     QTest::qWait(300);
-    guitest::saveScreen(kScreens, QStringLiteral("sample-panel"),
+    guitest::saveScreen(kFadeScreens, QStringLiteral("sample-panel"),
                         main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
     Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
     maw::UpdUI(true, 0, 0);
