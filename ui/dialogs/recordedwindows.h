@@ -25,8 +25,6 @@ public:
 
 namespace menuwindows {
 
-// The fade templates.
-inline RecordedWindow FadeWin;
 // The window that shows what a key or a controller control just fired.
 inline RecordedWindow forgotwin;
 

@@ -25,6 +25,9 @@ class labelsc;
 class plistertsyd;
 class transEffDisp;
 class windowm;
+namespace smpmod {
+class smpPlayViewsc;
+}
 namespace dialogparts {
 class Button;
 class Canvas;
@@ -74,6 +77,9 @@ public:
     platform::Ref<effChain> Effects;
     platform::Ref<effChain> effectsb;
     platform::Ref<transEffDisp> transeff;
+    // The transition sample panel that opened the window; told when Done
+    // commits, so that it stores the chain into its sample.
+    platform::Ref<smpmod::smpPlayViewsc> smpPlayViewp1;
     std::int64_t transeff_flag = 0;
     // The companion's effects past the edited chain's length; Done keeps
     // them after the pending list.

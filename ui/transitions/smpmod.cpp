@@ -6,6 +6,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 
+#include <algorithm>
 #include <cmath>
 
 using platform::Ref;
@@ -29,7 +30,15 @@ void resetSmpPlayDone()
             cueToStart(deck->pla);
 }
 
-double fadeFromKnob(double knob) { return 30 * std::pow(knob, 1.66); }
+double fadeFromKnob(double knob) { return knob > 0 ? 30 * std::pow(knob, 1.66) : 0.0; }
+
+double knobFromFade(double seconds)
+{
+    // Before 0 (the fade-out not begun) the mark stands at 0.
+    if (!(seconds > 0))
+        return 0;
+    return std::min(1.0, std::pow(seconds / 30, 1 / 1.66));
+}
 
 void resetprelisten()
 {

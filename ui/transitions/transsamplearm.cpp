@@ -99,7 +99,7 @@ void TransSampleDSPUpdate()
 
 void TransSampleDSPUpdate_cue()
 {
-    const Ref<ppla> target = smpmod::smpPlayViewp ? smpmod::smpPlayViewp->pla : nullptr;
+    const Ref<ppla> target = smpmod::smpPlayViewp ? smpmod::smpPlayViewp->pla() : nullptr;
     const Ref<ppla> preview = mawra::transitionpreview[0];
     const Ref<plit> entry = preview ? preview->TheItem : nullptr;
     if (!entry)

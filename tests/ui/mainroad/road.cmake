@@ -20,9 +20,13 @@ add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # build/screens/ui-transition-view/.
 # The editing of the hand-over by mouse and its menu are labelled
 # ui-transition-edit as well; grabs to build/screens/ui-transition-edit/.
+# The fade editor from the Edit menu and the transition sample panel from
+# the editor's "Sample" button are labelled ui-fade-editor as well; grabs to
+# build/screens/ui-fade-editor/.
 zembrio_add_test(ui_mainroad_transitionview_tests LABELS ui ui-main-road ui-transition-view
   SOURCES road/transitionview_test.cpp road/transitionpreview_test.cpp road/transitionedit_test.cpp
+          road/fadeeditor_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL ui-transition-edit FOR_TESTS "TransitionEditInProgram")
+  EXTRA_LABEL ui-transition-edit ui-fade-editor FOR_TESTS "TransitionEditInProgram" "FadeEditorInProgram")
 add_dependencies(ui_mainroad_transitionview_tests zembrio_resources vorta)

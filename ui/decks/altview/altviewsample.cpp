@@ -8,6 +8,7 @@
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/playbackoptions.h"
+#include "ui/kit/labels/labelscra.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transviewsc.h"

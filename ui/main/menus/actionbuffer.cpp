@@ -37,10 +37,8 @@ constexpr std::array bufferCommands{
     BufferCommand{"shortcuts edited", actionbuffer::shortcutsEdited},
     BufferCommand{"removelibrary", actionbuffer::removeLibrary},
     BufferCommand{"load to samples", actionbuffer::loadToSamples},
-    // The transition template editor, which these two would show again
-    // with its sampler loaded, is not part of the program yet.
-    BufferCommand{"load to transition sampler", nothing},
-    BufferCommand{"load to transition sampler cancel", nothing},
+    BufferCommand{"load to transition sampler", actionbuffer::loadToTransitionSampler},
+    BufferCommand{"load to transition sampler cancel", actionbuffer::showFadeEditor},
     BufferCommand{"check for new files folder", actionbuffer::checkForNewFilesFolder},
     BufferCommand{"check for new files folder cancel", actionbuffer::checkForNewFilesFolder},
     BufferCommand{"fadeedit done", actionbuffer::fadeEditDone},

@@ -11,6 +11,7 @@
 #include "model/transitions/ttransiresetlist.h"
 #include "platform/exceptions.h"
 #include "platform/folderitem.h"
+#include "platform/thread.h"
 #include "ui/decks/fadetypecanvassc.h"
 #include "base/dialogs/actioncontainer.h"
 #include "ui/kit/host/pgui.h"
@@ -25,6 +26,8 @@
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/transitions/fadeeditor/fadewin.h"
+#include "ui/transitions/fadeeditor/fadewinparts.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
@@ -137,6 +140,24 @@ void loadToSamples(maw&, const ActionContainer&)
         return;
     mawra::samplereditor->samplersource->LoadFile(Globals::FileToplit(QString(), chosen, false, nullptr), 0, 0,
                                                   nullptr);
+}
+
+void loadToTransitionSampler(maw& window, const ActionContainer& action)
+{
+    const Ref<platform::FolderItem>& chosen = FileBrowserModule::SingleLocation;
+    if (chosen && FadeWin::exists()) {
+        const Ref<FadeWin> editor = FadeWin::instance();
+        editor->samplersource->LoadFile(Globals::FileToplit(QString(), chosen, false, nullptr), 0, 0, nullptr);
+        while (editor->samplersource->LoadFileContinue())
+            platform::YieldToNextThread();
+    }
+    showFadeEditor(window, action);
+}
+
+void showFadeEditor(maw&, const ActionContainer&)
+{
+    if (FadeWin::exists())
+        FadeWin::instance()->Show();
 }
 
 void checkForNewFilesFolder(maw&, const ActionContainer& action) { CheckForNewFilesWin::ChooserAction(action.Action); }

@@ -24,6 +24,10 @@ void removeLibrary(maw& window, const ActionContainer& action);
 void loadToSamples(maw& window, const ActionContainer& action);
 void checkForNewFilesFolder(maw& window, const ActionContainer& action);
 void fadeEditDone(maw& window, const ActionContainer& action);
+// The chosen file into the fade editor's sample view, decoded to the end,
+// and the editor shown again; on cancel only shown again.
+void loadToTransitionSampler(maw& window, const ActionContainer& action);
+void showFadeEditor(maw& window, const ActionContainer& action);
 void refreshLibrary(maw& window, const ActionContainer& action);
 void browserSettingsApply(maw& window, const ActionContainer& action);
 void disableItunesLibrary(maw& window, const ActionContainer& action);

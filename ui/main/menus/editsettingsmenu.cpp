@@ -31,7 +31,7 @@
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
-#include "ui/main/menus/menuwindow.h"
+#include "ui/transitions/fadeeditor/fadewin.h"
 #include "ui/transitions/transitionrotationwin.h"
 
 using platform::Ref;
@@ -148,7 +148,7 @@ const MenuCommandEntry editSettingsCommands[] = {
     {"Browser Keys...", [] { BrowserSettingsWin::Open(); }},
     {"Column Sorting...", [] { columnsortwin::Open(); }},
     {"Adjust EQs...", [] { EqualizerSetupWin::Open(); }},
-    {"Transitions...", [] { mawmenus::openWindow(menuwindows::FadeWin); }},
+    {"Transitions...", [] { FadeWin::Open(); }},
     {"Transition Rotation...", [] { transitionrotationwin::Open(); }},
     {"Tabs...", [] { TabWin::Editor(); }},
     {"Sub-Tabs...", [] { DeviceTabWin::Open(); }},

@@ -14,6 +14,7 @@
 #include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/dialogs/shortwinb.h"
 #include "ui/dialogs/songsamplerwin.h"
+#include "ui/transitions/fadeeditor/fadewin.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "input/keys/keybmod.h"
@@ -62,24 +63,13 @@ public:
 
 TEST_F(EditSettings, EachSettingsWindowIsBuiltThenShown)
 {
-    struct Case {
-        const char* title;
-        const char* item;
-        RecordedWindow& window;
-        std::int64_t argument;
-    };
-    const Case cases[] = {
-        {"Edit", "Transitions...", menuwindows::FadeWin, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        const std::int64_t constructs = c.window.constructs;
-        const std::int64_t shows = c.window.shows;
-        run(QString::fromLatin1(c.title), QString::fromLatin1(c.item));
-        EXPECT_EQ(c.window.constructs, constructs + 1);
-        EXPECT_EQ(c.window.shows, shows + 1);
-        EXPECT_EQ(c.window.lastArgument, c.argument);
-    }
+    // The fade editor opens built and shown; Done closes it.
+    run(QStringLiteral("Edit"), QStringLiteral("Transitions..."));
+    ASSERT_TRUE(FadeWin::exists());
+    EXPECT_TRUE(FadeWin::instance()->window()->isVisible());
+    FadeWin::instance()->Done();
+    QTest::qWait(1);
+    EXPECT_FALSE(FadeWin::exists());
     // The small windows open built and shown; each closes again.
     struct Shown {
         const char* title;

@@ -200,7 +200,6 @@ protected:
         preview = loaded(makeDeck(QStringLiteral("transition"), 0, 2), 16);
         mawra::transitionpreview[0] = preview;
         smpmod::smpPlayViewp = New<smpmod::smpPlayViewsc>();
-        smpmod::smpPlayViewp->pla = playbackOptions::deckaltview_transitionsampleprelisten[0]->pla;
         smpmod::smpPlayViewp->wave = New<smpmod::smpPlayWavesc>();
         VortaStandin::clear();
     }
