@@ -15,7 +15,7 @@
 #include "ui/library/tabs/devicetablists.h"
 #include "ui/library/tabs/tabeditorparts.h"
 #include "ui/registry/panelhost.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::New;
 using platform::Ref;

@@ -35,6 +35,7 @@
 #include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/registry/mawra.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/sampler/samplerclass.h"
 
 using platform::Ref;

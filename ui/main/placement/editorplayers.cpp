@@ -27,7 +27,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "base/values/tabclass.h"
 #include "ui/main/placement/bandeffectrows.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::At;
 using platform::Ref;
