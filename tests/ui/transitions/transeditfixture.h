@@ -30,7 +30,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/transitions/pointeditor/xydisp.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <QTest>

@@ -18,7 +18,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "base/values/tabclass.h"
 #include "model/transitions/pointarr.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <utility>
 

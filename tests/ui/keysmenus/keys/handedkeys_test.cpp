@@ -14,7 +14,7 @@
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <QVBoxLayout>
 

@@ -12,7 +12,7 @@
 #include "model/library/zembrioartworkitem.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <functional>
 

@@ -10,7 +10,7 @@
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using panelstest::plainEq;
 using platform::Ref;

@@ -9,7 +9,7 @@
 #include "base/settings/prefs.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
 using panelstest::plainEq;

@@ -12,7 +12,7 @@
 #include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <QPainter>
 

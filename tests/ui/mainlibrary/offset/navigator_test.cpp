@@ -14,7 +14,7 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
 #include <QTest>
