@@ -20,9 +20,14 @@ add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # build/screens/ui-transition-view/.
 # The editing of the hand-over by mouse and its menu are labelled
 # ui-transition-edit as well; grabs to build/screens/ui-transition-edit/.
+# The transition effects panel reached from the editor's "Effects" button is
+# labelled ui-transition-effects; grabs to build/screens/ui-transition-effects/.
 zembrio_add_test(ui_mainroad_transitionview_tests LABELS ui ui-main-road ui-transition-view
   SOURCES road/transitionview_test.cpp road/transitionpreview_test.cpp road/transitionedit_test.cpp
+          road/transitioneffects_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL ui-transition-edit FOR_TESTS "TransitionEditInProgram")
+  EXTRA_LABEL ui-transition-edit ui-transition-effects
+  FOR_TESTS "TransitionEditInProgram" "TransitionEffectsInProgram")
+target_include_directories(ui_mainroad_transitionview_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine)
 add_dependencies(ui_mainroad_transitionview_tests zembrio_resources vorta)

@@ -108,8 +108,7 @@ protected:
         chain = platform::New<effChain>(0);
         chain->UpdateEffects({effect});
         panel->chain = chain;
-        panel->cureffindex = 0;
-        panel->FillPopups();
+        panel->LoadSubPopup(0);
     }
     void TearDown() override
     {

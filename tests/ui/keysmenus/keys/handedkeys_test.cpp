@@ -160,23 +160,16 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     bind(QStringLiteral("Transition: Effects: Add Elsewhere"), 'r', 12, {100, 0});
     hit('w');
     hit('r');
-    EXPECT_FALSE(EffectChainWin::instance()->IsVisible()) << "another first number or key group adds nothing";
-    EXPECT_FALSE(panel->chainEditStarted);
+    EXPECT_TRUE(chain->Eff.empty()) << "another first number or key group adds nothing";
+    EXPECT_EQ(panel->editchainDoneflag, 0);
 
-    hit('q');
-    const Ref<EffectChainWin> window = EffectChainWin::instance();
-    EXPECT_TRUE(window->IsVisible());
-    EXPECT_TRUE(panel->chainEditStarted);
-    EXPECT_EQ(window->Effects, chain);
-    ASSERT_EQ(window->ChainRowpriv.size(), 1u);
-    EXPECT_EQ(window->ChainRowpriv[0]->Type, effm::nameindextotype(0));
-    EXPECT_TRUE(chain->Eff.empty()) << "the chain waits for Done";
-
-    // Without a chain shown the key opens nothing.
-    window->Cancel();
-    panel->chain = nullptr;
+    // The effect is added through the chain window, unseen, at once.
     hit('q');
     EXPECT_FALSE(EffectChainWin::instance()->IsVisible());
+    EXPECT_EQ(panel->editchainDoneflag, 1);
+    ASSERT_EQ(chain->Eff.size(), 1u);
+    EXPECT_EQ(chain->Eff[0]->Type, effm::nameindextotype(0));
+    EXPECT_EQ(panel->CurEff(), chain->Eff[0]) << "the new effect is the current one";
     panel->chain = savedChain;
-    panel->chainEditStarted = false;
+    panel->editchainDoneflag = 0;
 }

@@ -47,7 +47,7 @@ protected:
         auto unit = platform::New<effe>(0, 0);
         chain->Eff = {unit};
         panel.chain = chain;
-        panel.cureffindex = 0;
+        panel.LoadSubPopup(0);
         return unit;
     }
     Ref<platform::Dictionary> savedAlbums;
