@@ -76,6 +76,8 @@ bool transEffDisp::adders()
     pxydisp->clp = clp;
     pxydisp->main = platform::Self(this);
     pxydisp->hasPosition = clp != nullptr;
+    // It asks the panel for its rows also where a host places it elsewhere.
+    pxydisp->parentInv = platform::Self(static_cast<scContainer*>(this));
     adder(0, pxydisp, 0, 28, false);
 
     xydispinfoandnumbersp = New<xydispinfoandnumbers_sc>();

@@ -20,6 +20,8 @@
 #include "ui/transitions/pointeditor/xydisp.h"
 #include "ui/transitions/transviewsc.h"
 
+#include <algorithm>
+
 using platform::Ref;
 
 transEffDisp::transEffDisp(compLayer* composition) : clMode(1), clp(composition) { Constructor_m(); }
@@ -85,8 +87,10 @@ Ref<PointArr> transEffDisp::Curp(std::int64_t create)
             return nullptr;
         set = platform::New<pointarrc>();
     }
-    const std::int64_t row = subpopup ? subpopup->listn() : 0;
-    if (row < 0 || row >= pointarrc::places)
+    // No parameter row (a type without parameter definitions) is row 0, as
+    // the point editor reads it.
+    const std::int64_t row = std::max<std::int64_t>(0, subpopup ? subpopup->listn() : 0);
+    if (row >= pointarrc::places)
         return nullptr;
     return set->params[std::size_t(row)];
 }

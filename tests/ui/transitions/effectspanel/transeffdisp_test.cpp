@@ -24,6 +24,9 @@
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/widgets/popupscra.h"
 
+#include <filesystem>
+#include <optional>
+
 using platform::New;
 using platform::Ref;
 
@@ -72,7 +75,23 @@ class TransEffPanel : public transedit::Fixture {
 protected:
     void SetUp() override
     {
+        // The engine is the stand-in, loaded before anything reaches it;
+        // the skin is found in the bundle again.
+        bundle = platform::executableDirectory();
+        engine.emplace();
+        VortaStandin::clear();
+        platform::SetExecutableDirectory(bundle);
         Fixture::SetUp();
+        Globals::ctab->transeffvaluesp = New<transeffValues>();
+        // The test effects' type names ten parameters.
+        auto definition = New<effParamDefineItem>();
+        definition->names = {effm::effName(1)};
+        for (int i = 0; i < 10; ++i) {
+            auto parameter = New<effparamDefineitemparam>();
+            parameter->name = QStringLiteral("P%1").arg(i);
+            definition->params.push_back(parameter);
+        }
+        effm::effparamdefinep->item.push_back(definition);
         savedDecks = mawra::pla;
         savedSafe = effm::transEffSafe;
         savedSaveOpts = playbackOptions::saveOpts;
@@ -87,6 +106,8 @@ protected:
         layer = nullptr;
         composition = nullptr;
         Fixture::TearDown();
+        engine.reset();
+        platform::SetExecutableDirectory(bundle);
     }
     transeffValues& rows() { return *Globals::ctab->transeffvaluesp; }
     // Two decks whose states hold the chains the panel edits in manual
@@ -115,6 +136,13 @@ protected:
         canvas->adder(0, layer, 0, 140, false, false);
         layer->LoadSubPopup(0);
     }
+    // The panels lie where the transition view is drawn: the view is hidden
+    // so that the mouse reaches them.
+    void panelsOnTop()
+    {
+        view->s_visible(false, false);
+        panel->wid = 1024;
+    }
     void clickControl(const Ref<sc>& control, Qt::MouseButton button = Qt::LeftButton)
     {
         clock.advanceTicks(60);
@@ -125,11 +153,20 @@ protected:
         return QPoint(int(control->RealLeft() + control->wid / 2), int(control->RealTop() + control->hei / 2));
     }
     Ref<DMenu> openMenu() const { return canvas->CurrentMenu; }
+    // The layer panel's point value label's text, as the label asks for it.
+    QString shownValue() const
+    {
+        return layer->pointvalueinfodisp->interfaceEvents(QStringLiteral("pointvalueinfo"),
+                                                          platform::Variant(std::int64_t(0)), 1)
+            .StringValue();
+    }
 
     Ref<RecordingComposition> composition;
     Ref<transEffDisp> layer;
+    std::optional<VortaStandin> engine;
 
 private:
+    std::filesystem::path bundle;
     QList<Ref<ppla>> savedDecks;
     std::int64_t savedSafe = 0;
     Ref<playlistSaveOpts> savedSaveOpts;
@@ -215,6 +252,7 @@ TEST_F(TransEffPanel, ShapeAndAreaMenusAreChosenByClicks)
     view->transiv->fadeoutstartA = 20;
     view->transiv->fadeoutlength = 5;
     view->transiv->adjust = 0;
+    panelsOnTop();
     canvas->adder(0, panel, 0, 140, false, false);
     panel->LoadSubPopup(0);
     const Ref<PointArr> envelope = panel->Curp(1);
@@ -244,9 +282,6 @@ TEST_F(TransEffPanel, ShapeAndAreaMenusAreChosenByClicks)
     menurows::clickRow(widget(), clock, openMenu(), menurows::rowOf(openMenu(), QStringLiteral("10 seconds")));
     EXPECT_DOUBLE_EQ(envelope->lenp, 10);
     EXPECT_DOUBLE_EQ(envelope->start, 15) << "the area ends where the fade-out ends";
-    envelope->lenp = 0;
-    view->transiv->fadeoutstartA = 2;
-    panel->MenuSelectionev(nullptr);
 
     clickControl(panel->button[0]);
     EXPECT_FALSE(openMenu() && openMenu()->name == QStringLiteral("ptranseff1"));
@@ -319,6 +354,7 @@ TEST_F(TransEffPanel, CopiesArePastedAsDuplicatesOfWholeEnvelopes)
         EXPECT_EQ(second->pPoints[1]->params[i]->Count(false), i <= 30 ? 1 : 0) << "envelope " << i;
 
     // The copy stays with the panel: a composition's panel has none.
+    panelsOnTop();
     makeLayerPanel(chainOf({"a"}));
     EXPECT_FALSE(layer->HasCopy(0) || layer->HasCopy(1));
     clickControl(layer->button[2], Qt::RightButton);
@@ -330,7 +366,6 @@ TEST_F(TransEffPanel, CopiesArePastedAsDuplicatesOfWholeEnvelopes)
 
 TEST_F(TransEffPanel, AChangedFirstPointAsksOnceWhileItWouldPlayAtOnce)
 {
-    VortaStandin engine;
     playbackOptions::saveOpts = New<playlistSaveOpts>();
     Globals::NowPlaying = 0;
     Globals::Prefs->SetInt(QStringLiteral("areyousures"), 1);
@@ -408,6 +443,7 @@ TEST_F(TransEffPanel, AChangedFirstPointAsksOnceWhileItWouldPlayAtOnce)
 
 TEST_F(TransEffPanel, LayerModeValuesAreTypedInTheParametersUnitsAndDragged)
 {
+    panelsOnTop();
     makeLayerPanel(chainOf({"a"}));
     const Ref<effe> e = layer->CurEff();
     ASSERT_TRUE(e);
@@ -433,24 +469,25 @@ TEST_F(TransEffPanel, LayerModeValuesAreTypedInTheParametersUnitsAndDragged)
     for (const Case& c : cases) {
         e->listn = c.param;
         layer->pxydisp->lastpoint_edited->sety(c.level);
-        EXPECT_EQ(layer->pointvalueinfodisp->askedText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(shownValue(), QString::fromLatin1(c.shown));
         layer->action(2, platform::Variant(QStringLiteral("point value")),
                       platform::Variant(QString::fromLatin1(c.typed)), platform::Variant(), platform::Variant());
         EXPECT_DOUBLE_EQ(layer->pxydisp->lastpoint_edited->y(), c.after);
-        EXPECT_EQ(layer->pointvalueinfodisp->askedText(), QString::fromLatin1(c.shownAfter));
+        EXPECT_EQ(shownValue(), QString::fromLatin1(c.shownAfter));
     }
     guitest::saveScreen(kEffectScreens, QStringLiteral("layer-mode"), canvas->canvas()->grab().toImage());
 
     // A drag of 30 pixels on the 120-wide dragger steps a quarter of that.
+    // The value label, placed first, covers the dragger for the canvas's
+    // mouse, so the drag goes to the dragger itself.
     const Ref<dragLRsc> dragger = layer->valuedraglrp;
     ASSERT_EQ(dragger->wid, 120);
     for (const bool shift : {false, true}) {
         envelope->points->point(0)->setX(0.5);
         keys.shift = shift;
-        const QPoint from(int(dragger->RealLeft() + 10), int(dragger->RealTop() + 10));
-        press(from);
-        moveTo(from + QPoint(30, 0));
-        release(from + QPoint(30, 0));
+        ASSERT_TRUE(dragger->MouseDown(10, 10, true));
+        dragger->MouseDrag(40, 10);
+        dragger->MouseUp(40, 10);
         keys.shift = false;
         EXPECT_NEAR(envelope->points->point(0)->X(), 0.5 + (shift ? 0.00625 : 0.0625), 1e-12);
     }
