@@ -242,11 +242,11 @@ public:
     QStringList missingPaths;
 
     // ---- The effects panel's targets (complayereffects.cpp) ---------------
-    // Chain 0 of the target's deck state, made when missing: 0 the
-    // composition's own effect entry, 1 the current part, 2 the selected
-    // layer of the current part, 3 that layer's file item. None without the
-    // part or layer, and for any other target.
-    platform::Ref<::effChain> effChain(std::int64_t target);
+    // Chain 0 of the target's deck state, made when missing unless create
+    // is 0: 0 the composition's own effect entry, 1 the current part, 2 the
+    // selected layer of the current part, 3 that layer's file item. None
+    // without the part or layer, and for any other target.
+    platform::Ref<::effChain> effChain(std::int64_t target, std::int64_t create = 1);
     // The chain becomes the stored effects of the selected layer's file.
     void updateFileEffectsPreset(const platform::Ref<::effChain>& chain);
 

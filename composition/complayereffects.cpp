@@ -35,12 +35,12 @@ Ref<plit> effectsEntryOf(const compLayer& composition, std::int64_t target)
 
 } // namespace
 
-Ref<effChain> compLayer::effChain(std::int64_t target)
+Ref<effChain> compLayer::effChain(std::int64_t target, std::int64_t create)
 {
     const Ref<plit> entry = effectsEntryOf(*this, target);
     if (!entry)
         return nullptr;
-    return entry->pstCreateIf()->efft(0, 1);
+    return entry->pstCreateIf()->efft(0, create == 0 ? 0 : 1);
 }
 
 void compLayer::updateFileEffectsPreset(const Ref<::effChain>& chain)

@@ -47,8 +47,10 @@ Ref<effChain> transEffDisp::CurChain(std::int64_t create, std::int64_t side, std
     const std::int64_t s = side == -1 ? (prepopup ? prepopup->listn() : 0) : side;
     const std::int64_t c =
         chainIndex == -1 ? (s == 0 ? finfout_edited_constant : 1 - finfout_edited_constant) : chainIndex;
+    // Reading the chain of a composition target makes none: making one
+    // binds it to the engine, which an edit (create 1) needs anyway.
     if (clMode == 1)
-        return clp ? clp->effChain(s) : nullptr;
+        return clp ? clp->effChain(s, create) : nullptr;
     if (Globals::mmoMan()) {
         const Ref<ppla> deck = mawra::deckPlayer(s);
         const Ref<pplastate> state = deck ? deck->PlayerState() : nullptr;

@@ -14,6 +14,8 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/kit/windows/windowm.h"
+#include "base/globals/globalobjects.h"
+#include "base/values/tabclass.h"
 #include "base/values/transeffvalues.h"
 #include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"

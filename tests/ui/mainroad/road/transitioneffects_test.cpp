@@ -19,6 +19,8 @@
 #include "model/lists/plit.h"
 #include "model/transitions/pointarr.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/transitions/effectspanel/transeffdisp.h"
