@@ -102,6 +102,8 @@ bool maw::UpdUIAddDevEditorPlayer(const QString& name, std::int64_t& top, std::i
         // The effect panel is placed even when already shown; its height is
         // read after the form switch, which may change it.
         const Ref<transEffDisp> panel = view->eff;
+        // Its pop-ups follow the chain of the target it shows now.
+        panel->Reload();
         if (!updUItestifhidden(panel)) {
             panel->s_visible(false, true);
             panel->lef = tabl;

@@ -140,6 +140,15 @@ protected:
         savedDefaults = Globals::effectdefaultstorep;
         effm::effparamdefinep = New<effParamDefine>();
         Globals::effectdefaultstorep = New<effectdefaultstore>();
+        // The units' type names five parameters.
+        auto definition = New<effParamDefineItem>();
+        definition->names = {effm::effName(1)};
+        for (int i = 0; i < 5; ++i) {
+            auto parameter = New<effparamDefineitemparam>();
+            parameter->name = QStringLiteral("P%1").arg(i);
+            definition->params.push_back(parameter);
+        }
+        effm::effparamdefinep->item.push_back(definition);
         panel = main->pTransEff;
         current = New<effChain>(0);
         current->UpdateEffects({unit(QStringLiteral("Delay 1")), unit(QStringLiteral("Flanger 1"))});

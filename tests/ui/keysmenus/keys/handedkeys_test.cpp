@@ -7,6 +7,7 @@
 
 #include "ui/composition/complayerview.h"
 #include "model/effects/effchain.h"
+#include "model/effects/effparamdefine.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
 #include "model/transitions/playbackoptions.h"
@@ -154,6 +155,10 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     auto chain = New<effChain>(0);
     panel->chain = chain;
     EffectChainWin::instance()->Cancel();
+    // The parameter definitions the new effect reads, as the start-up
+    // loads them.
+    const Ref<effParamDefine> savedDefinitions = effm::effparamdefinep;
+    effm::effparamdefinep = New<effParamDefine>();
 
     bind(QStringLiteral("Transition: Effects: Add Something"), 'q', 11, {100, 0});
     bind(QStringLiteral("Transition: Effects: Add Else"), 'w', 11, {7, 0});
@@ -172,4 +177,5 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     EXPECT_EQ(panel->CurEff(), chain->Eff[0]) << "the new effect is the current one";
     panel->chain = savedChain;
     panel->editchainDoneflag = 0;
+    effm::effparamdefinep = savedDefinitions;
 }
