@@ -6,7 +6,9 @@
 #include "tests/ui/keysmenus/keys/keytest.h"
 
 #include "ui/composition/complayerview.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effchain.h"
+#include "model/effects/effectdefaultstore.h"
 #include "model/effects/effparamdefine.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
@@ -155,10 +157,12 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     auto chain = New<effChain>(0);
     panel->chain = chain;
     EffectChainWin::instance()->Cancel();
-    // The parameter definitions the new effect reads, as the start-up
-    // loads them.
+    // The parameter definitions and user defaults the new effect reads, as
+    // the start-up makes them.
     const Ref<effParamDefine> savedDefinitions = effm::effparamdefinep;
+    const Ref<effectdefaultstore> savedDefaults = Globals::effectdefaultstorep;
     effm::effparamdefinep = New<effParamDefine>();
+    Globals::effectdefaultstorep = New<effectdefaultstore>();
 
     bind(QStringLiteral("Transition: Effects: Add Something"), 'q', 11, {100, 0});
     bind(QStringLiteral("Transition: Effects: Add Else"), 'w', 11, {7, 0});
@@ -178,4 +182,5 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     panel->chain = savedChain;
     panel->editchainDoneflag = 0;
     effm::effparamdefinep = savedDefinitions;
+    Globals::effectdefaultstorep = savedDefaults;
 }
