@@ -46,6 +46,7 @@
 #include <array>
 
 class bmStream;
+class effChain;
 class complayerview;
 class edittextwin;
 class deckaltviewsc;
@@ -75,6 +76,22 @@ class clFX : public platform::Object {
 public:
     std::int64_t partbpmtoeffects = 0;
     std::int64_t tinierprocessblocks = 0;
+    // The effects panel's target row ("Main", "Part", "Track", "File") and
+    // the effect row it remembers for each target.
+    std::int64_t prepopupint = 0;
+    std::array<std::int64_t, 4> currentfxintv{};
+    // The effect row of the target row (-1: the current one); 0 outside.
+    std::int64_t currentfxint(std::int64_t target) const
+    {
+        const std::int64_t row = target == -1 ? prepopupint : target;
+        return row >= 0 && row < 4 ? currentfxintv[std::size_t(row)] : 0;
+    }
+    // Stores the effect row of the current target row.
+    void currentfxintSet(std::int64_t value)
+    {
+        if (prepopupint >= 0 && prepopupint < 4)
+            currentfxintv[std::size_t(prepopupint)] = value;
+    }
 };
 
 // The document's extras.
@@ -224,6 +241,15 @@ public:
     bool missingCheck();
     // The paths the last check handed on, for the relocate window.
     QStringList missingPaths;
+
+    // ---- The effects panel's targets (complayereffects.cpp) ---------------
+    // Chain 0 of the target's deck state, made when missing unless create
+    // is 0: 0 the composition's own effect entry, 1 the current part, 2 the
+    // selected layer of the current part, 3 that layer's file item. None
+    // without the part or layer, and for any other target.
+    platform::Ref<::effChain> effChain(std::int64_t target, std::int64_t create = 1);
+    // The chain becomes the stored effects of the selected layer's file.
+    void updateFileEffectsPreset(const platform::Ref<::effChain>& chain);
 
     // ---- Undo (complayerundo.cpp) -----------------------------------------
     void undoStore(const QString& label, std::int64_t kind) override;
@@ -383,6 +409,8 @@ public:
     std::int64_t showEffv = 0;
     std::int64_t ShowEffPointEdit = 1;
     std::int64_t ShowEffPointEditAddHeight = 0;
+    // The point editor's guide lines, 0 (none) to 3.
+    std::int64_t showeffPointEditguides = 0;
     std::int64_t limiterv = 0;
     std::int64_t isCuev = 0;
     std::int64_t showTempoModifiers = 0;

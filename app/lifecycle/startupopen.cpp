@@ -63,7 +63,8 @@ void App::Event_Open()
     VORTA(tempoModeGlobalSetting)(0, 0.25f);
     VORTA(tempoModeGlobalSetting)(1, 0.0f);
     Globals::effectdefaultstorep = platform::New<effectdefaultstore>();
-    effm::effparamdefinep = platform::New<effParamDefine>();
+    // The parameter definitions ("dict.txt"), before the first effect.
+    ReadSetupDicts();
     lifecycle::run(steps.readplacements);
 
     Appnamecustom();

@@ -11,7 +11,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/dialogs/namedialogs.h"
 #include "ui/kit/dialogs/edittextwin.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <QStringList>
 
@@ -29,9 +29,18 @@ public:
     // layer; nothing for no entry or no composition.
     void OpenFile(const platform::Ref<plit>& entry);
 
-    // The periodic refresh of the editor's playhead; it comes with the
-    // editor's drawing.
-    void timer() {}
+    // The periodic refresh of the editor: as far as the editor goes yet, its
+    // effect points.
+    void timer() { timer_effectpoints(); }
+    // On every second run the effects panel's point editor follows the play
+    // position.
+    void timer_effectpoints()
+    {
+        effectpointsruns = (effectpointsruns + 1) % 2;
+        if (effectpointsruns == 0 && eff)
+            eff->timernoparams();
+    }
+    std::int64_t effectpointsruns = 0;
     platform::Ref<transEffDisp> eff;
     platform::Ref<compLayerList> foldlist = platform::New<compLayerList>();
     platform::Ref<compLayerList> partlist = platform::New<compLayerList>();
@@ -90,9 +99,8 @@ public:
         scContainer::Constructor();
         s_name = QString(QChar(u'A' + char16_t(index)));
         keyboard_name = QStringLiteral("Editor ") + s_name;
-        eff = platform::New<transEffDisp>();
+        eff = platform::New<transEffDisp>(clp);
         eff->Constructor();
-        eff->clp = clp;
         eff->Construct();
     }
 };

@@ -15,8 +15,8 @@
 #include "ui/library/tabs/devicetablists.h"
 #include "ui/library/tabs/tabeditorparts.h"
 #include "ui/registry/panelhost.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/smpmod.h"
-#include "ui/transitions/transeffdisp.h"
 
 using platform::New;
 using platform::Ref;

@@ -15,7 +15,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/transitions/pointeditor/xydisp.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ bool transViewsc::FXEdit_noneditable() const
 std::int64_t transViewsc::FxIndex(bool) const
 {
     const Ref<transEffDisp> panel = fxmain.Get();
-    return panel ? panel->side : -1;
+    return panel ? panel->listn(0) : -1;
 }
 
 // The transition the fade-type choices act on: the one the view shows and

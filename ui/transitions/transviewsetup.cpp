@@ -20,7 +20,7 @@
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transsamples.h"
 #include "ui/transitions/pointeditor/xydisp.h"
 

@@ -22,11 +22,15 @@ add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # ui-transition-edit as well; grabs to build/screens/ui-transition-edit/.
 # The fade editor from the Edit menu and the transition sample panel from
 # the editor's "Sample" button are labelled ui-fade-editor as well; grabs to
-# build/screens/ui-fade-editor/.
+# build/screens/ui-fade-editor/. The transition effects panel reached from the
+# editor's "Effects" button is labelled ui-transition-effects; grabs to
+# build/screens/ui-transition-effects/.
 zembrio_add_test(ui_mainroad_transitionview_tests LABELS ui ui-main-road ui-transition-view
   SOURCES road/transitionview_test.cpp road/transitionpreview_test.cpp road/transitionedit_test.cpp
-          road/fadeeditor_test.cpp
+          road/fadeeditor_test.cpp road/transitioneffects_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL ui-transition-edit ui-fade-editor FOR_TESTS "TransitionEditInProgram" "FadeEditorInProgram")
+  EXTRA_LABEL ui-transition-edit ui-fade-editor ui-transition-effects
+  FOR_TESTS "TransitionEditInProgram" "FadeEditorInProgram" "TransitionEffectsInProgram")
+target_include_directories(ui_mainroad_transitionview_tests PRIVATE ${CMAKE_SOURCE_DIR}/engine)
 add_dependencies(ui_mainroad_transitionview_tests zembrio_resources vorta)

@@ -38,7 +38,7 @@
 #include "ui/mixer/mainadjust.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/offsetplaysc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"

@@ -27,7 +27,7 @@
 #include "ui/mixer/playingsonginfosc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplereditorsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/pointeditor/xydispinfoandnumbers.h"
 

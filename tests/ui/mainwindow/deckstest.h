@@ -38,7 +38,7 @@
 #include "ui/transitions/transviewsc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 namespace deckstest {
 

@@ -20,7 +20,7 @@
 #include "ui/kit/widgets/displays/timedisplaysc.h"
 #include "ui/kit/windows/dwindowbar.h"
 #include "ui/effects/effchainpdisplay.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/kit/windows/timertimer.h"
 #include "app/library/import/itunesscripts/dtthread.h"
 #include "ui/library/tabs/maintabpanelsc.h"

@@ -30,7 +30,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/transitions/pointeditor/xydisp.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <QTest>
@@ -108,8 +108,7 @@ protected:
         chain = platform::New<effChain>(0);
         chain->UpdateEffects({effect});
         panel->chain = chain;
-        panel->cureffindex = 0;
-        panel->FillPopups();
+        panel->LoadSubPopup(0);
     }
     void TearDown() override
     {

@@ -20,7 +20,7 @@
 #include "ui/kit/values/meters/effectmeterhorizontalsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 

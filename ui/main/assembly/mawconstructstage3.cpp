@@ -39,7 +39,7 @@
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/transitions/offsetplaysc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"
 #include "ui/transitions/pointeditor/xydisp.h"

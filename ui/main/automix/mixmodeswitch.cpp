@@ -24,7 +24,7 @@
 #include "ui/mixer/maincontrolssc.h"
 #include "ui/transitions/offsetplaysc.h"
 #include "ui/transitions/smpmod.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transviewsc.h"
 

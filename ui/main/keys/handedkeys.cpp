@@ -12,7 +12,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::Ref;
 

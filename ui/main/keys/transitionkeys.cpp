@@ -16,7 +16,7 @@
 #include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 
 #include <functional>

@@ -22,7 +22,7 @@
 #include "ui/main/layout/layoutpass.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transviewsc.h"
 

@@ -20,7 +20,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <QWidget>
 

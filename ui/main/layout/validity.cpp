@@ -20,7 +20,7 @@
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;

@@ -15,7 +15,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transviewsc.h"
 

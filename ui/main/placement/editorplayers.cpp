@@ -27,7 +27,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "base/values/tabclass.h"
 #include "ui/main/placement/bandeffectrows.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::At;
 using platform::Ref;
@@ -102,6 +102,8 @@ bool maw::UpdUIAddDevEditorPlayer(const QString& name, std::int64_t& top, std::i
         // The effect panel is placed even when already shown; its height is
         // read after the form switch, which may change it.
         const Ref<transEffDisp> panel = view->eff;
+        // Its pop-ups follow the chain of the target it shows now.
+        panel->Reload();
         if (!updUItestifhidden(panel)) {
             panel->s_visible(false, true);
             panel->lef = tabl;

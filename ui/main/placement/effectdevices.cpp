@@ -16,7 +16,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skin/progrophics.h"
 #include "base/values/tabclass.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::Ref;
 

@@ -21,7 +21,7 @@
 #include "base/values/tabclass.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/smpmod.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 

@@ -37,7 +37,7 @@
 #include "ui/main/maw.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mainadjust.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::Ref;
 

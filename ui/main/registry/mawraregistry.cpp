@@ -14,7 +14,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/main/maw.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/pointeditor/xydispinfoandnumbers.h"
 
 #include "model/decks/ppla.h"

@@ -14,7 +14,7 @@
 #include "ui/main/maw.h"
 #include "ui/mixer/maincontrolssc.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 

@@ -41,7 +41,7 @@
 #include "ui/main/window/mainthreadtimer.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 #include "ui/transitions/offsetplaysc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
 #include <QWidget>

@@ -10,7 +10,7 @@
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 #include "model/transitions/ttransi.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;

@@ -13,7 +13,7 @@
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/colormods.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transviewsc.h"
 
 using platform::Ref;

@@ -17,7 +17,7 @@
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skin/progrophics.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "input/keys/modifierkeys.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 
 #include "input/keys/modifierkeys.h"
 #include "model/transitions/pointarr.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/pointeditor/xydisp.h"
 
 #include <algorithm>

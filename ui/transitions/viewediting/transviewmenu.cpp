@@ -14,7 +14,7 @@
 #include "ui/kit/skin/progrophics.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/settings/fademenus.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using platform::Ref;
 

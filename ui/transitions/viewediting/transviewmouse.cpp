@@ -14,7 +14,7 @@
 #include "model/transitions/ttransi.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/decks/wave/fzoomsub.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 #include <cmath>

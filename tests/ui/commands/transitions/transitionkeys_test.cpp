@@ -8,6 +8,7 @@
 
 #include "base/dialogs/scriptedwindows.h"
 #include "base/settings/prefs.h"
+#include "model/decks/pplastate.h"
 #include "model/effects/effectdefaultstore.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
@@ -18,7 +19,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "base/values/tabclass.h"
 #include "model/transitions/pointarr.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <utility>
 
@@ -139,20 +140,28 @@ protected:
         savedDefaults = Globals::effectdefaultstorep;
         effm::effparamdefinep = New<effParamDefine>();
         Globals::effectdefaultstorep = New<effectdefaultstore>();
+        // The units' type names five parameters.
+        auto definition = New<effParamDefineItem>();
+        definition->names = {effm::effName(1)};
+        for (int i = 0; i < 5; ++i) {
+            auto parameter = New<effparamDefineitemparam>();
+            parameter->name = QStringLiteral("P%1").arg(i);
+            definition->params.push_back(parameter);
+        }
+        effm::effparamdefinep->item.push_back(definition);
         panel = main->pTransEff;
         current = New<effChain>(0);
         current->UpdateEffects({unit(QStringLiteral("Delay 1")), unit(QStringLiteral("Flanger 1"))});
         next = New<effChain>(0);
         next->UpdateEffects({unit(QStringLiteral("Reverb 1"))});
-        panel->sidechains = {current, next};
-        panel->chain = current;
-        panel->cureffindex = 0;
-        panel->FillPopups();
+        // The outgoing entry's end chain and the incoming entry's start
+        // chain: the sides "Current" and "Next" of automatic mixing.
+        rows[0]->pstCreateIf()->effc[1] = current;
+        rows[1]->pstCreateIf()->effc[0] = next;
+        panel->LoadSubPopup(0);
     }
     void TearDown() override
     {
-        panel->sidechains = {};
-        panel->chain = nullptr;
         current = nullptr;
         next = nullptr;
         effm::effparamdefinep = savedDefinitions;
@@ -163,16 +172,17 @@ protected:
     {
         auto made = New<effe>(1, 0);
         made->name = name;
-        made->pPoints[0] = New<pointarrc>();
+        made->pPoints[1] = New<pointarrc>();
         return made;
     }
     // Gives parameter k of the unit an envelope of n points.
     static void envelope(const Ref<effe>& u, std::size_t k, int n)
     {
         for (int i = 0; i < n; ++i)
-            u->pPoints[0]->params[k]->points->append(New<PointXY>(0.1 * i, 0.5));
+            u->pPoints[1]->params[k]->points->append(New<PointXY>(0.1 * i, 0.5));
     }
-    static std::int64_t pointsOf(const Ref<effe>& u, std::size_t k) { return u->pPoints[0]->params[k]->Count(false); }
+    // The end side's point set, which "Current" edits.
+    static std::int64_t pointsOf(const Ref<effe>& u, std::size_t k) { return u->pPoints[1]->params[k]->Count(false); }
     void effectsKey(const char* rest) { press(QStringLiteral("transition: Effects: ") + QString::fromLatin1(rest)); }
 
     Ref<effParamDefine> savedDefinitions;
@@ -186,10 +196,10 @@ TEST_F(TransitionEffectsKeys, SideUnitAndParameterKeysChooseThroughThePopups)
 {
     effectsKey("Next");
     EXPECT_EQ(panel->prepopup->listn(), 1);
-    EXPECT_EQ(panel->chain, next) << "the side's chain shows";
+    EXPECT_EQ(panel->CurChain(0, -1, -1), next) << "the side's chain shows";
     effectsKey("Current");
     EXPECT_EQ(panel->prepopup->listn(), 0);
-    EXPECT_EQ(panel->chain, current);
+    EXPECT_EQ(panel->CurChain(0, -1, -1), current);
     press(QStringLiteral("TRANSITION: EFFECTS: CURRENT / NEXT"));
     EXPECT_EQ(panel->prepopup->listn(), 1);
     press(QStringLiteral("Transition: Effects: Current / Next"));
@@ -248,7 +258,7 @@ TEST_F(TransitionEffectsKeys, EnvelopeKeysCopyPasteAndClear)
     effectsKey("popup1 down");
     effectsKey("Paste Param Points");
     EXPECT_EQ(pointsOf(second, 0), 3);
-    EXPECT_NE(second->pPoints[0]->params[0], first->pPoints[0]->params[0]) << "a copy";
+    EXPECT_NE(second->pPoints[1]->params[0], first->pPoints[1]->params[0]) << "a copy";
     EXPECT_EQ(pointsOf(second, 4), 0);
 
     effectsKey("popup1 up");
@@ -266,23 +276,21 @@ TEST_F(TransitionEffectsKeys, EnvelopeKeysCopyPasteAndClear)
 
 TEST_F(TransitionEffectsKeys, RemoveKeysTakeTheChosenUnitOrAllAfterAsking)
 {
+    Globals::Prefs->SetInt(QStringLiteral("areyousures"), 1);
+    windows.Script(ScriptedWindows::PressEscape());
+    press(QStringLiteral("transition: Effects: Remove All Effects"));
+    ASSERT_EQ(windows.questions.size(), 1);
+    EXPECT_EQ(windows.questions[0].message, QStringLiteral("Remove all effects?"));
+    EXPECT_EQ(current->Count(), 2) << "no: nothing removed";
+
     const Ref<effe> second = current->Eff[1];
     press(QStringLiteral("transition: Effects: Remove Effect"));
     ASSERT_EQ(current->Count(), 1);
     EXPECT_EQ(current->Eff[0], second) << "the chosen unit goes";
 
-    windows.Script(ScriptedWindows::PressEscape());
-    press(QStringLiteral("transition: Effects: Remove All Effects"));
-    ASSERT_EQ(windows.questions.size(), 1);
-    EXPECT_EQ(windows.questions[0].message, QStringLiteral("Remove all effects?"));
-    EXPECT_EQ(current->Count(), 1) << "no: nothing removed";
-
-    windows.Script(ScriptedWindows::PressReturn());
     press(QStringLiteral("transition: effects: remove all effects"));
     EXPECT_EQ(current->Count(), 0);
-
-    press(QStringLiteral("transition: Effects: Remove All Effects"));
-    EXPECT_EQ(windows.questions.size(), 2) << "an empty chain asks nothing";
+    EXPECT_EQ(windows.questions.size(), 1) << "a single effect goes without a question";
 }
 
 } // namespace

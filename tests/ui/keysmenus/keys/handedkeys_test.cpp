@@ -6,7 +6,10 @@
 #include "tests/ui/keysmenus/keys/keytest.h"
 
 #include "ui/composition/complayerview.h"
+#include "base/globals/globalobjects.h"
 #include "model/effects/effchain.h"
+#include "model/effects/effectdefaultstore.h"
+#include "model/effects/effparamdefine.h"
 #include "model/effects/effe.h"
 #include "model/effects/efftypes.h"
 #include "model/transitions/playbackoptions.h"
@@ -14,7 +17,7 @@
 #include "ui/kit/buttons/genbutsc.h"
 #include "ui/kit/windows/fwindow.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <QVBoxLayout>
 
@@ -154,29 +157,30 @@ TEST_F(HandedKeys, ATransitionEffectKeyAddsAnEffectOfItsTypeToTheChainEdited)
     auto chain = New<effChain>(0);
     panel->chain = chain;
     EffectChainWin::instance()->Cancel();
+    // The parameter definitions and user defaults the new effect reads, as
+    // the start-up makes them.
+    const Ref<effParamDefine> savedDefinitions = effm::effparamdefinep;
+    const Ref<effectdefaultstore> savedDefaults = Globals::effectdefaultstorep;
+    effm::effparamdefinep = New<effParamDefine>();
+    Globals::effectdefaultstorep = New<effectdefaultstore>();
 
     bind(QStringLiteral("Transition: Effects: Add Something"), 'q', 11, {100, 0});
     bind(QStringLiteral("Transition: Effects: Add Else"), 'w', 11, {7, 0});
     bind(QStringLiteral("Transition: Effects: Add Elsewhere"), 'r', 12, {100, 0});
     hit('w');
     hit('r');
-    EXPECT_FALSE(EffectChainWin::instance()->IsVisible()) << "another first number or key group adds nothing";
-    EXPECT_FALSE(panel->chainEditStarted);
+    EXPECT_TRUE(chain->Eff.empty()) << "another first number or key group adds nothing";
+    EXPECT_EQ(panel->editchainDoneflag, 0);
 
-    hit('q');
-    const Ref<EffectChainWin> window = EffectChainWin::instance();
-    EXPECT_TRUE(window->IsVisible());
-    EXPECT_TRUE(panel->chainEditStarted);
-    EXPECT_EQ(window->Effects, chain);
-    ASSERT_EQ(window->ChainRowpriv.size(), 1u);
-    EXPECT_EQ(window->ChainRowpriv[0]->Type, effm::nameindextotype(0));
-    EXPECT_TRUE(chain->Eff.empty()) << "the chain waits for Done";
-
-    // Without a chain shown the key opens nothing.
-    window->Cancel();
-    panel->chain = nullptr;
+    // The effect is added through the chain window, unseen, at once.
     hit('q');
     EXPECT_FALSE(EffectChainWin::instance()->IsVisible());
+    EXPECT_EQ(panel->editchainDoneflag, 1);
+    ASSERT_EQ(chain->Eff.size(), 1u);
+    EXPECT_EQ(chain->Eff[0]->Type, effm::nameindextotype(0));
+    EXPECT_EQ(panel->CurEff(), chain->Eff[0]) << "the new effect is the current one";
     panel->chain = savedChain;
-    panel->chainEditStarted = false;
+    panel->editchainDoneflag = 0;
+    effm::effparamdefinep = savedDefinitions;
+    Globals::effectdefaultstorep = savedDefaults;
 }

@@ -19,7 +19,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/sampler/samplereditorsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/pointeditor/xydispinfoandnumbers.h"
 

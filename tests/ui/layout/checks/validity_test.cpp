@@ -12,7 +12,7 @@
 #include "model/library/zembrioartworkitem.h"
 #include "platform/dictionary.h"
 #include "platform/exceptions.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <functional>
 
@@ -47,7 +47,7 @@ protected:
         auto unit = platform::New<effe>(0, 0);
         chain->Eff = {unit};
         panel.chain = chain;
-        panel.cureffindex = 0;
+        panel.LoadSubPopup(0);
         return unit;
     }
     Ref<platform::Dictionary> savedAlbums;

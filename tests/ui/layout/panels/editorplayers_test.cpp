@@ -10,7 +10,7 @@
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 using panelstest::plainEq;
 using platform::Ref;
@@ -99,7 +99,8 @@ TEST_F(EditorPlayers, EveryPanelStacksInItsOrder)
     }
     EXPECT_TRUE(panelstest::placedAt(view->eff, panelstest::left, y));
     EXPECT_TRUE(view->eff->editorform) << "the composition shows its point editor";
-    y += 120;
+    EXPECT_EQ(view->eff->hei, 110) << "the point editor's top, its height and 8";
+    y += view->eff->hei;
     EXPECT_EQ(shownUnits(), (std::vector<Ref<effe>>{big, param}));
     EXPECT_TRUE(panelstest::placedAt(big->Displayp, panelstest::left, y));
     EXPECT_TRUE(panelstest::placedAt(param->Displayp, panelstest::left + 512, y));

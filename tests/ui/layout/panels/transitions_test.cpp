@@ -9,7 +9,7 @@
 #include "base/settings/prefs.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
 using panelstest::plainEq;
@@ -103,7 +103,8 @@ TEST_F(Transitions, TheEditorStacksItsWholeWorkAreaAndTheFollowersThenPlaceNothi
     EXPECT_FALSE(playbackOptions::deckaltview_transitionsampleprelisten[0]->s_Visibleget());
     EXPECT_TRUE(panelstest::placedAt(main->pTransEff, panelstest::left, y));
     EXPECT_TRUE(main->pTransEff->editorform);
-    y += 160;
+    EXPECT_EQ(main->pTransEff->hei, 110) << "the point editor's top, its height and 8";
+    y += main->pTransEff->hei;
     EXPECT_TRUE(panelstest::placedAt(current->Displayp, panelstest::left, y));
     EXPECT_EQ(top, y + 35);
     EXPECT_EQ(Globals::ctab->fxmaincureff, current);
@@ -203,7 +204,7 @@ TEST_F(Transitions, TheEffectsEditorsCurrentUnitAndTheTabsEffect)
     main->pTransEff->chain = chain({});
     Globals::ctab->boolv[1] = false;
     main->pTransEff->isEditor(true);
-    EXPECT_EQ(placeAs("Transition Effects", 0, 0), 160);
+    EXPECT_EQ(placeAs("Transition Effects", 0, 0), 26) << "the plain form's height";
     EXPECT_FALSE(Globals::ctab->fxmaincureff);
     EXPECT_TRUE(shownUnits().empty());
     EXPECT_FALSE(main->pTransEff->editorform) << "the plain form, as the tab says";
@@ -214,7 +215,7 @@ TEST_F(Transitions, TheEffectsEditorsCurrentUnitAndTheTabsEffect)
     Globals::ctab->boolv[0] = true;
     EXPECT_EQ(placeAs("Transition Effects", 0, 0), 0);
     EXPECT_FALSE(main->pTransEff->s_Visibleget());
-    EXPECT_EQ(placeAs("Transition Effects", 0, 100), 160);
+    EXPECT_EQ(placeAs("Transition Effects", 0, 100), 26);
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 #include "ui/kit/widgets/panels/effedisp.h"
 #include "ui/sampler/samplercontrols.h"
 #include "ui/sampler/samplereditorsc.h"
-#include "ui/transitions/transeffdisp.h"
+#include "base/values/transeffvalues.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <QPainter>
 
@@ -162,7 +163,8 @@ TEST_F(Effects, EffectParamPlacesTheEditorWithItsSelectedUnitBelow)
     chain->Eff = {unit(512, 10), selected};
     units.insert(units.end(), chain->Eff.begin(), chain->Eff.end());
     editor->chain = chain;
-    editor->cureffindex = 1;
+    Globals::ctab->transeffvaluesp->popupint(1);
+    editor->LoadSubPopup(0);
 
     for (const bool pointEditor : {true, false}) {
         SCOPED_TRACE(pointEditor);
@@ -200,7 +202,7 @@ TEST_F(Effects, EffectParamPlacesTheEditorWithItsSelectedUnitBelow)
     // No unit selected: the editor alone.
     newPass();
     takeUnitsOff();
-    editor->cureffindex = 5;
+    editor->chain = platform::New<effChain>(0);
     const singlestest::Placed alone = place(QStringLiteral("Effect Param"), 100);
     EXPECT_FALSE(alone.result);
     EXPECT_TRUE(editor->s_Visibleget());

@@ -14,7 +14,10 @@
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/kit/windows/windowm.h"
-#include "ui/transitions/transeffdisp.h"
+#include "base/globals/globalobjects.h"
+#include "base/values/tabclass.h"
+#include "base/values/transeffvalues.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
 #include <QTest>
@@ -110,29 +113,27 @@ TEST_F(TransitionNavigator, InTheManualMixTheArrowsChangeNothing)
 TEST_F(TransitionNavigator, ARightClickChoosesTheEffectsEditorsSideAgainBeforeTheStep)
 {
     transEffDisp& editor = *main->pTransEff;
+    transeffValues& stored = *Globals::ctab->transeffvaluesp;
     struct Case {
         const char* what;
         bool rightArrow;
         bool rightButton;
-        std::int64_t side;
-        std::int64_t chosen;
+        std::int64_t row;   // 0 "Current", 1 "Next"
+        std::int64_t after; // the row chosen afterwards
     };
     const Case cases[] = {
-        {"right click on the left arrow while editing the next side", false, true, 1, 1},
-        {"right click on the right arrow while editing the current side", true, true, 0, 1},
-        {"right click on the left arrow while editing the current side: only the step", false, true, 0, 0},
-        {"right click on the right arrow while editing the next side: only the step", true, true, 1, 0},
-        {"a plain click never touches the editor", true, false, 0, 0},
+        {"right click on the left arrow while editing the current side: the next", false, true, 0, 1},
+        {"right click on the right arrow while editing the next side: the current", true, true, 1, 0},
+        {"right click on the left arrow while editing the next side: only the step", false, true, 1, 1},
+        {"right click on the right arrow while editing the current side: only the step", true, true, 0, 0},
+        {"a plain click never touches the editor", true, false, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         list->audioNavi = 1;
-        editor.side = c.side;
-        editor.cureffindex = 7;
+        stored.prepopup = c.row;
         click(c.rightArrow ? navigator->right : navigator->left, c.rightButton);
-        // Choosing a side again resets the editor's unit choice.
-        EXPECT_EQ(editor.cureffindex == 0 ? 1 : 0, c.chosen);
-        EXPECT_EQ(editor.side, c.side);
+        EXPECT_EQ(stored.prepopup, c.after);
         EXPECT_EQ(editor.nlock1, 0);
         EXPECT_EQ(shown(), c.rightArrow ? 2 : 0) << "the view steps in every case";
     }

@@ -22,7 +22,7 @@
 #include "base/values/tabclass.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <set>
 #include <string>
