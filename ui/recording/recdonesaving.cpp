@@ -433,6 +433,7 @@ bool RecDoneWindow::ResetOnClose()
         return false;
     resetDone = true;
     PlayTimer->SetMode(platform::TimerMode::Off);
+    ForwardBackWardTimer->SetMode(platform::TimerMode::Off);
     if (RecPlayer) {
         if (playerLoaded())
             RecPlayer->Reset(false);
