@@ -47,6 +47,7 @@
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/basicbuttonsc.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/kit/widgets/knobs/knob38sc.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/mixer/mixertwins.h"

@@ -51,7 +51,7 @@ Ref<FolderItem> batchFolderMade(const Ref<FolderItem>& folder)
     return plain && plain->Exists() ? plain : nullptr;
 }
 
-QString withoutColons(QString text) { return text.remove(QLatin1Char(':')); }
+QString batchWithoutColons(QString text) { return text.remove(QLatin1Char(':')); }
 
 // "Zembrio" in the user's Music folder, made when missing.
 Ref<FolderItem> batchMusicFolder()
@@ -83,7 +83,7 @@ Ref<FolderItem> individualexportview::entryFolder(const Ref<plit>& entry, const 
     }
     if (!base)
         return nullptr;
-    const QString nameText = withoutColons(ef && !ef->Text().isEmpty() ? ef->Text() : QStringLiteral("edit"));
+    const QString nameText = batchWithoutColons(ef && !ef->Text().isEmpty() ? ef->Text() : QStringLiteral("edit"));
     if (createbox2 && createbox2->Value()) {
         if (!destp)
             destp = libpaths::ChildMultiple(base, nameText, 0, 0);
@@ -94,7 +94,7 @@ Ref<FolderItem> individualexportview::entryFolder(const Ref<plit>& entry, const 
     if (createbox && createbox->Value()) {
         const QString artist = entry->Artist();
         const QString album = entry->Album();
-        const QString name = withoutColons((artist.isEmpty() ? QStringLiteral("Unknown Artist") : artist) +
+        const QString name = batchWithoutColons((artist.isEmpty() ? QStringLiteral("Unknown Artist") : artist) +
                                            QStringLiteral(" - ") +
                                            (album.isEmpty() ? QStringLiteral("Unknown Album") : album));
         base = batchFolderMade(base->Child(name));
@@ -110,7 +110,7 @@ void individualexportview::bounceDone()
         return;
     const Ref<FolderItem> source = FileLookupModule::ResolvePath(entry, QString(), false, 0);
     const Ref<FolderItem> folder = entryFolder(entry, source);
-    const QString nameText = withoutColons(ef && !ef->Text().isEmpty() ? ef->Text() : QStringLiteral("edit"));
+    const QString nameText = batchWithoutColons(ef && !ef->Text().isEmpty() ? ef->Text() : QStringLiteral("edit"));
     // Without its source file the entry's title names the file.
     QString name = (source ? Module1::namex(source->Name()) : entry->Title(0)) + QStringLiteral("_") + nameText;
     if (orderbox && orderbox->Value()) {

@@ -42,7 +42,7 @@ bool batchFileFound(const Ref<plit>& entry)
 }
 
 // The playlist that the main list shows.
-Ref<plitli> shownMainPlaylist()
+Ref<plitli> batchShownMainPlaylist()
 {
     const Ref<songListsc>& list = mawra::sublist;
     return list && list->Current ? list->Current->playlist : nullptr;
@@ -65,7 +65,7 @@ void individualexportview::StartExport()
             return;
     }
     plistcopy = Module2::NewEditPlaylist();
-    if (const Ref<plitli> shown = shownMainPlaylist())
+    if (const Ref<plitli> shown = batchShownMainPlaylist())
         shown->pasteTo(plistcopy);
     if (playlistMode == 0 && tempobox && tempobox->Value() && !mawra::pla.isEmpty() && mawra::pla[0]) {
         if (const Ref<pplastate> state = mawra::pla[0]->pst())
@@ -115,7 +115,7 @@ void individualexportview::ExpContinue()
         return;
     }
     const Ref<songListsc> list = mawra::sublist;
-    if (const Ref<plitli> shown = shownMainPlaylist())
+    if (const Ref<plitli> shown = batchShownMainPlaylist())
         shown->itemvalue.clear();
     if (list)
         list->Load(-1);

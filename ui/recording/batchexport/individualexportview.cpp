@@ -30,7 +30,7 @@ using platform::Variant;
 
 namespace {
 
-const QString destKey = QStringLiteral("singlyview dest");
+const QString batchDestKey = QStringLiteral("singlyview dest");
 
 Ref<Popupsc> batchPopup(const QString& label, std::int64_t width)
 {
@@ -77,7 +77,7 @@ bool individualexportview::adders()
     destpop = batchPopup(QStringLiteral("Dest"), 205);
     destpop->AddRows(QStringLiteral("Same Folder as Original"), QStringLiteral("Music Folder"),
                      QStringLiteral("Desktop"), QStringLiteral("Other..."));
-    destpop->listn(Globals::Prefs ? Globals::Prefs->Int(destKey, 0) : 0);
+    destpop->listn(Globals::Prefs ? Globals::Prefs->Int(batchDestKey, 0) : 0);
     adder(0, destpop, 4, 4, false);
     createbox2 = batchBox(QStringLiteral("Create New Folder"), 300, true);
     adder(0, createbox2, 4, 29, false);
@@ -189,7 +189,7 @@ void individualexportview::Closer()
 void individualexportview::Defaultprefs()
 {
     if (Globals::Prefs && destpop)
-        Globals::Prefs->SetInt(destKey, destpop->listn());
+        Globals::Prefs->SetInt(batchDestKey, destpop->listn());
 }
 
 double individualexportview::seconds(const Ref<editfieldsc>& field)

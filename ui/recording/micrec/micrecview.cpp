@@ -38,6 +38,7 @@
 #include "ui/sampler/samplerdisplayclass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using platform::New;
@@ -46,7 +47,7 @@ using platform::Variant;
 
 namespace {
 
-const QString talkoverKey = QStringLiteral("micrecwin talkover");
+const QString micrecTalkoverKey = QStringLiteral("micrecwin talkover");
 
 // The "recmain" box: its value is the panel's, and a change goes to it.
 class MicrecMainBox : public CheckBoxsc {
@@ -64,11 +65,14 @@ Ref<fourmodebuttonRA> micrecButton(const QString& caption, bool labelChanges)
     return New<fourmodebuttonRA>(caption, caption, labelChanges, 0);
 }
 
-double storedTalkover() { return Globals::Prefs ? Globals::Prefs->Float(talkoverKey, 0.3) : 0.3; }
+double micrecStoredTalkover() { return Globals::Prefs ? Globals::Prefs->Float(micrecTalkoverKey, 0.3) : 0.3; }
 
-QString percentText(double value) { return QString::number(std::round(value * 1000) / 10); }
+QString micrecPercent(double value) { return QString::number(std::round(value * 1000) / 10); }
 
-bool named(const QString& name, const char* text) { return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0; }
+bool micrecNamed(const QString& name, const char* text)
+{
+    return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -178,17 +182,17 @@ Variant micrecview::interfacEvents(const QString& name, const Variant& value, st
     const Ref<micrecview> keep = platform::Self(this);
     const bool held = bool(lastrecfile);
     const Ref<ppla> preview = panelhost::Host().PreviewPlayer();
-    if (named(name, "recmain")) {
+    if (micrecNamed(name, "recmain")) {
         if (kind == 0)
             return Variant(recthrumain_option);
         if (kind == 2) {
             recthrumain_option = value.BooleanValue();
             updatevisibility();
         }
-    } else if (named(name, "talkover") || named(name, "mic gain")) {
-        const bool isTalkover = named(name, "talkover");
+    } else if (micrecNamed(name, "talkover") || micrecNamed(name, "mic gain")) {
+        const bool isTalkover = micrecNamed(name, "talkover");
         if (kind == 0)
-            return Variant(isTalkover ? storedTalkover() : AudioModule::MicLevel());
+            return Variant(isTalkover ? micrecStoredTalkover() : AudioModule::MicLevel());
         if (kind == 2) {
             if (isTalkover) {
                 talkover(value.DoubleValue());
@@ -201,26 +205,26 @@ Variant micrecview::interfacEvents(const QString& name, const Variant& value, st
             if (!slider || slider->mentered != 1)
                 return Variant(isTalkover ? QStringLiteral("talkover") : QStringLiteral("mic gain"));
             if (!isTalkover)
-                return Variant(percentText(AudioModule::MicLevel()));
-            const double level = storedTalkover();
+                return Variant(micrecPercent(AudioModule::MicLevel()));
+            const double level = micrecStoredTalkover();
             return Variant(level == 1 ? QStringLiteral("full audio")
                            : level == 0 ? QStringLiteral("audio mute")
-                                        : percentText(level));
+                                        : micrecPercent(level));
         }
-    } else if (named(name, "> ||")) {
+    } else if (micrecNamed(name, "> ||")) {
         if (kind == 0)
             return Variant(held && preview && preview->IsPlaying());
         if (kind == 2)
             prelisten();
-    } else if (named(name, "File Start")) {
+    } else if (micrecNamed(name, "File Start")) {
         if (kind == 2)
             filestart();
-    } else if (named(name, "<<") || named(name, ">>")) {
+    } else if (micrecNamed(name, "<<") || micrecNamed(name, ">>")) {
         if (kind == 2 && preview) {
             const double now = preview->Position(0);
-            preview->Position(false, false, 0, named(name, "<<") ? std::max(0.0, now - 2) : now + 2);
+            preview->Position(false, false, 0, micrecNamed(name, "<<") ? std::max(0.0, now - 2) : now + 2);
         }
-    } else if (named(name, "Folder")) {
+    } else if (micrecNamed(name, "Folder")) {
         if (kind == 2) {
             auto chooser = New<UISelectFolderDialog>();
             chooser->initialdirectory = prefmo::micrecdirectory ? prefmo::micrecdirectory
@@ -228,41 +232,41 @@ Variant micrecview::interfacEvents(const QString& name, const Variant& value, st
             if (const Ref<platform::FolderItem> chosen = chooser->showmodal())
                 prefmo::micrecdirectory = chosen;
         }
-    } else if (named(name, "Show in Finder") || named(name, "Show on Playlist") || named(name, "Delete") ||
-               named(name, "Load To...")) {
+    } else if (micrecNamed(name, "Show in Finder") || micrecNamed(name, "Show on Playlist") || micrecNamed(name, "Delete") ||
+               micrecNamed(name, "Load To...")) {
         if (kind == 30) {
             if (!held)
                 return Variant(QString());
-            return Variant(named(name, "Load To...") ? QStringLiteral("Load To") : name);
+            return Variant(micrecNamed(name, "Load To...") ? QStringLiteral("Load To") : name);
         }
         if (kind == 2) {
-            if (named(name, "Show in Finder")) {
+            if (micrecNamed(name, "Show in Finder")) {
                 Showondisk();
-            } else if (named(name, "Show on Playlist")) {
+            } else if (micrecNamed(name, "Show on Playlist")) {
                 Showonplaylist();
-            } else if (named(name, "Delete")) {
+            } else if (micrecNamed(name, "Delete")) {
                 Delete();
                 DrawAllControls2();
             } else if (const Ref<pgui> host = parentPGUi()) {
                 host->ShowMenu(loadToMenu(), platform::Self(this));
             }
         }
-    } else if (named(name, "Record")) {
+    } else if (micrecNamed(name, "Record")) {
         if (kind == 30)
             return Variant(isrecording() == 1 ? QStringLiteral("Save") : QStringLiteral("Record"));
         if (kind == 0)
             return Variant(isrecording() == 1);
         if (kind == 2)
             Recstartstop();
-    } else if (named(name, "Cancel")) {
+    } else if (micrecNamed(name, "Cancel")) {
         if (kind == 30)
             return Variant(isrecording() == 1 ? QStringLiteral("Cancel") : QString());
         if (kind == 2)
             RecCancel();
-    } else if (named(name, "Done")) {
+    } else if (micrecNamed(name, "Done")) {
         if (kind == 2)
             Closer();
-    } else if (named(name, "time")) {
+    } else if (micrecNamed(name, "time")) {
         if (kind == 1)
             return Variant(timeText());
     }
@@ -272,7 +276,7 @@ Variant micrecview::interfacEvents(const QString& name, const Variant& value, st
 void micrecview::talkover(double value)
 {
     if (Globals::Prefs)
-        Globals::Prefs->SetFloat(talkoverKey, value);
+        Globals::Prefs->SetFloat(micrecTalkoverKey, value);
     AudioModule::IsTalkover(value, value < 1 && recthrumain_option);
 }
 

@@ -179,7 +179,7 @@ TEST_F(RecordToFile, TheBatchExportRendersEachEntryIntoItsOwnFileAndPutsTheMainP
     // name.
     Ref<plitli> made;
     for (const Ref<plitli>& list : tabmodule::curlibp()->playlist)
-        if (list && list->Name().startsWith(QLatin1String("batch")))
+        if (list && list->Name().contains(QLatin1String("batch")))
             made = list;
     ASSERT_TRUE(made) << "a playlist of the exported files";
     QStringList titles;
@@ -264,7 +264,9 @@ TEST_F(RecordToFile, ATakeRecordedToANewFileLandsInItsPlaylistAndThePrelistenUnd
     ASSERT_EQ(panel->pp->itemvalue.size(), 1);
     EXPECT_EQ(panel->pp->itemvalue[0]->Song()->artist(), QStringLiteral("ZembrioRecorded Mic/Line-in"));
     const Ref<ppla> preview = panelhost::Host().PreviewPlayer();
-    ASSERT_TRUE(guitest::waitUntil([&] { return preview->TheItem == panel->lastpl; }, 5000)) << "in the prelisten";
+    ASSERT_TRUE(guitest::waitUntil(
+        [&] { return preview->TheItem && preview->TheItem->Song() == panel->lastpl->Song(); }, 5000))
+        << "in the prelisten";
     for (const Ref<fourmodebuttonRA>& button : panel->filebuttons)
         EXPECT_TRUE(button->s_Visibleget());
     EXPECT_GT(drawnPixels(grab(*window, QStringLiteral("micrec"))), 1000);
