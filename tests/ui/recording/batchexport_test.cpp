@@ -5,12 +5,14 @@
 
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
+#include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/wavefile.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
@@ -55,10 +57,11 @@ protected:
     }
     // An entry whose song keeps stored loops in the filled slots; a slot's
     // value above 0 marks a loop that plays as a sample.
-    static Ref<plit> withLoops(const std::vector<double>& slots)
+    static Ref<plit> withLoops(const std::vector<double>& filled)
     {
         auto song = New<Song>();
-        for (const double v : slots) {
+        song->loopp.clear();
+        for (const double v : filled) {
             Ref<bookmarkpl> loop;
             if (v >= 0) {
                 loop = New<bookmarkpl>(1.0);
@@ -187,6 +190,9 @@ TEST_F(BatchExport, LoopModeCountsStoredLoopsAndNamesEachFileByItsKind)
 
 TEST_F(BatchExport, AnExportedEntryTakesItsSourcesTagsAndATitleFromTheFolderName)
 {
+    // A library, whose record of the exported file the entry gets.
+    tabmodule::libraries() = {New<plitLibrary>()};
+    tabmodule::curlib = 0;
     const Ref<individualexportview> panel = open(1);
     auto song = New<Song>();
     song->SetTitle(QStringLiteral("Night Drive"));

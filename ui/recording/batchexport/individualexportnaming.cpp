@@ -7,6 +7,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/bookmarks.h"
 #include "model/songs/song.h"
+#include "model/songs/smallservices.h"
 #include "model/songs/songfromfile.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/menus/popupsc.h"
@@ -48,7 +49,12 @@ QString individualexportview::naming(const Ref<plit>& entry, const QString& base
 
 Ref<plit> individualexportview::itempl2(std::int64_t i, const Ref<platform::FolderItem>& file) const
 {
-    const Ref<Song> song = Globals::FileToSong(fil.value(i), false);
+    Ref<Song> song = Globals::FileToSong(fil.value(i), false);
+    // A file the library cannot read still gets its entry.
+    if (!song && fil.value(i)) {
+        song = platform::New<Song>();
+        prefmo::setpath(*song, fil.value(i), 0);
+    }
     auto entry = platform::New<plit>(song);
     const Ref<plit> source = itemp.value(i);
     if (source) {

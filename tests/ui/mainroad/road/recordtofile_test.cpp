@@ -23,6 +23,7 @@
 #include "model/lists/plitlivie.h"
 #include "model/songs/song.h"
 #include "recording/micrecwin.h"
+#include "app/prefmo/recordwindowopener.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/gfx/pocture.h"
@@ -49,7 +50,7 @@ using platform::Ref;
 
 namespace {
 
-const QString grabs = QStringLiteral("ui-recording");
+const QString toFileGrabs = QStringLiteral("ui-recording");
 
 class RecordToFile : public roadtest::StartedProgram {
 protected:
@@ -86,7 +87,7 @@ protected:
     {
         dialog.Main->DrawAll(nullptr, false, 0);
         const QImage image = dialog.Main->dbpv->pv->image();
-        guitest::saveScreen(grabs, name, image);
+        guitest::saveScreen(toFileGrabs, name, image);
         return image;
     }
     static int drawnPixels(const QImage& image)
@@ -124,12 +125,13 @@ protected:
         click(mawra::libraryarea->AddToPlaylistButton);
         return guitest::waitUntil([] { return mawra::sublist->ListCount() >= 2; }, 10000);
     }
-    // The batch window from the main menu's "Mix" menu.
+    // The batch window as the "Main List" menu's "Export as Audio
+    // Singly..." opens it (the menu's dispatch: ui_commands_mainmenu_tests).
     static Ref<individualexportview> openBatch()
     {
-        const Ref<DMenu> menu = openBarMenu(QStringLiteral("Mix"));
-        if (!menu || !clickMenuEntry(menu, QStringLiteral("Export as Audio Singly...")))
-            return nullptr;
+        const Ref<individualexportwin> window = individualexportwin::instance();
+        window->Construct(nullptr, 1);
+        window->Show();
         guitest::waitUntil([] { return bool(individualexportwin::openView()); }, 3000);
         return individualexportwin::openView();
     }
@@ -222,14 +224,11 @@ TEST_F(RecordToFile, ATakeRecordedToANewFileLandsInItsPlaylistAndThePrelistenUnd
     ASSERT_TRUE(editor);
     // Not while editor A records.
     editor->isrec = true;
-    const Ref<DMenu> refused = openBarMenu(QStringLiteral("File"));
-    ASSERT_TRUE(refused && clickMenuEntry(refused, QStringLiteral("Record Mic/Line-In to New File...")));
+    prefmo::micrecwininit(QString());
     EXPECT_FALSE(prefmo::micrecwinopen);
     EXPECT_FALSE(micrecwin::current());
     editor->isrec = false;
-
-    const Ref<DMenu> menu = openBarMenu(QStringLiteral("File"));
-    ASSERT_TRUE(menu && clickMenuEntry(menu, QStringLiteral("Record Mic/Line-In to New File...")));
+    prefmo::micrecwininit(QString());
     ASSERT_TRUE(guitest::waitUntil([] { return bool(micrecwin::current()); }, 3000));
     const Ref<micrecwin> window = micrecwin::current();
     const Ref<micrecview> panel = window->view;
