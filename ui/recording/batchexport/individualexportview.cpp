@@ -114,6 +114,8 @@ bool individualexportview::adders()
 
     silenceLabel = New<labelsc>();
     silenceLabel->Constructor(QStringLiteral("Add Silence"), false);
+    // The fitted width runs a letter short in the panel's font.
+    silenceLabel->wid += 12;
     adder(0, silenceLabel, 4, y, false);
     outf = batchField(QStringLiteral("After"), QStringLiteral("Secs"), 110);
     inf = batchField(QStringLiteral("Before"), QStringLiteral("Secs"), 110);
