@@ -46,6 +46,7 @@
 #include "model/bridge/audiomodule.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/basicbuttonsc.h"
+#include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/widgets/knobs/knob38ra.h"
 #include "ui/kit/widgets/knobs/knob38sc.h"
@@ -266,6 +267,8 @@ void RecDoneWindow::createControls()
         auto wind = New<ReviewWindButton>();
         wind->wid = 31;
         wind->hei = 22;
+        wind->PicR(ProGrophics::dpejectbutton);
+        wind->picmask = imageModul::giffe(QStringLiteral("dejectbuttonmask"));
         wind->icon = imageModul::giff(backward ? QStringLiteral("dbackwardmask") : QStringLiteral("dforwardmask"));
         wind->pressed = [this, backward] {
             isbackward = backward;
