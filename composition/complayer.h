@@ -47,6 +47,7 @@
 
 class bmStream;
 class effChain;
+class pconv;
 class complayerview;
 class edittextwin;
 class deckaltviewsc;
@@ -347,8 +348,26 @@ public:
     void prefstoDocument(std::int64_t) {}
     void morecontrolsupdate() {}
     void cp_releaseactiveplayersmemory() {}
-    void recordCancel(std::int64_t) { isrec = false; }
-    void record(std::int64_t) { isrec = false; }
+    // ---- Recording (complayerrecord.cpp) ----------------------------------
+    // The engine composition's recorder comes with it; until then a take
+    // only switches isrec and is kept in recordCalls, and no reader
+    // (recConv) follows it. Starts a take (mode 0 the microphone or line
+    // input, 1 the main output) when none runs, else stops it.
+    void record(std::int64_t mode, const platform::Ref<platform::FolderItem>& folder);
+    // Stops the running take and throws it away.
+    void recordCancel(std::int64_t code);
+    // A take that the review window saved: to the record-to-new-file window
+    // while it is open, else kept with the hand-overs.
+    void recordLoad(const platform::Ref<platform::FolderItem>& file);
+    struct RecordCall {
+        QString what; // "start", "stop", "cancel"
+        std::int64_t mode = 0;
+        platform::Ref<platform::FolderItem> folder;
+    };
+    QList<RecordCall> recordCalls;
+    // The reader of the take being recorded; none until the engine
+    // composition records.
+    platform::Ref<pconv> recConv;
     std::int64_t engineConnects = 0;
     std::int64_t engineDisconnects = 0;
     std::int64_t engineRecreates = 0;

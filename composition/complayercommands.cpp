@@ -26,7 +26,7 @@ bool compLayer::ConfirmClose(std::int64_t mode)
     }
     if (answer == QLatin1String("Save")) {
         if (mode == 1 && isrec) {
-            record(0);
+            record(0, nullptr);
             return false;
         }
         return Save(0, nullptr, nullptr);

@@ -6,7 +6,7 @@ namespace prefmo {
 
 void micrecwininit(const QString& actionName)
 {
-    micrecwin& window = micrecwin::instance();
+    micrecwinAccess& window = micrecwinAccess::window();
     if (micrecwinopen) {
         window.Show();
     } else if (window.Construct() == 0) {
@@ -14,7 +14,7 @@ void micrecwininit(const QString& actionName)
     } else {
         return;
     }
-    if (!actionName.isEmpty())
+    if (!actionName.isEmpty() && micrecwinopen)
         window.Shortcut(actionName);
 }
 

@@ -24,6 +24,7 @@
 #include "ui/main/window/mawwindow.h"
 
 #include "ui/recording/bouncewindow.h"
+#include "ui/recording/micrec/micrecwin.h"
 #include "ui/recording/recdonewindow.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ void maw::ConstructWindow()
     // reviewed and bounces shown in drawn windows of their own.
     InstallRecDoneWindow();
     InstallBounceWindow();
+    InstallMicrecWindow();
 }
 
 void maw::FitCanvasBackground()

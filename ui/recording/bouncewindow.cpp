@@ -14,6 +14,8 @@
 #include "ui/kit/widgets/bars/dtprogressbarsc.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/recording/batchexport/individualexportview.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "ui/registry/mawra.h"
 
 #include <QApplication>
@@ -121,13 +123,21 @@ void BounceWindow::Update()
     }
     progress->value = double(done) + part;
     progress->Draw(nullptr, false, false);
-    const QString counter = QStringLiteral("%1 of %2").arg(done + 1).arg(list ? list->ListCountAudio() : 0);
+    // A batch export counts its own items.
+    const Ref<individualexportview> batch =
+        Globals::individualexportwinopen == 1 ? individualexportwin::openView() : nullptr;
+    const QString counter = batch && batch->label
+                                ? batch->label->TextValue
+                                : QStringLiteral("%1 of %2").arg(done + 1).arg(list ? list->ListCountAudio() : 0);
     durationtext->Text(counter + QStringLiteral("   ") + Globals::FormTimeH2(amo::GetRecPosition(), 1));
 }
 
 void BounceWindow::cancelbutton_UpActionValid()
 {
     const Ref<BounceWindow> keep = platform::Self(this);
+    if (Globals::individualexportwinopen == 1)
+        if (const Ref<individualexportwin> batch = individualexportwin::current())
+            batch->Cancelled();
     amo::StopBounce(1, 0);
     amo::RecStop(false, false, 0, 0);
 }

@@ -9,6 +9,13 @@
 #include "base/files/fileops.h"
 #include "base/files/foitem.h"
 #include "base/globals/globalobjects.h"
+#include "composition/complayer.h"
+#include "app/library/playlistfiles.h"
+#include "base/settings/prefmo.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/sampler/samplerclass.h"
+#include "ui/sampler/samplerdisplayclass.h"
 #include "base/globals/globalsettings.h"
 #include "base/system/mbsrepsystem.h"
 #include "model/bridge/amo.h"
@@ -25,7 +32,8 @@
 #include "platform/thread.h"
 #include "platform/timer.h"
 #include "composition/compositionhandovers.h"
-#include "recording/individualexportwin.h"
+#include "ui/recording/batchexport/individualexportview.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "recording/recdonenames.h"
 #include "recording/trackfile.h"
 #include "recording/tracktags.h"
@@ -284,7 +292,11 @@ void RecDoneWindow::postSaving()
     const Ref<FolderItem> first = ProcessedFiles.isEmpty() ? nullptr : ProcessedFiles.first();
     if (!AftermodeStr.isEmpty() && first) {
         if (AftermodeStr.compare(QLatin1String("individualexport"), Qt::CaseInsensitive) == 0) {
-            individualexportwin::saveDone(first);
+            if (const Ref<individualexportview> panel = individualexportwin::openView())
+                panel->saveDone(first);
+        } else if (AftermodeStr.compare(QLatin1String("compLayer"), Qt::CaseInsensitive) == 0 && afterModeN >= 0 &&
+                   afterModeN < std::int64_t(Globals::complayerp.size()) && Globals::complayerp[afterModeN]) {
+            Globals::complayerp[afterModeN]->recordLoad(first);
         } else if (AftermodeStr.startsWith(QLatin1String("compLayer"), Qt::CaseInsensitive)) {
             // The composition's side of the hand-over is not in the program
             // yet: the hand-overs are recorded for it.
@@ -297,6 +309,12 @@ void RecDoneWindow::postSaving()
             files.push_back(New<foitem>(file));
         returnto->filesAvailable(files, returnto_id.isEmpty() ? QStringLiteral("recdone") : returnto_id);
     }
+    // A recording of the sampler editor goes to the current sampler's
+    // selected slot.
+    if (prefmo::numSamplers > 0 && stopOpt == 5 && first)
+        if (const Ref<SamplerClass>& sampler = sampmo::maine; sampler && sampler->display)
+            if (const Ref<Song> song = Globals::FileToSong(first, false))
+                sampler->display->LoadFile(sampler->SelectedSampleVal, New<plit>(song), nullptr);
     if (!settings || settings->savemode != 2)
         return;
     if (settings->counter == 0)
@@ -325,10 +343,20 @@ void RecDoneWindow::postSaving()
         case 2:
             mainwindow::requests().LoadTrackAsUser(moreSaveModes - 1, entry);
             break;
+        case 3:
+        case 4:
+        case 5:
+            if (const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[std::size_t(moreSaveModes - 3)])
+                view->OpenFileEsOne(entry, 0);
+            break;
         default:
             break;
         }
     }
+    // "Add to Library" shows what it added.
+    if (moreSaveModes == -1)
+        if (const Ref<songListsc>& library = mawra::tlist; library && PlaylistViews::LastImportPlaylistView)
+            library->LoadPlaylist(PlaylistViews::LastImportPlaylistView, -1);
 }
 
 bool RecDoneWindow::ConfirmExit()
@@ -405,6 +433,7 @@ bool RecDoneWindow::ResetOnClose()
         return false;
     resetDone = true;
     PlayTimer->SetMode(platform::TimerMode::Off);
+    ForwardBackWardTimer->SetMode(platform::TimerMode::Off);
     if (RecPlayer) {
         if (playerLoaded())
             RecPlayer->Reset(false);

@@ -43,6 +43,17 @@
 
 #include <QApplication>
 
+#include "model/bridge/audiomodule.h"
+#include "ui/decks/wave/wavec.h"
+#include "ui/kit/buttons/basicbuttonsc.h"
+#include "ui/kit/skin/picturesets.h"
+#include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/kit/widgets/knobs/knob38ra.h"
+#include "ui/kit/widgets/knobs/knob38sc.h"
+#include "ui/mixer/cfmixersc.h"
+#include "ui/mixer/mixertwins.h"
+#include "ui/registry/mawra.h"
+
 #include <algorithm>
 
 using platform::New;
@@ -52,6 +63,33 @@ using recdonewindowparts::Dialog;
 namespace {
 
 // The fade-in knob, which tells the window of every turn.
+class ReviewHeadphoneKnob : public Knob38sc {
+public:
+    void Action(double) override
+    {
+        if (turned)
+            turned();
+    }
+    std::function<void()> turned;
+};
+
+// A winding button: pressed, it starts; released, wherever the mouse is,
+// it stops.
+class ReviewWindButton : public basicbuttonsc {
+public:
+    void action() override
+    {
+        if (pressed)
+            pressed();
+    }
+    void upaction() override
+    {
+        if (released)
+            released();
+    }
+    std::function<void()> pressed, released;
+};
+
 class ReviewFadeKnob : public knob28sc {
 public:
     void Action(double value) override
@@ -171,6 +209,8 @@ RecDoneWindow::~RecDoneWindow()
         PlayTimer->SetMode(platform::TimerMode::Off);
     if (processedTimer)
         processedTimer->SetMode(platform::TimerMode::Off);
+    if (ForwardBackWardTimer)
+        ForwardBackWardTimer->SetMode(platform::TimerMode::Off);
 }
 
 windowm* RecDoneWindow::window() const { return dialog ? dialog->window() : nullptr; }
@@ -196,6 +236,50 @@ void RecDoneWindow::createControls()
     RecPlayer = New<ppla>();
     RecPlayer->indd = 7;
     RecPlayer->closeAp = 1;
+    EditorWave = New<wavec>();
+    EditorWave->Constructor();
+    EditorWave->wid = 754;
+    EditorWave->hei = 62;
+    EditorWave->plass(RecPlayer);
+    EditorWave->Zoom(0, true, 0.2);
+    EditorWave->events.PositionChange = [this](double position, bool) {
+        if (position != EditorWave->LastSetPosition)
+            RecDoneDisplay->UpdatePosition(position);
+    };
+    EditorWave->events.cuechanged = [this](double position) {
+        if (playerLoaded() && RecPlayer->IsCued)
+            SetMarker(position);
+    };
+    auto headphones = New<ReviewHeadphoneKnob>();
+    headphones->wid = 38;
+    headphones->hei = 38;
+    headphones->alwaysfocusview = 1;
+    // The mixer's headphone level to start from.
+    headphones->NoAction = true;
+    headphones->value(AudioModule::HeadphoneLevel());
+    headphones->NoAction = false;
+    headphones->turned = [this] { headphoneknob_Action(); };
+    headphoneknob = headphones;
+    ForwardBackWardTimer = New<platform::Timer>();
+    ForwardBackWardTimer->SetPeriod(60);
+    ForwardBackWardTimer->SetActionHandler([this](platform::Timer&) { ForwardBackWardTimer_Action(); });
+    for (const bool backward : {true, false}) {
+        auto wind = New<ReviewWindButton>();
+        wind->wid = 31;
+        wind->hei = 22;
+        wind->PicR(ProGrophics::dpejectbutton);
+        wind->picmask = imageModul::giffe(QStringLiteral("dejectbuttonmask"));
+        wind->icon = imageModul::giff(backward ? QStringLiteral("dbackwardmask") : QStringLiteral("dforwardmask"));
+        wind->pressed = [this, backward] {
+            isbackward = backward;
+            ForwardBackWardTimer->SetMode(platform::TimerMode::Multiple);
+        };
+        wind->released = [this] {
+            isbackward = false;
+            ForwardBackWardTimer->SetMode(platform::TimerMode::Off);
+        };
+        (backward ? backwardbutton : forwardbutton) = wind;
+    }
 
     OpenProgressBar = New<dtProgressBarsc>();
     OpenProgressBar->wid = 408;
@@ -335,6 +419,10 @@ bool RecDoneWindow::adders()
     Main->adder(1, RecDoneDisplay, 16, 56, false, false);
     Main->adder(1, EditorPlayButton, W - 16 - EditorPlayButton->wid, 178, false, false);
     Main->adder(1, EditorCueButton, W - 16 - EditorPlayButton->wid - EditorCueButton->wid, 178, false, false);
+    Main->adder(1, headphoneknob, 728, 58, false, false);
+    Main->adder(1, EditorWave, 16, 112, false, false);
+    Main->adder(1, backwardbutton, 542, 188, false, false);
+    Main->adder(1, forwardbutton, 575, 188, false, false);
     Main->adder(1, savecuepointbutton, 608, 188, false, false);
     Main->adder(1, TrackListView, 16, 223, false, false);
     Main->adder(1, TrackListView->ScrollBar, 1, 1, false, false);
@@ -717,7 +805,10 @@ void RecDoneWindow::PlayTimer_Action()
     if (closed || !playerLoaded())
         return;
     const double position = std::min(playPosition(), duration);
-    RecDoneDisplay->UpdatePosition(position);
+    if (!EditorWave->isDown) {
+        RecDoneDisplay->UpdatePosition(position);
+        EditorWave->Position(position);
+    }
     PositionBar->value = position;
     PositionBar->Draw(nullptr, false, false);
     // The list follows playback, a second after the last choice.
@@ -730,6 +821,29 @@ void RecDoneWindow::PlayTimer_Action()
     }
     if (at != marks.CurrentMarkerval)
         CurrentMarker(false, true, at);
+}
+
+void RecDoneWindow::ForwardBackWardTimer_Action()
+{
+    if (closed || !playerLoaded())
+        return;
+    const double step = isbackward ? -0.4 : 0.4;
+    RecPlayer->Position(!RecPlayer->IsPlaying(), false, 0, RecPlayer->Position(0) + step);
+    const double position = RecPlayer->Position(0);
+    std::int64_t at = 0;
+    for (std::int64_t i = 0; i < marks.EndIndex(); ++i)
+        if (marks.Markers[i]->Position <= position)
+            at = i;
+    if (at != marks.CurrentMarkerval)
+        CurrentMarker(false, true, at);
+}
+
+void RecDoneWindow::headphoneknob_Action()
+{
+    AudioModule::HeadphoneLevel(std::clamp(headphoneknob->value(), 0.0, 1.0));
+    if (const Ref<cfmixersc> mixer = platform::Cast<cfmixersc>(mawra::cfmixerp); mixer && mixer->cueslider)
+        mixer->cueslider->Draw(nullptr, false, false);
+    mixertwins::redrawMaster(QStringLiteral("mastercueslider"));
 }
 
 void RecDoneWindow::Setgroup(std::int64_t page)

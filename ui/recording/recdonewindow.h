@@ -30,7 +30,10 @@ class blankthread;
 class dialogbutton;
 class dialogfield;
 class dtProgressBarsc;
+class Knob38sc;
+class basicbuttonsc;
 class knob28sc;
+class wavec;
 class labelsc;
 class pconv;
 class ppla;
@@ -135,6 +138,19 @@ public:
     platform::Ref<dtProgressBarsc> PositionBar;
     platform::Ref<RecDoneDisplaysc> RecDoneDisplay;
     platform::Ref<dialogbutton> EditorPlayButton, EditorCueButton, savecuepointbutton, optionsbutton;
+    // The recording's waveform, which follows the play position and moves
+    // it, and moves the current marker with its cue point.
+    platform::Ref<wavec> EditorWave;
+    // The headphone level, the same as the main window's mixer's.
+    platform::Ref<Knob38sc> headphoneknob;
+    // Held, they wind the player 0.4 s backward or forward every 60 ms.
+    platform::Ref<basicbuttonsc> backwardbutton, forwardbutton;
+    platform::Ref<platform::Timer> ForwardBackWardTimer;
+    bool isbackward = false;
+    // One winding step of the timer.
+    void ForwardBackWardTimer_Action();
+    // The knob's value to the headphone level and the mixers' knobs.
+    void headphoneknob_Action();
     platform::Ref<recdonewindowparts::ListView> TrackListView;
     platform::Ref<recdonewindowparts::List> TrackList;
     platform::Ref<dialogfield> TitleField, ArtistField, AlbumField, GenreField, CommentField, BPMField, YearField;

@@ -9,10 +9,10 @@ zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
   LIBS gui_test_main zapp)
 add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
-  SOURCES road/mainroad_test.cpp road/listend_test.cpp road/recordingreview_test.cpp
+  SOURCES road/mainroad_test.cpp road/listend_test.cpp road/recordingreview_test.cpp road/recordtofile_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL fault-review ui-recording FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview")
+  EXTRA_LABEL fault-review ui-recording FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview" "RecordToFile")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # The transition editor on the started program with the real engine on the
 # JACK server's paced device: the hand-over drawn as two waveforms, its

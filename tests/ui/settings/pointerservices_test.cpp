@@ -84,7 +84,21 @@ TEST_F(MainWindowServices, TheRecordWindowOpensOnceAndTakesTheAction)
     Globals::Prefs = New<pprefs>();
     Globals::Prefs->InitPrefs();
     Globals::complayerp[0] = New<compLayer>();
-    micrecwin& window = micrecwin::instance();
+    // The window as the opener sees it: what it was asked, on the plain
+    // window's rule of opening.
+    struct CountingWindow : micrecwinAccess {
+        std::int64_t Construct() override
+        {
+            ++constructions;
+            return micrecwinAccess::Construct();
+        }
+        void Show() override { ++shows; }
+        void Shortcut(const QString& name) override { shortcuts.append(name); }
+        std::int64_t constructions = 0;
+        std::int64_t shows = 0;
+        QStringList shortcuts;
+    } window;
+    micrecwinAccess* const installed = micrecwinAccess::install(&window);
     struct Case {
         const char* what;
         bool open;
@@ -119,6 +133,7 @@ TEST_F(MainWindowServices, TheRecordWindowOpensOnceAndTakesTheAction)
         }
     }
     prefmo::micrecwinopen = false;
+    micrecwinAccess::install(installed);
     Globals::complayerp[0] = savedEditor;
     Globals::Prefs = nullptr;
     SetWindows(nullptr);

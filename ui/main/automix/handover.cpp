@@ -23,6 +23,8 @@
 #include "ui/lists/views/specialplaylists.h"
 #include "ui/registry/mawra.h"
 #include "ui/mixer/cfmixersc.h"
+#include "ui/recording/batchexport/individualexportview.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -137,10 +139,15 @@ void maw::CheckTransitionDone()
         if (listEnded(*list, top))
             reason = 2;
         // While the batch export window runs the export, its panel finishes
-        // the item; that window does not exist yet, so nothing is stopped.
-        if (amo::IsRecording && Globals::individualexportwinopen != 1) {
-            amo::playSimpleSound(QStringLiteral("exported"), 0, false, false);
-            amo::RecStop(false, false, reason, 0);
+        // the item.
+        if (amo::IsRecording) {
+            if (Globals::individualexportwinopen == 1) {
+                if (const Ref<individualexportview> panel = individualexportwin::openView())
+                    panel->bounceDone();
+            } else {
+                amo::playSimpleSound(QStringLiteral("exported"), 0, false, false);
+                amo::RecStop(false, false, reason, 0);
+            }
         }
     }
     list->mod2trans = (list->mod2trans + 1) % 2;

@@ -15,7 +15,7 @@
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
 #include "pictures/artwork/artworklookup.h"
-#include "recording/individualexportwin.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/dialogs/editfieldwin.h"
 #include "ui/kit/menus/dmenu.h"
@@ -181,8 +181,9 @@ const PlayEditChoice playEditChoices[] = {
     {"Load to Editor C", [](maw&, const List& list) { loadToEditor(list, 2); }},
     {"Batch Process Effects/Tempo Singly...",
      [](maw&, const List& list) {
-         individualexportwin::Construct(list, 0);
-         individualexportwin::Show();
+         const platform::Ref<individualexportwin> window = individualexportwin::instance();
+         window->Construct(list, 0);
+         window->Show();
      }},
     {"Shuffle", [](maw&, const List& list) { shuffle(list, 0); }},
     {"Rename", [](maw&, const List& list) { maw::songlistMenuRename(list); }},

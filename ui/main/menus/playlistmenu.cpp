@@ -15,7 +15,7 @@
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/mixsettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "recording/individualexportwin.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "model/lists/playlistsaveopts.h"
 #include "ui/lists/songlistsc.h"
@@ -56,8 +56,9 @@ void stopRecordingUncompressed() { amo::RecStopOpt(2); }
 
 void exportSingly()
 {
-    individualexportwin::Construct(nullptr, 1);
-    individualexportwin::Show();
+    const platform::Ref<individualexportwin> window = individualexportwin::instance();
+    window->Construct(nullptr, 1);
+    window->Show();
 }
 
 void startStopPlaylist()

@@ -210,7 +210,12 @@ TEST_F(DispatchOrder, AMenuItemShortcutReachesTheMenuBarOncePerPress)
 
 TEST_F(DispatchOrder, AFreshPressReachesTheListKeysAndTheRecordWindowsKeysOnlyInTheirGroup)
 {
-    micrecwin& window = micrecwin::instance();
+    // The record window's actions as the opener hands them on.
+    struct CountingWindow : micrecwinAccess {
+        void Shortcut(const QString& name) override { shortcuts.append(name); }
+        QStringList shortcuts;
+    } window;
+    micrecwinAccess* const installed = micrecwinAccess::install(&window);
     const qsizetype before = window.shortcuts.size();
     const QString close = QStringLiteral("Record to New File: Close");
     down(close, true, 27);
@@ -226,4 +231,5 @@ TEST_F(DispatchOrder, AFreshPressReachesTheListKeysAndTheRecordWindowsKeysOnlyIn
     EXPECT_EQ(main->MlistKeybName, other);
     EXPECT_EQ(window.shortcuts.size(), before + 1) << "outside key group 27";
     window.Close();
+    micrecwinAccess::install(installed);
 }

@@ -9,7 +9,8 @@
 #include "base/dialogs/scriptedwindows.h"
 #include "model/transitions/mixsettings.h"
 #include "model/bridge/bouncewin.h"
-#include "recording/individualexportwin.h"
+#include "ui/recording/batchexport/individualexportview.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "model/bridge/recdonewin.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "ui/kit/labels/labelsc.h"
@@ -29,8 +30,8 @@ protected:
         amo::recdonewin1 = nullptr;
         bouncewin::Closeme();
         maw::timerPeriod = 39;
-        individualexportwin::constructions = individualexportwin::shows = 0;
-        individualexportwin::lastMode = -1;
+        if (const platform::Ref<individualexportwin> batch = individualexportwin::current())
+            batch->Closer();
         if (waitWin::exists())
             waitWin::instance()->Closer(0);
         mainmenutest::Fixture::TearDown();
@@ -127,9 +128,13 @@ TEST_F(OutputCommands, TheExportsTheEffectTailsAndProcessingReachTheEngineAndThe
     bouncewin::Closeme();
 
     run("Export as Audio Singly...");
-    EXPECT_EQ(individualexportwin::constructions, 1);
-    EXPECT_EQ(individualexportwin::lastMode, 1) << "the main playlist";
-    EXPECT_EQ(individualexportwin::shows, 1);
+    {
+        const platform::Ref<individualexportview> batch = individualexportwin::openView();
+        ASSERT_TRUE(batch) << "the batch export window opens";
+        EXPECT_EQ(batch->playlistMode, 1) << "the main playlist";
+        EXPECT_TRUE(individualexportwin::current()->IsVisible());
+        individualexportwin::current()->Closer();
+    }
 
     VortaStandin::clear();
     run("Stop Effect Tails");

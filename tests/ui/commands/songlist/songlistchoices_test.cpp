@@ -11,7 +11,8 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/playbackoptions.h"
-#include "recording/individualexportwin.h"
+#include "ui/recording/batchexport/individualexportview.h"
+#include "ui/recording/batchexport/individualexportwin.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/dialogs/editfieldwin.h"
 #include "ui/library/filebrowsermodule.h"
@@ -70,7 +71,8 @@ protected:
     {
         Globals::songlistCopy.clear();
         playbackOptions::deckaltview = {};
-        individualexportwin::lastList = nullptr;
+        if (const platform::Ref<individualexportwin> batch = individualexportwin::current())
+            batch->Closer();
         if (editfieldwin::exists())
             editfieldwin::instance()->Close(false);
         songlisttest::Fixture::TearDown();
@@ -205,9 +207,14 @@ TEST_F(SongListChoices, LoadItemsHandTheSelectionToDecksSamplersAndWindows)
     EXPECT_EQ(samplerkit::loadsOf(sampmo::Main[2]).size(), 1u);
 
     pick(menu(), QStringLiteral("Misc"), QStringLiteral("Batch Process Effects/Tempo Singly..."));
-    EXPECT_EQ(individualexportwin::lastList, Ref<songListsc>(mainList));
-    EXPECT_EQ(individualexportwin::lastMode, 0);
-    EXPECT_GE(individualexportwin::shows, 1);
+    {
+        const Ref<individualexportview> batch = individualexportwin::openView();
+        ASSERT_TRUE(batch) << "the batch export window opens";
+        EXPECT_EQ(batch->thelist, Ref<songListsc>(mainList));
+        EXPECT_EQ(batch->playlistMode, 0);
+        EXPECT_TRUE(individualexportwin::current()->IsVisible());
+        individualexportwin::current()->Closer();
+    }
 
     pick(menu(), QStringLiteral("Info"), QStringLiteral("Edit Fields..."));
     ASSERT_TRUE(editfieldwin::exists());

@@ -12,6 +12,9 @@
 #include "base/globals/globalobjects.h"
 #include "media/audioinfo.h"
 #include "model/bridge/amo.h"
+#include "model/bridge/audiomodule.h"
+#include "ui/kit/buttons/basicbuttonsc.h"
+#include "ui/kit/widgets/knobs/knob38sc.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
@@ -188,6 +191,19 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     press(window, window->EditorPlayButton);
     EXPECT_TRUE(guitest::waitUntil([&] { return !window->RecPlayer->IsPlaying(); }, 3000));
     press(window, window->EditorCueButton);
+    // Held, the forward button winds 0.4 s every 60 ms; released, it stops.
+    const double wound = window->RecPlayer->Position(0);
+    QTest::mousePress(canvasOf(window), Qt::LeftButton, {}, middleOf(window->forwardbutton));
+    QTest::qWait(500);
+    QTest::mouseRelease(canvasOf(window), Qt::LeftButton, {}, middleOf(window->forwardbutton));
+    const double woundTo = window->RecPlayer->Position(0);
+    EXPECT_GT(woundTo, wound + 1.2) << "about eight steps of 0.4 s";
+    QTest::qWait(200);
+    EXPECT_DOUBLE_EQ(window->RecPlayer->Position(0), woundTo) << "the release stops the winding";
+    press(window, window->EditorCueButton);
+    // The headphone knob is the mixer's headphone level.
+    window->headphoneknob->value(0.25);
+    EXPECT_DOUBLE_EQ(AudioModule::HeadphoneLevel(), 0.25);
     const QImage reviewed = grab(window, QStringLiteral("review"));
     // The current track's row (row 0) is drawn filled, the next row not.
     const QRect firstRow(int(window->TrackListView->RealLeft() + 2), int(window->TrackListView->RealTop() + 2), 60, 12);
