@@ -10,7 +10,7 @@ using platform::Ref;
 namespace {
 
 constexpr int picwinWidth = 800;
-constexpr int picwinHeight = 600;
+constexpr int picwinHeight = 700;
 
 // The picture window's frame; closing it only hides it.
 class picwinFrame : public windowm {
