@@ -88,6 +88,8 @@ void webpicsocket::Get(const QString& address, const Ref<platform::FolderItem>& 
         running->deleteLater();
         if (running != reply || closed)
             return;
+        // The owner may drop this socket while it hears the report.
+        const Ref<webpicsocket> keep = platform::Self(this);
         platform::Guard([this] { finished(); });
     });
 }

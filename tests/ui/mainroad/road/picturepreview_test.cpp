@@ -7,16 +7,9 @@
 
 #include "base/settings/prefs.h"
 #include "model/lists/imgdata.h"
-#include "model/lists/plit.h"
-#include "model/lists/plitli.h"
-#include "model/lists/plitlivie.h"
-#include "model/lists/playlistkinds.h"
-#include "model/songs/song.h"
 #include "ui/dialogs/picwin.h"
-#include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/wapic.h"
-#include "ui/registry/mawra.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -39,17 +32,7 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
             made.setPixel(x, y, qRgb(x < 800 ? 220 : 0, y * 255 / 1199, x < 800 ? 0 : 220));
     const QString path = dir.filePath(QStringLiteral("photo.png"));
     ASSERT_TRUE(made.save(path, "PNG"));
-    auto song = platform::New<Song>();
-    song->titlevalue = QStringLiteral("Photo");
-    song->path(platform::New<platform::FolderItem>(path)->URLPath());
-    auto playlist = Module2::NewEditPlaylist();
-    playlist->itemvalue.append(platform::New<plit>(song));
-    const Ref<songListsc> library = mawra::tlist;
-    const auto held = library->lockload[0];
-    library->lockload[0] = 0;
-    library->LoadPlaylist(platform::New<plitlivie>(playlist), -1);
-    library->lockload[0] = held;
-    library->listn(false, 0);
+    showInLibrary(path, QStringLiteral("Photo"));
     Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
 
     maw::PlayPreview(0);
@@ -100,6 +83,7 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
     picwin::canvas->ShowMenu(nullptr, 0, 0);
     picwin::window->hide();
     Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
+    showInLibrary(QString(), QString());
 }
 
 } // namespace
