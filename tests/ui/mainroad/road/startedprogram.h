@@ -229,7 +229,8 @@ protected:
         library->lockload[0] = 0;
         library->LoadPlaylist(platform::New<plitlivie>(playlist), -1);
         library->lockload[0] = held;
-        library->listn(false, 0);
+        if (song)
+            library->listn(false, 0);
         return song;
     }
 
