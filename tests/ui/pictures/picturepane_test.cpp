@@ -36,7 +36,7 @@ protected:
     {
         Fixture::SetUp();
         savedBack = picmod::defaultbkColor;
-        picmod::defaultbkColor = platform::Color{10, 20, 30, 255};
+        picmod::defaultbkColor = platform::Color{10, 20, 30, 0};
         Globals::Prefs->SetInt(QStringLiteral("web img default color"), 1);
     }
     void TearDown() override
@@ -120,8 +120,9 @@ TEST_F(PicturePane, ASinglePictureIsCentredOrShownFromItsStoredPosition)
         EXPECT_EQ(record->posl_g, c.poslG);
         const QRgb expected = c.sx >= 350 ? qRgb(40, 40, 200) : c.sx >= 200 ? qRgb(40, 200, 40) : qRgb(200, 40, 40);
         EXPECT_EQ(pixel(page, int(c.left), int(c.top)), expected) << "the first column drawn";
-        if (c.left > 0)
+        if (c.left > 0) {
             EXPECT_EQ(pixel(page, int(c.left) - 1, int(c.top)), paneBack);
+        }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_F(PicturePaneMenus, RecolourAndRepositionShareOneToolAndTheCounterTurnWraps
         ASSERT_TRUE(choose(shown, menu, text, QStringLiteral("Tools"))) << text.toStdString();
         EXPECT_EQ(picmod::repomode, mode) << text.toStdString();
     }
-    EXPECT_EQ(checkedItems(shown->ToolsMenu()), (QStringList{"Polyg"}));
+    EXPECT_EQ(checkedItems(shown->ToolsMenu()), (QStringList{"Polyg", "Repo Blur 0"}));
 
     shown->picx[0]->pf = shown->picx[0]->p = picture(30, 20, qRgb(5, 5, 5));
     shown->pl()->imgDatap->slide[0] = 1;
@@ -184,18 +184,18 @@ TEST_F(PicturePaneMenus, EachModeOffersItsOwnItemsAndTheBackColourBelongsToTheEn
     QString prompt;
     platform::colorpicker::SetAnswer([&](platform::Color& colour, const QString& asked) {
         prompt = asked;
-        colour = platform::Color{0, 128, 255, 255};
+        colour = platform::Color{0, 128, 255, 0};
         return true;
     });
     ASSERT_TRUE(choose(single, single->PictureMenu(0, single->picx[0]), QStringLiteral("Back Color...")));
     EXPECT_EQ(prompt, QStringLiteral("Back Color"));
     EXPECT_EQ(single->pl()->imgDatap->iv[2], 1);
-    EXPECT_EQ(single->backColor(), (platform::Color{0, 128, 255, 255}));
+    EXPECT_EQ(single->backColor(), (platform::Color{0, 128, 255, 0}));
     EXPECT_TRUE(checkedItems(single->PictureMenu(0, single->picx[0])).contains(QStringLiteral("Back Color...")));
 
     ASSERT_TRUE(choose(single, single->OptionsMenu(), QStringLiteral("Default Back Color...")));
     EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("web img default color"), 0), 1);
-    EXPECT_EQ(picmod::defaultbkColor, (platform::Color{0, 128, 255, 255}));
+    EXPECT_EQ(picmod::defaultbkColor, (platform::Color{0, 128, 255, 0}));
 }
 
 } // namespace
