@@ -68,6 +68,7 @@ TEST_F(PicturePane, ThePageColumnPlacesEachPictureBelowTheLastWithItsGap)
     const Ref<wapic> second = shownRecord(picture(80, 60, qRgb(40, 200, 40)));
     const Ref<wapic> below = shownRecord(picture(80, 400, qRgb(40, 40, 200)));
     const Ref<wapic> hidden = shownRecord(picture(80, 60, qRgb(40, 40, 200)));
+    second->link = QStringLiteral("http://127.0.0.1:8/linked.html");
     shown->main = {first, second, below, hidden};
     shown->picx = shown->main;
     const Ref<Pocture> page = drawn(shown);
@@ -75,7 +76,15 @@ TEST_F(PicturePane, ThePageColumnPlacesEachPictureBelowTheLastWithItsGap)
     EXPECT_EQ(first->l, 6);
     EXPECT_EQ(first->t, 0);
     EXPECT_EQ(second->t, 208) << "200 high and a gap of 8";
-    EXPECT_EQ(below->t, 276);
+    EXPECT_EQ(second->linkt, 276) << "the caption of a linked picture below it";
+    EXPECT_EQ(second->linkh, 16);
+    EXPECT_GT(second->linkw, 40);
+    EXPECT_EQ(below->t, 292);
+    bool captionInk = false;
+    for (int x = 6; x < 6 + second->linkw; ++x)
+        for (int y = 276; y < 292; ++y)
+            captionInk = captionInk || pixel(page, x, y) != paneBack;
+    EXPECT_TRUE(captionInk) << "the caption is drawn";
     EXPECT_EQ(hidden->t, -10000) << "records below the pane are not drawn";
     EXPECT_EQ(pixel(page, 6, 0), qRgb(200, 40, 40));
     EXPECT_EQ(pixel(page, 5, 0), paneBack);
