@@ -15,6 +15,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "ui/pictures/webpicsocket.h"
 
 #include <algorithm>
 
@@ -117,6 +118,29 @@ Ref<Pocture> getThumb(const Ref<::plit>& entry, std::int64_t width, std::int64_t
     rare.picinfo[1] = 0;
     rare.thumbname.clear();
     return nullptr;
+}
+
+Ref<webpicsocket> DownloadStart(const QString& address)
+{
+    if (!downloadFolder)
+        downloadFolderSelect();
+    if (!downloadFolder)
+        return nullptr;
+    // The name comes from the web: a dot name would leave the folder.
+    QString name = address.section(QLatin1Char('/'), -1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("download");
+    const Ref<platform::FolderItem> file = libpaths::ChildMultiple(downloadFolder, name, 0, 0);
+    if (!file)
+        return nullptr;
+    auto socket = platform::New<webpicsocket>();
+    socket->onDone = [file](const Ref<platform::FolderItem>& written, const QString&) {
+        if (!written && file->Exists())
+            file->Delete();
+    };
+    downloads.append(socket);
+    socket->Get(address, file);
+    return socket;
 }
 
 void imageSaveFolderSelect() { ImagesaveFolder = chosenFolder("Select folder for saving images"); }

@@ -6,12 +6,14 @@
 #include "platform/folderitem.h"
 #include "platform/ref.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 
 class Pocture;
 class plit;
+class webpicsocket;
 
 namespace picmod {
 
@@ -34,6 +36,12 @@ platform::Ref<platform::FolderItem> Save(const platform::Ref<Pocture>& picture, 
 // below 400 x 400), or nothing; a copy that no longer opens clears the
 // entry's plain-size name and picture size.
 platform::Ref<Pocture> getThumb(const platform::Ref<::plit>& entry, std::int64_t width, std::int64_t height);
+// Downloads the address into the download folder (asked for when none is
+// set; nothing without one) under its last "/" field made unique; the file
+// stays when the download ends, a failed one goes. The socket, kept in
+// downloads until the program quits; nothing when nothing was started.
+platform::Ref<webpicsocket> DownloadStart(const QString& address);
+inline QList<platform::Ref<webpicsocket>> downloads;
 // The folder choosers; a cancelled one leaves nothing chosen.
 void imageSaveFolderSelect();
 void downloadFolderSelect();

@@ -156,4 +156,33 @@ TEST_F(PictureHelpers, ColourProcessingWorksPixelByPixel)
     EXPECT_EQ(pixel(untouched, 0, 0), qRgb(255, 0, 0));
 }
 
+TEST_F(PictureHelpers, TheCachedCopyFitsTheDisplayAndAGoneCopyForgetsTheEntrysSize)
+{
+    QDir thumbs(picmod::thumbsFolder()->NativePath());
+    QImage(400, 300, QImage::Format_RGB32).save(thumbs.filePath(QStringLiteral("thumb.jpg")), "JPG");
+    QImage(100, 75, QImage::Format_RGB32).save(thumbs.filePath(QStringLiteral("small.jpg")), "JPG");
+    auto song = New<Song>();
+    song->rareMade().thumbname = QStringLiteral("thumb.jpg");
+    song->rareMade().thumbname_s = QStringLiteral("small.jpg");
+    song->rareMade().picinfo = {1600, 1200, 0};
+    const Ref<::plit> entry = New<::plit>(song);
+    EXPECT_FALSE(picmod::getThumb(entry, 800, 600)) << "cached copies are off";
+
+    Globals::Prefs->SetInt(QStringLiteral("pic thumbs"), 1);
+    struct Case {
+        std::int64_t width, height;
+        int shownWidth;
+    };
+    for (const Case c : {Case{800, 600, 400}, Case{399, 399, 100}, Case{399, 400, 400}}) {
+        const Ref<Pocture> shown = picmod::getThumb(entry, c.width, c.height);
+        ASSERT_TRUE(shown) << c.width << " x " << c.height;
+        EXPECT_EQ(shown->width(), c.shownWidth) << c.width << " x " << c.height;
+    }
+    thumbs.remove(QStringLiteral("thumb.jpg"));
+    EXPECT_FALSE(picmod::getThumb(entry, 800, 600));
+    EXPECT_TRUE(song->rare().thumbname.isEmpty());
+    EXPECT_EQ(song->rare().picinfo[0], 0);
+    EXPECT_EQ(song->rare().picinfo[1], 0);
+}
+
 } // namespace

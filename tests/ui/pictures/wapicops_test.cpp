@@ -82,7 +82,7 @@ TEST_F(PictureToolObject, UndoTakesBackTheLastEditRegionAndRedrawsIt)
     object->unrepo(shown);
     EXPECT_EQ(edits.item, (QList<Ref<polyg>>{first, second}));
     EXPECT_EQ(shown->draws, 1);
-    EXPECT_EQ(shown->drawList.value(0), object);
+    EXPECT_EQ(shown->drawmodet.value(0), object);
 }
 
 TEST_F(PictureToolObject, LinkRecordsAreNewEachTime)

@@ -217,4 +217,25 @@ TEST_F(PictureRendering, PartialUnblurShowsTheSharpPictureThroughItsRegionsAndMa
     EXPECT_EQ(qGray(shown->mask()->pv->image().pixel(30, 30)), 255);
 }
 
+TEST_F(PictureRendering, ApplyingTheEditsBurnsThemIntoThePictureAtFullScaleAndKeepsTheView)
+{
+    const Ref<CountingPane> single = pane(800, 600, true);
+    const Ref<wapic> object = tool(squareOnGreen());
+    imgData& data = *object->Data();
+    data.arList[2]->item.append(movedSquare(false));
+    data.slide[0] = 0.5;
+    data.slide[1] = 0.25;
+    object->repoApplyPic(single);
+    EXPECT_EQ(object->p->width(), 200) << "rendered at scale 1";
+    EXPECT_EQ(pixel(object->p, 27, 55), green) << "the moved region left its old place";
+    EXPECT_EQ(pixel(object->p, 67, 55), red);
+    EXPECT_EQ(pixel(object->p, 82, 55), yellow);
+    for (int list = 0; list < 3; ++list)
+        EXPECT_EQ(data.arList[size_t(list)]->Count(), 0) << "region list " << list;
+    EXPECT_DOUBLE_EQ(data.slide[0], 0.5);
+    EXPECT_DOUBLE_EQ(data.slide[1], 0.25);
+    ASSERT_TRUE(object->thm());
+    EXPECT_EQ(object->thm()->width(), 300) << "shown again at 0.5 + 4 x 0.25";
+}
+
 } // namespace

@@ -30,6 +30,13 @@
 #include "ui/library/artwork/artworkscanwin.h"
 #include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/maw.h"
+#include "model/lists/playlistkinds.h"
+#include "model/lists/plit.h"
+#include "model/lists/plitli.h"
+#include "model/lists/plitlivie.h"
+#include "model/songs/song.h"
+#include "ui/lists/songlistsc.h"
+#include "ui/registry/mawra.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +211,28 @@ protected:
         ASSERT_TRUE(amo::audioStartupOK);
     }
     static QWidget* view() { return main()->interf->canvas(); }
+
+    // The file as the one entry of a new list shown in the library list,
+    // chosen; its song. No path shows an empty list.
+    static platform::Ref<Song> showInLibrary(const QString& path, const QString& title)
+    {
+        auto playlist = Module2::NewEditPlaylist();
+        platform::Ref<Song> song;
+        if (!path.isEmpty()) {
+            song = platform::New<Song>();
+            song->titlevalue = title;
+            song->path(platform::New<platform::FolderItem>(path)->URLPath());
+            playlist->itemvalue.append(platform::New<plit>(song));
+        }
+        const platform::Ref<songListsc> library = mawra::tlist;
+        const auto held = library->lockload[0];
+        library->lockload[0] = 0;
+        library->LoadPlaylist(platform::New<plitlivie>(playlist), -1);
+        library->lockload[0] = held;
+        if (song)
+            library->listn(false, 0);
+        return song;
+    }
 
     // Files or folders dragged in from outside and dropped at the point of
     // the canvas: enter, one move, the drop; whether the canvas took it.
