@@ -19,6 +19,7 @@
 #include "platform/dictionary.h"
 #include "platform/numbers.h"
 #include "platform/thread.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/host/pguiposition.h"
