@@ -15,6 +15,7 @@
 #include "ui/library/tabs/devicetablists.h"
 #include "ui/library/tabs/tabeditorparts.h"
 #include "ui/registry/panelhost.h"
+#include "ui/transitions/smpmod.h"
 #include "ui/transitions/transeffdisp.h"
 
 using platform::New;
@@ -278,6 +279,8 @@ void EffectChainWin::Done()
     }
     if (transeff)
         transeff->EditChainDone(transeff_flag, 1);
+    if (smpPlayViewp1)
+        smpPlayViewp1->EditChainDone(0);
     panelhost::Host().UpdUI(true, 0, 0);
     Closewin();
 }

@@ -33,6 +33,9 @@ class Frame;
 namespace devicetabs {
 class NameList;
 }
+namespace smpmod {
+class smpPlayViewsc;
+}
 
 class EffectChainWin : public platform::Object {
 public:
@@ -75,6 +78,9 @@ public:
     platform::Ref<effChain> effectsb;
     platform::Ref<transEffDisp> transeff;
     std::int64_t transeff_flag = 0;
+    // The transition sample view whose prelisten chain is edited; told at
+    // Done so that it stores the chain in its sample entry.
+    platform::Ref<smpmod::smpPlayViewsc> smpPlayViewp1;
     // The companion's effects past the edited chain's length; Done keeps
     // them after the pending list.
     std::vector<platform::Ref<effe>> companionSurplus;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class plit;
 class ppla;
 class transViewsc;
 
@@ -25,6 +26,9 @@ public:
     // requests are counted.
     virtual void CreateWaveBackground() { ++skinRebuilds; }
     virtual void CreateWavePocture() { ++skinRebuilds; }
+    // The entry loaded on the prelisten deck of the sample shown; none
+    // without one.
+    platform::Ref<plit> tem() const;
     std::int64_t sind = 0;
     std::int64_t skinRebuilds = 0;
     // The transition view whose samples it shows; the view holds the sample
@@ -54,6 +58,21 @@ public:
     // waveform draws no start mark yet, so the checks are counted.
     void hasStartChanged() { ++startChecks; }
     std::int64_t startChecks = 0;
+
+    // ---- The shown sample's prelisten chain (effect chain row 30 + the
+    // sample, slot 9) -----------------------------------------------------
+    // Hands the chain to the effect chain editor: -1 empties it, -2 shows
+    // the editor, n >= 0 appends the available effect type n; the editor
+    // reports back through EditChainDone. Nothing without the chain.
+    void EditChain(std::int64_t mode);
+    // The editor applied the chain: it is stored in the sample entry.
+    void EditChainDone(std::int64_t mode);
+    // Stores the chain as preset 9 of the sample entry and gives the chain
+    // that preset's id; without an entry nothing is stored and the chain
+    // keeps its changed mark.
+    void Saveeffects(std::int64_t mode);
+    // The effects button, redrawn after each store.
+    platform::Ref<sc> fxb;
 };
 
 // The transition sample view, while there is one.
