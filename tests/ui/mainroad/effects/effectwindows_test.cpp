@@ -100,19 +100,33 @@ TEST_F(EffectWindowsInTheProgram, MainEffectsAddsADelayToTheMasterChainAndAdjust
     ASSERT_TRUE(guitest::waitUntil([] { return EqualizerSetupWin::instance()->window()->isVisible(); }));
     const Ref<EqualizerSetupWin> setup = EqualizerSetupWin::instance();
     QWidget* const eqCanvas = setup->Main->canvas();
-    // A click opens the mode pop-up's menu and one on its "Parametric" row
-    // chooses it; the clock stands still from the opening press, so the
-    // release of that press leaves the menu open.
+    // A press on the mode pop-up opens its menu; the pointer, button held,
+    // goes down to the "Parametric" row, which follows it, and the release
+    // there chooses it. The clock moves only as the test moves it, a drag
+    // step past the last.
     {
         platform::ManualClock clock(1e9);
         const platform::ScopedClockSource still(clock);
         QTest::qWait(700);
-        QTest::mouseClick(eqCanvas, Qt::LeftButton, {}, middle(setup->modepopup));
+        const QPoint from = middle(setup->modepopup);
+        QTest::mousePress(eqCanvas, Qt::LeftButton, {}, from);
         ASSERT_TRUE(guitest::waitUntil([&] { return bool(setup->Main->CurrentMenu); }));
         const Ref<DMenu> menu = setup->Main->CurrentMenu;
         EXPECT_EQ(menurows::texts(menu), (QStringList{"Bands", "Parametric"}));
+        const std::int64_t parametric = menurows::rowOf(menu, QStringLiteral("Parametric"));
+        ASSERT_GE(parametric, 0);
+        const QPoint to = menurows::rowPoint(menu, parametric);
+        for (int i = 1; i <= 4; ++i) {
+            clock.advance(50000);
+            const QPointF at = QPointF(from) + QPointF(to - from) * (i / 4.0);
+            QMouseEvent move(QEvent::MouseMove, at, eqCanvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(eqCanvas, &move);
+            QTest::qWait(45);
+        }
+        EXPECT_TRUE(guitest::waitUntil([&] { return menu->SelectedItem() == parametric; }, 2000));
         guitest::saveScreen(windowGrabs, QStringLiteral("program-eq-mode-menu"), setup->window()->grab().toImage());
-        menurows::clickRow(eqCanvas, clock, menu, menurows::rowOf(menu, QStringLiteral("Parametric")));
+        QTest::mouseRelease(eqCanvas, Qt::LeftButton, {}, to);
     }
     ASSERT_TRUE(guitest::waitUntil([&] { return !setup->Main->CurrentMenu; }));
     EXPECT_EQ(setup->modepopup->listn(), 1);

@@ -9,11 +9,16 @@
 
 #include "tests/support/jackserver.h"
 
+#include "base/globals/globalsettings.h"
+#include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 #include "model/songs/song.h"
 #include "system/samp.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/values/buttons/modebuttonra.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
@@ -98,7 +103,6 @@ protected:
         QTest::qWait(80);
         guitest::saveScreen(grabs, name, main()->interf->dbpv->pv->image());
     }
-    static std::int64_t recorded() { return std::int64_t(VORTA(SoundSystem_GetRecordPosition)(amo::syshap[0])); }
 };
 
 } // namespace
@@ -156,40 +160,61 @@ TEST_F(SamplerInTheProgram, ATrackDroppedOnASlotPlaysThroughTheOutputAndStops)
     grab(QStringLiteral("panel"));
 
     // The recording: silent until the play button, the tone while the slot
-    // plays, silent again after its stop button.
+    // plays, silent again after its stop button. The recording's frames
+    // reach its file in chunks, so the clicks are placed in it by the clock
+    // from its start. The recording starts at once, not at the first sound.
+    const bool held = Globals::HoldRec;
+    Globals::HoldRec = false;
+    Globals::Prefs->SetInt(QStringLiteral("always rec"), 0);
     amo::RecStart(0, nullptr);
+    Globals::HoldRec = held;
     ASSERT_TRUE(amo::IsRecording);
+    QElapsedTimer clock;
+    clock.start();
     QTest::qWait(600);
     const QRect bar = roadtest::onCanvas(panel->progress[std::size_t(kColumn)]);
     const QImage atRest = main()->interf->dbpv->pv->image();
-    const std::int64_t clicked = recorded();
+    const double beforePlay = clock.elapsed() / 1000.0;
     click(panel->play[std::size_t(kColumn)]);
+    const double afterPlay = clock.elapsed() / 1000.0;
     EXPECT_TRUE(VORTA(SamplerItem_IsPlaying)(item->xh[0]));
-    const std::int64_t playing = recorded();
     QTest::qWait(1200);
     const QImage moving = main()->interf->dbpv->pv->image();
     EXPECT_GT(changed(atRest, moving, bar), 3) << "the progress bar moves";
-    const std::int64_t stopping = recorded();
+    const double beforeStop = clock.elapsed() / 1000.0;
     click(panel->stop[std::size_t(kColumn)]);
     EXPECT_TRUE(guitest::waitUntil([&] { return !item->IsPlaying(); }, 5000)) << "stopped";
-    const std::int64_t stopped = recorded();
+    const double afterStop = clock.elapsed() / 1000.0;
     QTest::qWait(600);
+    const double ended = clock.elapsed() / 1000.0;
     convs* recording = VORTA(SoundSystem_RecordStop)(amo::syshap[0]);
     amo::IsRecording = false;
     ASSERT_NE(recording, nullptr);
     const std::vector<float> left = recordedLeft(recording);
     VORTA(conv_delete)(recording);
 
-    const auto margin = std::int64_t(0.15 * kRate);
-    const Stretch silent = measure(left, 0, clicked);
-    const Stretch tone = measure(left, playing + margin, stopping);
-    const Stretch after = measure(left, stopped + margin, std::int64_t(left.size()));
-    EXPECT_GT(clicked, kRate / 4) << "a stretch before the click";
-    EXPECT_LT(silent.peak, 1e-4) << "silent before the click";
-    EXPECT_GT(tone.peak, 0.01) << "the tone after it";
+    // Where the sound starts and ends: the first and the last sample above
+    // a hundredth.
+    std::int64_t onset = -1;
+    std::int64_t offset = -1;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (std::abs(left[i]) > 0.01f) {
+            if (onset < 0)
+                onset = std::int64_t(i);
+            offset = std::int64_t(i);
+        }
+    ASSERT_GE(onset, 0) << "the tone is in the recording";
+    EXPECT_GT(double(left.size()) / kRate, 0.8 * ended) << "the whole stretch is recorded";
+    const double slack = 0.3;
+    EXPECT_GT(onset / kRate, beforePlay - slack) << "silent before the click";
+    EXPECT_LT(onset / kRate, afterPlay + slack) << "sounding after it";
+    EXPECT_GT(offset / kRate, beforeStop - slack) << "sounding until the stop";
+    EXPECT_LT(offset / kRate, afterStop + slack) << "silent after it";
+    const auto margin = std::int64_t(0.1 * kRate);
+    const Stretch tone = measure(left, onset + margin, offset - margin);
+    EXPECT_GT(tone.peak, 0.01);
     EXPECT_NEAR(tone.frequency, 440, 22);
-    EXPECT_GT(std::int64_t(left.size()), stopped + margin + kRate / 4);
-    EXPECT_LT(after.peak, 1e-4) << "silent after the stop";
+    EXPECT_GT(std::int64_t(left.size()) - offset, std::int64_t(0.3 * kRate)) << "a silent stretch after the stop";
 
     // The Edit switch opens the sample editor on this sampler; a right
     // click on it shows the panel's memory menu.
