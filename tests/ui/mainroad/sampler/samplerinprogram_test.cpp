@@ -7,6 +7,7 @@
 // click the memory menu. Grabs to build/screens/ui-sampler/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "tests/model/recordedleft.h"
 #include "tests/support/jackserver.h"
 
 #include "base/globals/globalsettings.h"
@@ -39,24 +40,6 @@ namespace {
 const QString grabs = QStringLiteral("ui-sampler");
 constexpr double kRate = jackserver::sampleRate;
 constexpr std::int64_t kColumn = 3;
-
-// The left channel of a recording's file, past its 44-byte header.
-std::vector<float> recordedLeft(convs* reader)
-{
-    std::vector<float> left;
-    const char* path = VORTA(convs_getFilePtr)(reader, 0);
-    if (path == nullptr || path[0] == '\0')
-        return left;
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return left;
-    std::fseek(file, 44, SEEK_SET);
-    float frame[2];
-    while (std::fread(frame, sizeof(float), 2, file) == 2)
-        left.push_back(frame[0]);
-    std::fclose(file);
-    return left;
-}
 
 struct Stretch {
     double peak = 0;
