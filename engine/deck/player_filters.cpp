@@ -248,6 +248,19 @@ VORTA_API void SettripleqPreferences(BC* player, int band, float freq1, float q1
         SettripleqPreferencesIntern(player->equaliser, band, freq1, q1, mix1, freq2, q2, mix2);
 }
 
+VORTA_API int GettripleqPreferences(BC* player, int band, float* design)
+{
+    if (player == nullptr || design == nullptr || band < 0 || band > 3 || player->plain)
+        return -1;
+    MutLock hold(player->mtx);
+    if (player->equaliser == nullptr)
+        return -1;
+    const EQBandDesign d = player->equaliser->bandDesign(band);
+    const float values[6] = {d.freq1, d.q1, d.mix1, d.freq2, d.q2, d.mix2};
+    std::copy(std::begin(values), std::end(values), design);
+    return 0;
+}
+
 VORTA_API void SetSpectrumBypass(BC* player, bool bypass)
 {
     MutLock hold(player->mtx);

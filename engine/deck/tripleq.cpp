@@ -84,6 +84,13 @@ void tripleq::setBandDesign(int type, const EQBandDesign& d)
     mix[s2] = d.mix2;
 }
 
+EQBandDesign tripleq::bandDesign(int type) const
+{
+    const int s1 = kStageFilters[type][0], s2 = kStageFilters[type][1];
+    return {filters[s1]->targetFreq, filters[s1]->targetQ, mix[s1],
+            filters[s2]->targetFreq, filters[s2]->targetQ, mix[s2]};
+}
+
 void tripleq::applyPrefs(bool force)
 {
     if (!force && designsSeen == eqpref_counter)

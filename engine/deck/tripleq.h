@@ -67,6 +67,8 @@ struct tripleq {
 
     // The design of one band (0 low, 1 mid-low, 2 mid-high, 3 high).
     void setBandDesign(int type, const EQBandDesign& design);
+    // The design the band's two stages hold now.
+    EQBandDesign bandDesign(int type) const;
     bool neutral() const;
 };
 

@@ -317,6 +317,9 @@ VORTA_API void samp_setIV(sampler* s, int which, int value);
 VORTA_API void samp_setFV(sampler* s, int a, int type, float x);
 /* Puts the sampler (or null) into slot 0..9 of the sound system. Returns 0. */
 VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s);
+/* The sampler in slot 0..9 of the sound system; null for an empty slot or a
+ * slot outside 0..9. */
+VORTA_API sampler* SC_getSampler(SC* sc, int slot);
 
 /* A pad for data of the given sample rate. */
 VORTA_API SamplerItem* CreateSamplerItem(int rate);
@@ -624,6 +627,11 @@ VORTA_API void SetHighpassParameters(BC* player, bool on, float position, float 
 VORTA_API void SettripleqGain(BC* player, int band, bool neutral, bool instant, float value);
 VORTA_API void SettripleqPreferences(BC* player, int band, float freq1, float q1, float mix1, float freq2, float q2,
                                      float mix2);
+/* The design band 0..3 of the player's equaliser holds, as given to
+ * SettripleqPreferences: design[0..5] = freq1, q1, mix1, freq2, q2, mix2.
+ * 0, or -1 (nothing written) for a bad band, a null argument or a player
+ * without an equaliser. */
+VORTA_API int GettripleqPreferences(BC* player, int band, float* design);
 VORTA_API void SetSpectrumBypass(BC* player, bool bypass);
 /* Band 0..18 relative to the overall level, 0..1. */
 VORTA_API float GetEqualizerSpectrum(BC* player, int band);

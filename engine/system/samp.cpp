@@ -495,6 +495,16 @@ VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s)
     return 0;
 }
 
+VORTA_API sampler* SC_getSampler(SC* sc, int slot)
+{
+    if (slot < 0 || slot >= 10)
+        return nullptr;
+    sc->lockM();
+    sampler* s = sc->samplers[slot];
+    sc->unlockM();
+    return s;
+}
+
 VORTA_API SamplerItem* CreateSamplerItem(int rate) { return new SamplerItem(rate); }
 
 VORTA_API int DeleteSamplerItem(SamplerItem* pad)

@@ -35,7 +35,20 @@ SamplerClass::SamplerClass(std::int64_t number)
 
 SamplerClass::~SamplerClass()
 {
-    // The slots' voices go before the engine sampler that holds them.
+    // The output may still mix the engine sampler: it leaves every sound
+    // system that holds it first (each swap waits for the mixer's lock, so
+    // no pass uses it afterwards), then the slots' voices go, then the
+    // sampler itself. A slot holding another sampler is left alone.
+    if (handle != nullptr) {
+        try {
+            for (SC* system : amo::syshap)
+                if (system != nullptr && VORTA(SC_getSampler)(system, int(ind)) == handle)
+                    VORTA(SC_setSampler)(system, int(ind), nullptr);
+        } catch (const platform::FunctionNotFoundException&) {
+            // A library that lacks them cannot have been handed the
+            // sampler by Connect either; a destructor must not throw.
+        }
+    }
     for (Ref<SamplerItemClass>& slot : items)
         if (slot) {
             slot->dealloc();

@@ -9,11 +9,20 @@
 #include "base/settings/prefs.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/eqmodule.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effepres.h"
+#include "model/effects/effgrid.h"
 #include "model/effects/effpresetin.h"
 #include "model/effects/reverbp.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
+#include "platform/folderitem.h"
+#include "platform/textstream.h"
+#include "ui/decks/deckaltview.h"
 #include "ui/effects/effectchainwin.h"
 #include "ui/effects/eqsetup/eqsetupparts.h"
 #include "ui/effects/eqsetup/equalizersetupwin.h"
@@ -26,16 +35,15 @@
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/labels/labelscra.h"
-#include "ui/kit/values/meters/limiterminivumetersc.h"
-#include "platform/folderitem.h"
-#include "platform/textstream.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/skin/scrollbarpictures.h"
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/kit/values/meters/limiterminivumetersc.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/library/tabs/devicetablists.h"
+#include "ui/transitions/smpmod.h"
 
 #include <QTest>
 
@@ -115,8 +123,30 @@ TEST_F(EffectWindows, TheMultibandPanelHasItsChildrenInPlaceAndKnobsReachTheirPa
     EXPECT_EQ(stage->enabledv, 1);
     EXPECT_TRUE(askPanel(panel, QStringLiteral("Enable"), Variant(), 0).BooleanValue());
 
+    // The panel draws its own background with the knobs' captions on the
+    // line below each knob, in the icon colour; nothing of the canvas
+    // behind it shows.
     canvas->adder(0, panel, effectpaneltest::kLeft, effectpaneltest::kTop, false, false);
-    EXPECT_TRUE(guitest::saveScreen(kWindowsLabel, QStringLiteral("multiband"), grab(panel)));
+    const QImage shot = grab(panel);
+    EXPECT_TRUE(guitest::saveScreen(kWindowsLabel, QStringLiteral("multiband"), shot));
+    const QImage whole = canvas->dbpv->pv->image();
+    const QRgb behind = whole.pixel(2, 2);
+    int showingThrough = 0;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            showingThrough += shot.pixel(x, y) == behind ? 1 : 0;
+    EXPECT_LT(showingThrough, (shot.width() / 3) * (shot.height() / 3) / 100) << "the canvas shows through the panel";
+    const auto captionInk = [&](const Ref<sc>& knob) {
+        int ink = 0;
+        for (int y = int(knob->topp + knob->hei); y < std::min(shot.height(), int(knob->topp + knob->hei) + 14); ++y)
+            for (int x = int(knob->lef) - 6; x < int(knob->lef + knob->wid) + 6; ++x) {
+                const QColor c(shot.pixel(x, y));
+                ink += c.red() > 150 && c.green() < 110 && c.blue() > 70 ? 1 : 0;
+            }
+        return ink;
+    };
+    for (const char* name : {"average", "low_cutoff", "mid_Gain", "post_gain"})
+        EXPECT_GT(captionInk(childNamed(panel, QLatin1String(name))), 3) << name << " has its caption";
     canvas->RemovescItem(panel);
 }
 
@@ -625,6 +655,54 @@ TEST_F(ChainEditor, DoneAppliesBothListsAndKeepsTheLongerCompanionsSurplus)
     companion->UpdateEffects({});
 }
 
+// The transition sample view hands the prelisten chain of the sample it
+// shows to the editor; Done tells it, and it stores the chain in the entry
+// on that sample's prelisten deck with the chain's new preset id. Without
+// an entry nothing is stored and the chain stays marked changed.
+TEST_F(ChainEditor, TheSampleViewsChainEditIsStoredInItsSampleEntryAtDone)
+{
+    const std::array<Ref<effChain>, 2> savedChains{effm::Container[30][9], effm::Container[31][9]};
+    const auto savedViews = playbackOptions::deckaltview_transitionsampleprelisten;
+    const std::array<Ref<effChain>, 2> prelisten{New<effChain>(0), New<effChain>(0)};
+    std::array<Ref<plit>, 2> entries;
+    for (std::size_t i = 0; i < 2; ++i) {
+        effm::Container[30 + i][9] = prelisten[i];
+        entries[i] = New<plit>(New<Song>());
+        auto deck = New<deckaltviewsc>();
+        deck->pla = New<ppla>();
+        deck->pla->TheItem = entries[i];
+        playbackOptions::deckaltview_transitionsampleprelisten[i] = deck;
+    }
+    const auto view = New<smpmod::smpPlayViewsc>();
+    view->adders();
+    view->wave->sind = 1;
+
+    const std::int64_t delay = effm::AvailableNameIndex(QStringLiteral("Delay"));
+    ASSERT_GE(delay, 0);
+    view->EditChain(delay);
+    ASSERT_EQ(prelisten[1]->Count(), 1);
+    EXPECT_EQ(prelisten[0]->Count(), 0) << "only the shown sample's chain";
+    const Ref<effepres> stored = entries[1]->Effp(9);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(entries[0]->Effp(9));
+    EXPECT_EQ(prelisten[1]->presetid, stored->presetid);
+    EXPECT_EQ(prelisten[1]->modified(), 0);
+    EXPECT_FALSE(EffectChainWin::instance()->smpPlayViewp1) << "a new editor after the unseen one closed";
+
+    // Emptied while the prelisten deck holds no entry: nothing is stored.
+    playbackOptions::deckaltview_transitionsampleprelisten[1]->pla->TheItem = nullptr;
+    view->EditChain(-1);
+    EXPECT_EQ(prelisten[1]->Count(), 0);
+    EXPECT_EQ(entries[1]->Effp(9), stored);
+    EXPECT_EQ(prelisten[1]->modified(), 1);
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        prelisten[i]->UpdateEffects({});
+        effm::Container[30 + i][9] = savedChains[i];
+    }
+    playbackOptions::deckaltview_transitionsampleprelisten = savedViews;
+}
+
 // ---- Equaliser set-up ---------------------------------------------------------------
 
 class EqualizerSetup : public EffectWindows {
@@ -728,6 +806,66 @@ TEST_F(EqualizerSetup, OneReturnReachingCanvasAndWindowClosesOnce)
     EXPECT_NE(EqualizerSetupWin::instance(), window) << "a closed window is let go";
     EqualizerSetupWin::instance()->Doner();
     window = nullptr;
+}
+
+// Apply hands the whole band table to every engine player of both decks
+// (a deck with two players too), each band's two stages with Q and mix
+// taken from percent.
+TEST_F(EqualizerSetup, ApplyGivesEveryDeckPlayerTheBandTable)
+{
+    const QList<Ref<ppla>> savedDecks = mawra::pla;
+    std::vector<BC*> players;
+    QList<Ref<ppla>> decks;
+    for (int d = 0; d < 2; ++d) {
+        auto deck = New<ppla>();
+        for (int k = 0; k <= d; ++k) {
+            BC* player = VORTA(player_create)(0, 44100, 44100, false, false, false, 1);
+            ASSERT_NE(player, nullptr);
+            deck->phanv[std::size_t(k)] = player;
+            players.push_back(player);
+        }
+        deck->HanUb = d;
+        decks.append(deck);
+    }
+    mawra::pla = decks;
+
+    open(1, 4);
+    for (std::size_t band = 0; band < 4; ++band)
+        for (std::size_t stage = 0; stage < 2; ++stage) {
+            EQModule::FilterFreqF[band][stage] = std::int64_t(100 + 1000 * band + 10 * stage);
+            EQModule::FilterQF[band][stage] = 50.0 + 10.0 * double(band) + double(stage);
+            EQModule::FilterMixF[band][stage] = 20.0 + 5.0 * double(band) + double(stage);
+        }
+    // The band the window edits takes what is typed into its field.
+    window->freqfield(0)->Text(QStringLiteral("2517"));
+    const auto edited = std::size_t(window->lastequalizer);
+    window->Apply(false);
+    EXPECT_EQ(EQModule::FilterFreqF[edited][0], 2517);
+
+    for (BC* player : players)
+        for (int band = 0; band < 4; ++band) {
+            SCOPED_TRACE(band);
+            float design[6] = {};
+            ASSERT_EQ(VORTA(GettripleqPreferences)(player, band, design), 0);
+            for (std::size_t stage = 0; stage < 2; ++stage) {
+                const auto b = std::size_t(band);
+                EXPECT_FLOAT_EQ(design[3 * stage], float(EQModule::FilterFreqF[b][stage]));
+                EXPECT_FLOAT_EQ(design[3 * stage + 1], float(EQModule::FilterQF[b][stage] / 100));
+                EXPECT_FLOAT_EQ(design[3 * stage + 2], float(EQModule::FilterMixF[b][stage] / 100));
+            }
+        }
+    float unused[6] = {};
+    EXPECT_EQ(VORTA(GettripleqPreferences)(players[0], 4, unused), -1) << "no fifth band";
+    BC* plain = VORTA(player_create)(0, 44100, 44100, true, false, false, 1);
+    EXPECT_EQ(VORTA(GettripleqPreferences)(plain, 0, unused), -1) << "a plain player has no equaliser";
+    VORTA(player_delete)(plain);
+
+    mawra::pla = savedDecks;
+    for (const Ref<ppla>& deck : decks)
+        for (BC*& player : deck->phanv)
+            player = nullptr;
+    for (BC* player : players)
+        VORTA(player_delete)(player);
 }
 
 } // namespace

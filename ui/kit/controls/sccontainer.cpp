@@ -3,9 +3,11 @@
 #include "ui/kit/controls/sccontainer.h"
 
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/controls/controllabelstobackground.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/picturebuffers.h"
 #include "ui/kit/windows/windowm.h"
 
 #include <algorithm>
@@ -71,6 +73,19 @@ void scContainer::Construct()
     AddCustomPoctures();
     DevPlacementApply();
     usescontrollabels_refresh();
+}
+
+void scContainer::usescontrollabels_refresh()
+{
+    if (usescontrollabels != 1)
+        return;
+    if (usescontrollabels_customrefresh != 1) {
+        auto painter = platform::New<controlLabelsToBackground>();
+        painter->create(*this, true);
+        if (painter->outp)
+            BD(imageModul::newgiffext(painter->outp));
+    }
+    usescontrollabels_refreshe();
 }
 
 void scContainer::removescItem(const Ref<sc>& control)

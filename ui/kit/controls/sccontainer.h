@@ -112,13 +112,10 @@ public:
     virtual void GrophicsUpdated() {}
     virtual void removescItem(const platform::Ref<sc>& control);
     virtual void removescItem_arr(const platform::Ref<sc>& control, std::vector<platform::Ref<sc>>& array);
-    // The labels painted into the background come with the label painter;
-    // the subclass hears the request.
-    virtual void usescontrollabels_refresh()
-    {
-        if (usescontrollabels == 1)
-            usescontrollabels_refreshe();
-    }
+    // With usescontrollabels 1: the background becomes a textured picture
+    // with the children's captions (unless the subclass paints its own,
+    // usescontrollabels_customrefresh 1); then the subclass hears it.
+    virtual void usescontrollabels_refresh();
     virtual void DirtAll2();
     virtual bool Dontacceptgroupm(const platform::Ref<sc>& control);
     // Key input addressed by name, "name: rest": when the name is this

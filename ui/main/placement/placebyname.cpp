@@ -68,6 +68,7 @@ const NamedBranch branches[] = {
     {"Main Effects 2", &maw::UpdUIAddDevChains},
     {"Sub-Tabs A", &maw::UpdUIAddDevSubTabs},
     {"Sub-Tabs B", &maw::UpdUIAddDevSubTabs},
+    {"Samples", &maw::UpdUIAddDevSampler},
     {"Samples 1", &maw::UpdUIAddDevSampler},
     {"Samples 2", &maw::UpdUIAddDevSampler},
     {"Samples 3", &maw::UpdUIAddDevSampler},

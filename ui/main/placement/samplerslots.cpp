@@ -1,6 +1,8 @@
 // The sampler slot devices "Samples 1" to "Samples 3": the slot's sampler
 // panel, then, as the current tab asks, the one sample editor and the
-// slot's controls panel below it.
+// slot's controls panel below it. "Samples", the name the factory tabs and
+// the tab's sampler query give the first sampler, places "Samples 1"; a
+// panel already placed in the pass stays where it is.
 #include "ui/main/maw.h"
 
 #include "base/common/timetext.h"
@@ -39,12 +41,16 @@ void placePanel(maw& window, const Ref<sc>& panel, std::int64_t& top)
 
 bool maw::UpdUIAddDevSampler(const QString& name, std::int64_t& top, std::int64_t, std::int64_t)
 {
+    const bool first = platform::TextEquals(name, QStringLiteral("Samples"));
     for (int i = 0; i < deviceSlots; ++i) {
-        if (!platform::TextEquals(name, QStringLiteral("Samples ") + Globals::samplesindextostring(i)))
+        if (!(first && i == 0)
+            && !platform::TextEquals(name, QStringLiteral("Samples ") + Globals::samplesindextostring(i)))
             continue;
         const Ref<SamplerDisplayClass> slot = platform::At(sampmo::disp, i);
         if (!slot)
             throw platform::MissingObjectException("UpdUIAddDevSampler");
+        if (slot->s_Visibleget())
+            return false;
         const Ref<SamplerClass> sampler = slot->Sampler.Get();
         // The first slot placed in a pass becomes the last-used sampler.
         if (sampmo::samptt1 == 0) {

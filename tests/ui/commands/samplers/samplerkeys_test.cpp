@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <set>
 #include <string>
 #include <tuple>
@@ -404,6 +406,32 @@ TEST_F(SamplerKeys, WithNoSamplerInUseOnlyClipKeysAct)
     EXPECT_FALSE(sampmo::Main[0]->headphones());
     press(QStringLiteral("Samples Visible: Play B3"));
     EXPECT_EQ(startedClips(), (std::set<Slot>{{0, 7}}));
+}
+
+// A sampler let go while the output mixes its playing clip leaves the
+// output first: its slot is empty afterwards (a pass that still mixed it
+// would read freed memory) and the output goes on. A sampler whose place was
+// taken by a newer one leaves that one in place.
+TEST_F(SamplerKeys, ASamplerLetGoLeavesTheOutputThatMixesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startOutput());
+    sampmo::Main[0]->PlayL(0, 0);
+    ASSERT_TRUE(clip(0, 0)->IsPlaying());
+    ASSERT_EQ(VORTA(SC_getSampler)(output, 0), sampmo::Main[0]->handle);
+    sampmo::Main[0] = nullptr;
+    EXPECT_EQ(VORTA(SC_getSampler)(output, 0), nullptr);
+
+    const auto newer = New<SamplerClass>(1);
+    newer->Connect();
+    sampmo::Main[1] = newer;
+    EXPECT_EQ(VORTA(SC_getSampler)(output, 1), newer->handle) << "the newer sampler stays";
+
+    // The output keeps rendering blocks with what is left.
+    const Ref<SamplerItemClass> other = clip(2, 0);
+    sampmo::Main[2]->PlayL(0, 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(other->IsPlaying());
+    sampmo::Main[0] = New<SamplerClass>(0);
 }
 
 } // namespace

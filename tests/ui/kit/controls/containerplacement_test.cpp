@@ -5,6 +5,13 @@
 #include "base/dialogs/actioncontainer.h"
 #include "base/values/devplacement.h"
 #include "ui/kit/skinmanager/devplacements.h"
+#include "base/globals/skincolors.h"
+#include "platform/numbers.h"
+#include "ui/kit/gfx/giffext.h"
+#include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "platform/gui/picture.h"
 
 using namespace inputtest;
 using platform::New;
@@ -119,6 +126,67 @@ TEST_F(Placement, SharedNamesBlockTheRecordAndCaptureNumbersThem)
     plain->s_name = "mixer";
     plain->writeDevPlacement(0);
     EXPECT_TRUE(imageModul::devPlacementFor("mixer"));
+}
+
+// The captions painted into a captioned container's background: on the line
+// below their control, left, centred or right by the alignment, at the left
+// edge for an alignment outside those; a plain container keeps its
+// background, one that paints its own only hears the request.
+TEST_F(Placement, CaptionsArePaintedBelowTheirControlsByTheirAlignment)
+{
+    const platform::Color savedIcon = MoreGlobals::ListColors[15];
+    const platform::Color savedBack = MoreGlobals::ListColors[21];
+    MoreGlobals::ListColors[15] = {255, 255, 255, 0};
+    MoreGlobals::ListColors[21] = {0, 0, 0, 0};
+    // The leftmost and topmost ink of a caption "Len" under a control at
+    // left 10, top 5, 40 by 20, with that alignment.
+    const auto ink = [](std::int64_t align) {
+        auto p = New<Panel>();
+        p->wid = 100;
+        p->hei = 50;
+        p->usescontrollabels = 1;
+        auto child = probe("knob", 40, 20);
+        child->labelforbk = "Len";
+        child->labelforbk_align = align;
+        p->adder(0, child, 10, 5, true);
+        p->usescontrollabels_refresh();
+        QPoint first(1000, 1000);
+        if (!p->BD())
+            return first;
+        const QImage image = p->BD()->pv()->pv->image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) > 128) {
+                    first.setX(std::min(first.x(), x));
+                    first.setY(std::min(first.y(), y));
+                }
+        return first;
+    };
+    auto measure = New<GrophicsCustom>(Globals::DNewPocture(10, 10));
+    measure->TextSize(9);
+    measure->TextFont("System");
+    const auto width = platform::Trunc(measure->strWid("Len", 0));
+    const QPoint left = ink(0);
+    ASSERT_LT(left.x(), 1000) << "the caption is drawn";
+    EXPECT_GE(left.y(), 25) << "below the control";
+    const std::int64_t centred = platform::Trunc(double(platform::Trunc(10 + 40 / 2.0)) - double(width) / 2);
+    EXPECT_EQ(ink(1).x() - left.x(), centred - 10);
+    EXPECT_EQ(ink(2).x() - left.x(), 10 + 40 - width - 10);
+    EXPECT_EQ(ink(5).x() - left.x(), -10);
+
+    auto plain = panel({"a"});
+    plain->Controls[0]->labelforbk = "x";
+    plain->usescontrollabels_refresh();
+    EXPECT_FALSE(plain->BD());
+    auto own = New<Panel>();
+    own->wid = 100;
+    own->hei = 50;
+    own->usescontrollabels = 1;
+    own->usescontrollabels_customrefresh = 1;
+    own->usescontrollabels_refresh();
+    EXPECT_FALSE(own->BD()) << "a container that paints its own labels";
+    MoreGlobals::ListColors[15] = savedIcon;
+    MoreGlobals::ListColors[21] = savedBack;
 }
 
 TEST(ActionRecord, SlotsAndTheFirstValue)

@@ -13,6 +13,7 @@
 #include "ui/effects/effectchainwin.h"
 #include "ui/effects/eqsetup/eqsetupparts.h"
 #include "ui/effects/eqsetup/equalizersetupwin.h"
+#include "tests/ui/kit/menus/menurows.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/lists/plister.h"
@@ -45,23 +46,6 @@ protected:
     static QPoint middle(const Ref<sc>& control)
     {
         return QPoint(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2));
-    }
-    [[maybe_unused]] static bool chooseFromMenu(const Ref<pgui>& canvas, const QString& text)
-    {
-        const Ref<DMenu> menu = canvas->CurrentMenu;
-        if (!menu)
-            return false;
-        for (std::size_t i = 0; i < menu->Items.size(); ++i) {
-            if (menu->Items[i]->text != text)
-                continue;
-            const QPoint at(int(menu->left + 30), int(menu->top + menu->ItemTop[i] + menu->RowHeight() / 2));
-            QTest::mouseMove(canvas->canvas(), at + QPoint(3, 0));
-            QTest::mouseMove(canvas->canvas(), at);
-            QTest::qWait(600);
-            QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, at);
-            return true;
-        }
-        return false;
     }
 };
 
@@ -116,9 +100,37 @@ TEST_F(EffectWindowsInTheProgram, MainEffectsAddsADelayToTheMasterChainAndAdjust
     ASSERT_TRUE(guitest::waitUntil([] { return EqualizerSetupWin::instance()->window()->isVisible(); }));
     const Ref<EqualizerSetupWin> setup = EqualizerSetupWin::instance();
     QWidget* const eqCanvas = setup->Main->canvas();
-    // "Parametric" chosen in the mode pop-up (its menu choice as the
-    // canvas delivers it), then Done.
-    setup->modepopup->listn(1);
+    // A press on the mode pop-up opens its menu; the pointer, button held,
+    // goes down to the "Parametric" row, which follows it, and the release
+    // there chooses it. The clock moves only as the test moves it, a drag
+    // step past the last.
+    {
+        platform::ManualClock clock(1e9);
+        const platform::ScopedClockSource still(clock);
+        QTest::qWait(700);
+        const QPoint from = middle(setup->modepopup);
+        QTest::mousePress(eqCanvas, Qt::LeftButton, {}, from);
+        ASSERT_TRUE(guitest::waitUntil([&] { return bool(setup->Main->CurrentMenu); }));
+        const Ref<DMenu> menu = setup->Main->CurrentMenu;
+        EXPECT_EQ(menurows::texts(menu), (QStringList{"Bands", "Parametric"}));
+        const std::int64_t parametric = menurows::rowOf(menu, QStringLiteral("Parametric"));
+        ASSERT_GE(parametric, 0);
+        const QPoint to = menurows::rowPoint(menu, parametric);
+        for (int i = 1; i <= 4; ++i) {
+            clock.advance(50000);
+            const QPointF at = QPointF(from) + QPointF(to - from) * (i / 4.0);
+            QMouseEvent move(QEvent::MouseMove, at, eqCanvas->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(eqCanvas, &move);
+            QTest::qWait(45);
+        }
+        EXPECT_TRUE(guitest::waitUntil([&] { return menu->SelectedItem() == parametric; }, 2000));
+        guitest::saveScreen(windowGrabs, QStringLiteral("program-eq-mode-menu"), setup->window()->grab().toImage());
+        QTest::mouseRelease(eqCanvas, Qt::LeftButton, {}, to);
+    }
+    ASSERT_TRUE(guitest::waitUntil([&] { return !setup->Main->CurrentMenu; }));
+    EXPECT_EQ(setup->modepopup->listn(), 1);
+    EXPECT_EQ(setup->modepopup->Text(), QStringLiteral("Parametric"));
     EXPECT_TRUE(setup->visual[0]->s_Visibleget());
     QTest::qWait(60);
     guitest::saveScreen(windowGrabs, QStringLiteral("program-eq-setup"), setup->window()->grab().toImage());
