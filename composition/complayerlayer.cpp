@@ -3,6 +3,7 @@
 // player, and its removal from the engine.
 #include "composition/complayerpart.h"
 
+#include "base/settings/prefs.h"
 #include "composition/complayer.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effchain.h"
@@ -73,7 +74,10 @@ void complayerLayer::setItem(const Ref<plit>& entry, std::int64_t keep)
     item = entry;
     if (!entry)
         throw platform::MissingObjectException("composition layer: no audio item");
-    entry->playerStateCreateIf(1, pla());
+    // A new deck state takes the player's defaults; without a player it
+    // starts from its own.
+    if (const Ref<ppla> player = pla())
+        entry->playerStateCreateIf(1, player);
     const Ref<pplastate>& state = entry->pstCreateIf();
     state->clMode = 1;
     state->pl_clp = entry;
@@ -88,7 +92,9 @@ void complayerLayer::setItem(const Ref<plit>& entry, std::int64_t keep)
         return;
     entry->applyosoTime();
     name = entry->Title(0);
-    if (!state->tempomodep(0)) {
+    // Without settings a state makes no tempo-mode set-up of its own, and
+    // the player's stay as they are.
+    if (Globals::Prefs && !state->tempomodep(0)) {
         const Ref<ppla> player = pla();
         if (!player || !player->pst())
             throw platform::MissingObjectException("composition layer: no player for the tempo modes");

@@ -8,7 +8,6 @@
 #include "base/common/texthelpers.h"
 #include "base/settings/prefs.h"
 #include "composition/complayermod.h"
-#include "platform/checked.h"
 #include "base/system/keyboardstate.h"
 
 using platform::Ref;
@@ -90,12 +89,6 @@ std::int64_t compLayer::listc(std::int64_t n) const { return std::int64_t(listAr
 
 bool compLayer::selected(std::int64_t n, std::int64_t row) const
 {
-    // The folder list always shows a current folder: asking for its first
-    // row while none is selected selects folder 0.
-    if (n == 4 && row == 0 && Curfoldp() == 0) {
-        platform::At(fold, 0)->selected = true;
-        return true;
-    }
     if (n == 1) {
         const Ref<compLayerPart> p = Curp();
         return p && row >= 0 && p->selectedL(row);

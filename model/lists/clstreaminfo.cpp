@@ -107,7 +107,9 @@ void clStreamInfo::updateFrom(const platform::Ref<pplastate>& state, const platf
     real(29, loop ? loop->l : 0);
     real(30, loop ? loop->Cro() : 0);
     whole(31, s.reverse);
-    platform::Ref<tempoModeSetup> setup = s.tempomodep(0);
+    // The first tempo-mode set-up, made from the settings when missing (a
+    // state read before any settings has none to make).
+    platform::Ref<tempoModeSetup> setup = s.tempomodeva[0] || !Globals::Prefs ? s.tempomodeva[0] : s.tempomodep(0);
     whole(14, setup ? setup->typeval : 0);
     if (setup && !setup->paramsp)
         setup = nullptr;

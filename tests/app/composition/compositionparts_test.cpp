@@ -54,7 +54,12 @@ Ref<compLayerPart> partOf(std::int64_t mode, double bpm, double secs, std::int64
     return p;
 }
 
-TEST(CompositionPartsLength, LengthsConvertBetweenSecondsAndUnits)
+// The parts need the settings their deck states read.
+class CompositionPartsLength : public Fixture {};
+class CompositionPartsLock : public Fixture {};
+class CompositionPartsEngine : public Fixture {};
+
+TEST_F(CompositionPartsLength, LengthsConvertBetweenSecondsAndUnits)
 {
     auto p = partOf(0, 120, 10, 0);
     p->lenMode(3);
@@ -112,7 +117,7 @@ TEST(CompositionPartsLength, LengthsConvertBetweenSecondsAndUnits)
     EXPECT_DOUBLE_EQ(noTempo->gridAdjustv, 0);
 }
 
-TEST(CompositionPartsLength, GridOffsetsAndScalingToTheFirstLayer)
+TEST_F(CompositionPartsLength, GridOffsetsAndScalingToTheFirstLayer)
 {
     auto p = partOf(3, 120, 0, 8);
     p->gridAdjustSecs(0.75);
@@ -309,7 +314,10 @@ TEST_F(CompositionParts, TheSelectedLayersAnswerTogether)
 TEST_F(CompositionParts, AnEditedPartHandsItsTracksAndSettingsToItsGroup)
 {
     const Ref<compLayer> d = New<compLayer>();
+    // The editor's player, which plays the layers here.
     d->clextp->plav = New<ppla>();
+    d->clextp->plav->DefaultPlayerState = New<pplastate>();
+    d->clextp->plav->tempostate = New<pplastate>();
     const Ref<compLayerPart> source = placed(d, 0, QStringLiteral("Source"));
     source->addLayerL(track(QStringLiteral("s7.wav"), 0, 7));
     source->addLayerL(track(QStringLiteral("s12.wav"), 0, 12));
@@ -392,7 +400,7 @@ std::vector<double> pointsOf(const Ref<effChain>& chain)
     return out;
 }
 
-TEST(CompositionPartsLock, UnlockingKeepsEachPointsTime)
+TEST_F(CompositionPartsLock, UnlockingKeepsEachPointsTime)
 {
     struct Row {
         double lockedAt, unlockedAt;
@@ -521,7 +529,7 @@ QStringList recordedCalls()
     return lines;
 }
 
-TEST(CompositionPartsEngine, UpdateSendsEveryValueInItsOrderToBothHalves)
+TEST_F(CompositionPartsEngine, UpdateSendsEveryValueInItsOrderToBothHalves)
 {
     const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);
     auto p = New<compLayerPart>();
@@ -535,13 +543,13 @@ TEST(CompositionPartsEngine, UpdateSendsEveryValueInItsOrderToBothHalves)
     layer->fxlfov = 3;
     layer->lengthfxv = 2.5;
     layer->mute = true;
-    layer->xh = {fakeHandle<clLayer>(11), fakeHandle<clLayer>(12)};
     p->layer.push_back(layer);
     recordedCalls();
     p->update();
     EXPECT_TRUE(recordedCalls().isEmpty()) << "no handles, no engine call";
 
     p->xh = {fakeHandle<clPart>(1), fakeHandle<clPart>(2)};
+    layer->xh = {fakeHandle<clLayer>(11), fakeHandle<clLayer>(12)};
     p->update();
     const QStringList half = {"clPart_setf %1 9 3",   "clPart_setf %1 0 0.075", "clPart_setf %1 1 0.25",
                               "clPart_setf %1 7 0.25", "clPart_setf %1 2 10",    "clPart_setf %1 6 10",
