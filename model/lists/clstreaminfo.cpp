@@ -87,7 +87,8 @@ void clStreamInfo::updateFrom(const platform::Ref<pplastate>& state, const platf
     pplastate& s = *state;
     real(0, s.lowval);
     real(1, s.midval);
-    real(2, amo::equalizercount() == 4 ? s.midhival : 0.5);
+    const bool fourBands = !Globals::Prefs || amo::equalizercount() == 4;
+    real(2, fourBands ? s.midhival : 0.5);
     real(32, s.hival);
     real(3, s.filterfval);
     real(4, s.filterqval);

@@ -13,6 +13,7 @@
 #include "model/effects/pointarrc.h"
 #include "model/effects/pointxylist.h"
 #include "model/lists/clstreaminfo.h"
+#include "model/songs/bookmarks.h"
 #include "model/transitions/pointarr.h"
 #include "platform/softlib.h"
 
@@ -596,6 +597,53 @@ TEST_F(CompositionPartsEngine, UpdateSendsEveryValueInItsOrderToBothHalves)
 
     // An export the library lacks reaches the caller.
     EXPECT_THROW(p->Cp_setlayerposition(0, 1, 2), platform::FunctionNotFoundException);
+}
+
+TEST_F(CompositionPartsEngine, AStreamInfoSendsTheDeckStateInItsOrder)
+{
+    const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);
+    auto state = New<pplastate>();
+    state->lowval = 0.25;
+    state->midval = 0;
+    state->hival = 0;
+    state->midhival = 0.9;
+    state->panval = -0.5;
+    state->loopActive = true;
+    state->pitchv = 7;
+    auto stream = New<clStreamInfo>();
+    ASSERT_TRUE(stream->hndl);
+    const auto sent = [&](const Ref<plit>& entry) {
+        recordedCalls();
+        stream->updateFrom(state, entry);
+        QStringList calls;
+        for (const QString& line : recordedCalls())
+            calls << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('_'), -1) + QLatin1Char(' ') +
+                         line.section(QLatin1Char(' '), 2);
+        return calls;
+    };
+    // A loop memory whose crossfade is 0 sends the shortest crossfade.
+    auto song = New<Song>();
+    auto loop = New<bookmarkpl>(2.0);
+    loop->l = 4;
+    song->loopp = {loop};
+    auto entry = New<plit>(song);
+    Globals::Prefs->SetInt(QStringLiteral("equalizer count"), 3);
+    const QStringList calls = sent(entry);
+    ASSERT_EQ(calls.size(), 34) << "the tempo-mode values go unlogged";
+    EXPECT_EQ(calls.mid(0, 4), (QStringList{"Double 0 0.25", "Double 1 0", "Double 2 0.5", "Double 32 0"}))
+        << "three bands send 0.5 for the upper middle";
+    EXPECT_EQ(calls.mid(16, 5), (QStringList{"Int 27 1", "Double 28 2", "Double 29 4", "Double 30 0.02", "Int 31 0"}));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Double 8 -0.5")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Int 24 7")));
+    EXPECT_EQ(calls.back(), QStringLiteral("updated 0 0"));
+
+    Globals::Prefs->SetInt(QStringLiteral("equalizer count"), 4);
+    const QStringList alone = sent(nullptr);
+    EXPECT_EQ(alone[2], QStringLiteral("Double 2 0.9"));
+    EXPECT_EQ(alone.mid(13, 1), (QStringList{"Double 13 0"})) << "no entry: start 0";
+    EXPECT_EQ(alone.mid(16, 4), (QStringList{"Int 27 1", "Double 28 0", "Double 29 0", "Double 30 0"}));
+    EXPECT_THROW(stream->updateFrom(nullptr, entry), platform::MissingObjectException);
+    EXPECT_EQ(stream->convprog(), 0) << "no reader, no progress";
 }
 
 TEST_F(CompositionParts, ThePairCounterAndAMoveIntoTheStorageOnTheRealEngine)

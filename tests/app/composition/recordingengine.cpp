@@ -67,4 +67,30 @@ VORTA_API void compLayer_setLayerStreamInfoNoIndex(clLayer* layer, clStreamInfo*
     record("compLayer_setLayerStreamInfoNoIndex", layer, 0, double(reinterpret_cast<std::uintptr_t>(info)));
 }
 
+// One stream object; its tempo-mode values are counted, not logged.
+VORTA_API clStreamInfo* clStreamInfo_Create(void)
+{
+    static char stream;
+    return reinterpret_cast<clStreamInfo*>(&stream);
+}
+VORTA_API int clStreamInfo_Delete(clStreamInfo*) { return 0; }
+VORTA_API convs* clStreamInfo_getConvHandle(clStreamInfo*) { return nullptr; }
+VORTA_API int clStreamInfo_SetParam_Double(clStreamInfo* info, int index, double value)
+{
+    record("clStreamInfo_SetParam_Double", info, index, value);
+    return 0;
+}
+VORTA_API int clStreamInfo_SetParam_Int(clStreamInfo* info, int index, int value)
+{
+    record("clStreamInfo_SetParam_Int", info, index, value);
+    return 0;
+}
+VORTA_API int clStreamInfo_SetParam_TempoMode_Double(clStreamInfo*, int, int, double) { return 0; }
+VORTA_API int clStreamInfo_SetParam_TempoMode_Int(clStreamInfo*, int, int, int) { return 0; }
+VORTA_API int clStreamInfo_updated(int)
+{
+    record("clStreamInfo_updated", static_cast<clStreamInfo*>(nullptr), 0, 0);
+    return 0;
+}
+
 } // extern "C"
