@@ -252,7 +252,10 @@ TEST_F(CompositionParts, CopiesGetFreshLinksAndLeaveTheirGroupUnlessAsked)
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NE(copy->layer[i], source->layer[i]);
         EXPECT_NE(copy->layer[i]->item, source->layer[i]->item);
+        const Ref<clStreamInfo>& own = copy->layer[i]->item->pst()->clstreaminfop;
+        EXPECT_TRUE(own && own != source->layer[i]->item->pst()->clstreaminfop) << "a stream info of its own";
         EXPECT_EQ(copy->layer[i]->cp, nullptr);
+        EXPECT_EQ(copy->layer[i]->indd, -1);
     }
     EXPECT_NE(copy->effItem, source->effItem);
     EXPECT_NE(copy->effItem->pst(), source->effItem->pst());
@@ -472,6 +475,26 @@ TEST_F(CompositionParts, EngineIndicesMapToFolderRows)
     EXPECT_FALSE(d->Curp_prev());
     Globals::Prefs->SetInt(QStringLiteral("complayer display part lengths 1000"), 1);
     EXPECT_EQ(d->lenSecs3Decimals(), 1);
+}
+
+// Panels that count the main window's layouts.
+class CountingPanels : public CompositionPanels {
+public:
+    void relayoutMain() override { ++layouts; }
+    int layouts = 0;
+};
+
+TEST_F(CompositionParts, ShowingEffectsLaysOutTheMainWindowOnlyOnAChange)
+{
+    CountingPanels panels;
+    CompositionPanels* kept = setCompositionPanels(&panels);
+    const Ref<compLayer> d = New<compLayer>();
+    d->showEff(1 - d->showEffv);
+    EXPECT_EQ(d->showEffv, 1);
+    EXPECT_EQ(panels.layouts, 1);
+    d->showEff(1);
+    EXPECT_EQ(panels.layouts, 1) << "the same value lays out nothing";
+    setCompositionPanels(kept);
 }
 
 TEST_F(CompositionParts, TheCopyBufferPastesFreshCopiesEveryTime)
