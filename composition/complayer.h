@@ -99,6 +99,8 @@ public:
 class clext : public platform::Object {
 public:
     platform::Ref<plit> bkfile;
+    // The editor's player, which plays a layer whose stream info has none.
+    platform::Ref<ppla> plav;
     std::int64_t wavepoints_modev = 0;
     std::int64_t quickrender_replaceifexists = 0;
     std::int64_t onesamplemode = 0;
@@ -260,6 +262,18 @@ public:
 
     // ---- Structure (complayerstructure.cpp) -------------------------------
     std::int64_t nfolds() const { return std::int64_t(fold.size()); }
+    // The part at an engine index: its row in its folder, its folder (-1
+    // for none); the engine index of a row of the current folder.
+    std::int64_t PartsDSPNToCurfoldPartN(std::int64_t n) const;
+    std::int64_t PartsDSPNTofoldn(std::int64_t n) const;
+    std::int64_t parttoPartDSP(std::int64_t row) const;
+    // The part just above the current one in its folder, or nothing.
+    platform::Ref<compLayerPart> Curp_prev() const;
+    // The object that remembers the current row of a list: the current part
+    // for lists 1 to 3, nothing otherwise.
+    platform::Ref<compLayerObj> listOBJ(std::int64_t mode) const;
+    // 1: part lengths show with three decimals.
+    std::int64_t lenSecs3Decimals() const;
     // The parts of the current folder, or of folder f.
     std::int64_t PartCount() const { return CurFold()->nParts(); }
     std::int64_t PartCount(std::int64_t f) const;
@@ -294,10 +308,16 @@ public:
     void DisableSelected(std::int64_t enable);
     void FoldChange();
     std::int64_t LinkGetUniqID() const;
+    // Whether a layer of a folder part carries the link.
+    bool linkInUse(std::int64_t id) const;
     std::int64_t newEditAnyID() const;
     // Sets showFolders (-1 toggles it).
     void setShowFolders(std::int64_t value);
-    void showEff(std::int64_t value) { showEffv = value; }
+    // Stores the "Show FX" switch; a change has the main window lay out its
+    // panels again.
+    void showEff(std::int64_t value);
+    // Sends the "wide as crossfade" option to the engine composition.
+    void upd() {}
 
     // ---- Adding (complayeradding.cpp) -------------------------------------
     void addFold(std::int32_t unused, const QString& folderName);
@@ -340,7 +360,11 @@ public:
     // ---- The engine composition and the view (counted until they come) ----
     void Cp_conn(std::int64_t) { ++engineConnects; }
     void Cp_disconn(std::int64_t) { ++engineDisconnects; }
-    void cp_updateLayers(std::int64_t) { ++engineLayerUpdates; }
+    // The structure push: first every part forgets its engine handles (the
+    // storage parts too, so that none reaches a pair the push destroys or
+    // hands to another part); placing the parts comes with the engine
+    // composition.
+    void cp_updateLayers(std::int64_t);
     void CuePart(bool, std::int64_t) {}
     void stopAll() {}
     bool isPlayingAll() const { return false; }

@@ -111,6 +111,7 @@ void compLayer::ClearFile(const Ref<platform::FolderItem>& file)
     for (const Ref<clFolder>& folder : fold)
         for (const Ref<compLayerPart>& part : folder->part)
             for (const Ref<complayerLayer>& each : part->layer)
-                if (each->item && each->pla && each->item->Path() == song->path())
-                    each->pla->Reset(false);
+                if (each->item && each->item->Path() == song->path())
+                    if (const Ref<ppla> player = each->pla())
+                        player->Reset(false);
 }

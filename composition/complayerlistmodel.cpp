@@ -89,6 +89,10 @@ std::int64_t compLayer::listc(std::int64_t n) const { return std::int64_t(listAr
 
 bool compLayer::selected(std::int64_t n, std::int64_t row) const
 {
+    if (n == 1) {
+        const Ref<compLayerPart> p = Curp();
+        return p && row >= 0 && p->selectedL(row);
+    }
     const std::vector<Ref<compLayerObj>> entries = listArr(n);
     return row >= 0 && row < std::int64_t(entries.size()) && entries[std::size_t(row)]->selected;
 }

@@ -131,6 +131,7 @@ std::int64_t arrLastSel(const std::vector<Ref<compLayerObj>>& list)
 void RelinkItems(compLayer* document, const std::vector<Ref<complayerLayer>>& layers)
 {
     std::vector<std::size_t> handled;
+    std::vector<std::int64_t> given;
     const auto isHandled = [&](std::size_t i) { return std::find(handled.begin(), handled.end(), i) != handled.end(); };
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Ref<complayerLayer>& layer = layers[i];
@@ -148,7 +149,12 @@ void RelinkItems(compLayer* document, const std::vector<Ref<complayerLayer>>& la
         }
         if (!document)
             return;
-        const std::int64_t id = document->LinkGetUniqID();
+        // Fresh in the document's folder parts and not yet given in this
+        // pass: the layers relinked here need not be in the document.
+        std::int64_t id = document->LinkGetUniqID();
+        while (std::find(given.begin(), given.end(), id) != given.end() || document->linkInUse(id))
+            ++id;
+        given.push_back(id);
         for (std::size_t k : group) {
             handled.push_back(k);
             layers[k]->link = id;

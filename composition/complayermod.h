@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/settings/prefs.h"
+#include "composition/complayercopy.h"
 #include "composition/complayerprefs.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -32,6 +33,10 @@ inline QString compExtT() { return QStringLiteral("zembriocomp"); }
 // choose false gives the first of A, B, C; choose true the higher of the
 // first two (the second when their tops are equal).
 platform::Ref<compLayer> compLayerGetVisible(bool choose);
+
+// The application's copy buffer: the list's copy command installs a new one
+// when it holds at least one object; pasting never empties it.
+inline platform::Ref<compLayerCopy> copied;
 
 // The editor's preferences: the metronome's sound file and the silence
 // analyzer's settings; made with their initial values before the settings

@@ -13,6 +13,6 @@ class compLayerObj : public platform::Object {
 public:
     QString name;
     bool selected = false;
-    std::vector<std::int64_t> currentfxintv;
+    std::vector<std::int64_t> currentfxintv = std::vector<std::int64_t>(4, 0);
     std::int64_t listn_stored = -1;
 };

@@ -128,6 +128,76 @@ double compLayer::partDurationPercentMinusFadeOLD(std::int64_t ignoreRepeats) co
     return divisor == 0 ? 0 : numerator / divisor;
 }
 
+// ---- Engine indices and folder rows ----------------------------------------
+
+namespace {
+
+// The folder and row of the engine index across all folders; -1, -1 for
+// none.
+std::pair<std::int64_t, std::int64_t> dspPlace(const std::vector<Ref<clFolder>>& folders, std::int64_t n)
+{
+    std::int64_t before = 0;
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        const std::int64_t count = folders[f]->nParts();
+        if (n >= before && n < before + count)
+            return {std::int64_t(f), n - before};
+        before += count;
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+std::int64_t compLayer::PartsDSPNToCurfoldPartN(std::int64_t n) const
+{
+    return playfolderonly() == 1 ? n : dspPlace(fold, n).second;
+}
+
+std::int64_t compLayer::PartsDSPNTofoldn(std::int64_t n) const
+{
+    return playfolderonly() == 1 ? Curfoldp() : dspPlace(fold, n).first;
+}
+
+std::int64_t compLayer::parttoPartDSP(std::int64_t row) const
+{
+    if (playfolderonly() == 1 || nfolds() == 1)
+        return row;
+    const std::int64_t current = Curfoldp();
+    std::int64_t offset = 0;
+    for (std::int64_t f = 0; f < nfolds(); ++f) {
+        if (f == current)
+            return row + offset;
+        offset += fold[std::size_t(f)]->nParts();
+    }
+    return 0;
+}
+
+Ref<compLayerPart> compLayer::Curp_prev() const
+{
+    const std::int64_t k = firstSelected();
+    return k <= 0 ? nullptr : platform::At(CurFold()->part, k - 1);
+}
+
+Ref<compLayerObj> compLayer::listOBJ(std::int64_t mode) const
+{
+    return mode >= 1 && mode <= 3 ? Ref<compLayerObj>(Curp()) : nullptr;
+}
+
+std::int64_t compLayer::lenSecs3Decimals() const
+{
+    return compSetting(QStringLiteral("complayer display part lengths 1000"), 0);
+}
+
+void compLayer::cp_updateLayers(std::int64_t)
+{
+    for (const Ref<clFolder>& folder : fold)
+        for (const Ref<compLayerPart>& p : folder->part)
+            p->clearEngineHandles();
+    for (const Ref<compLayerPart>& p : storage)
+        p->clearEngineHandles();
+    ++engineLayerUpdates;
+}
+
 // ---- Current folder, part and layer ---------------------------------------
 
 std::int64_t compLayer::Curfoldp() const
@@ -279,19 +349,31 @@ void compLayer::setShowFolders(std::int64_t value)
     redrawView();
 }
 
+void compLayer::showEff(std::int64_t value)
+{
+    if (value == showEffv)
+        return;
+    showEffv = value;
+    compositionPanels().relayoutMain();
+}
+
 // ---- Link and edit-any identifiers ------------------------------------------
+
+bool compLayer::linkInUse(std::int64_t id) const
+{
+    for (const Ref<clFolder>& folder : fold)
+        for (const Ref<compLayerPart>& p : folder->part)
+            for (const Ref<complayerLayer>& each : p->layer)
+                if (each->link == id)
+                    return true;
+    return false;
+}
 
 std::int64_t compLayer::LinkGetUniqID() const
 {
-    for (std::int64_t candidate = 1;; ++candidate) {
-        bool taken = false;
-        for (const Ref<clFolder>& folder : fold)
-            for (const Ref<compLayerPart>& p : folder->part)
-                for (const Ref<complayerLayer>& each : p->layer)
-                    taken = taken || each->link == candidate;
-        if (!taken)
+    for (std::int64_t candidate = 1;; ++candidate)
+        if (!linkInUse(candidate))
             return candidate;
-    }
 }
 
 std::int64_t compLayer::newEditAnyID() const

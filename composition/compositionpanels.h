@@ -19,7 +19,9 @@
 #include <cstdint>
 
 class compLayer;
+class complayerLayer;
 class companalyzerview;
+class ppla;
 class complayerview;
 class compVocview;
 class mbandlimsc;
@@ -55,6 +57,13 @@ public:
     // Opens the name window for the document's name; the view receives
     // the answer ("Name") and calls the document's menurenamepost.
     virtual void askName(compLayer&) {}
+    // Has the main window lay out its panels again.
+    virtual void relayoutMain() {}
+    // The document's effect points moved: its editor's effect panel and
+    // point editor show them again, and the editor redraws.
+    virtual void effectPointsMoved(compLayer&) {}
+    // The editor's deck view shows the layer's players (nothing: none).
+    virtual void showLayerPlayers(compLayer&, const platform::Ref<complayerLayer>&, const platform::Ref<ppla>&) {}
 };
 
 namespace compositionpanels {

@@ -7,6 +7,7 @@
 
 #include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
+#include "model/tempomodes/bpmlib.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckoptionsmenu.h"

@@ -147,7 +147,7 @@ void deckaltviewsc::OpenFileComp()
 void deckaltviewsc::SetPlaExtL(const Ref<complayerLayer>& layer)
 {
     cl = layer;
-    SetPlaExt(layer ? layer->pla : nullptr, 0, 0);
+    SetPlaExt(layer ? layer->pla() : nullptr, 0, 0);
 }
 
 void deckaltviewsc::SetPlaExtLcomplayers(const Ref<complayerLayer>& layer, const Ref<ppla>& player)

@@ -9,8 +9,12 @@
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/complayerview.h"
 #include "ui/composition/compvocview.h"
+#include "ui/decks/deckaltview.h"
 #include "ui/effects/mbandlimsc.h"
 #include "ui/library/missing/singlerelocatewin.h"
+#include "ui/registry/panelhost.h"
+#include "ui/transitions/pointeditor/xydisp.h"
+#include "ui/transitions/transeffdisp.h"
 
 namespace {
 
@@ -73,6 +77,27 @@ public:
     {
         if (document.view)
             document.view->askName();
+    }
+    void relayoutMain() override { panelhost::Host().UpdUI(false, 0, 0); }
+    void effectPointsMoved(compLayer& document) override
+    {
+        const platform::Ref<complayerview>& view = document.view;
+        if (!view)
+            return;
+        if (view->eff) {
+            view->eff->Updated();
+            if (view->eff->pxydisp)
+                view->eff->pxydisp->Draw(nullptr, false, false);
+        }
+        view->DrawAllControls2();
+    }
+    void showLayerPlayers(compLayer& document, const platform::Ref<complayerLayer>& layer,
+                          const platform::Ref<ppla>& player) override
+    {
+        if (!document.view)
+            return;
+        if (const platform::Ref<deckaltviewsc> deckView = document.view->plaview.Get())
+            deckView->SetPlaExtLcomplayers(layer, player);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "composition/complayerpart.h"
 #include "ui/composition/complayerview.h"
 #include "model/decks/ppla.h"
+#include "model/lists/clstreaminfo.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/panel/playercontainer.h"
@@ -46,8 +47,9 @@ void compositionMessages(compLayer& layers)
     for (const Ref<clFolder>& folder : layers.fold)
         for (const Ref<compLayerPart>& part : folder->part)
             for (const Ref<complayerLayer>& layer : part->layer)
-                if (layer->pla)
-                    layer->pla->messages(0);
+                if (layer->item && layer->item->pst() && layer->item->pst()->clstreaminfop)
+                    if (const Ref<ppla>& player = layer->item->pst()->clstreaminfop->pla)
+                        player->messages(0);
 }
 
 // The deck view's player and cue player.
