@@ -10,6 +10,7 @@
 #include "ui/composition/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/effects/mbandlimsc.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/library/missing/singlerelocatewin.h"
 
 namespace {
@@ -73,6 +74,11 @@ public:
     {
         if (document.view)
             document.view->askName();
+    }
+    void closeNotesWindow(compLayer& document) override
+    {
+        if (document.notesw)
+            document.notesw->Closer();
     }
 };
 
