@@ -35,7 +35,9 @@
 #include "base/values/tabclass.h"
 #include "ui/main/layout/layoutpass.h"
 #include "ui/registry/mawra.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/sampler/samplerclass.h"
+#include "ui/sampler/samplerdisplayclass.h"
 
 using platform::Ref;
 
