@@ -5,9 +5,8 @@
 
 #include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
+#include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
-#include "model/songs/song.h"
-#include "platform/folderitem.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/pointarrc.h"
@@ -18,14 +17,21 @@
 #include "ui/transitions/transitioneditormaw.h"
 #include "ui/transitions/transviewsc.h"
 
-#include <QUrl>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 using platform::New;
 using platform::Ref;
+
+// A decoder that reads nothing, of a given length.
+class LengthOnly : public pconv {
+public:
+    explicit LengthOnly(double length) : pconv(nullptr, nullptr), length(length) { nodelet = 1; }
+    bool Done() override { return true; }
+    double Duration() override { return length; }
+    double length;
+};
 
 class TransitionPreview : public playerstest::Fixture {
 protected:
@@ -147,9 +153,11 @@ TEST_F(TransitionPreview, ThePreviewHasPlayedOutPastBothFadesAndTheSamples)
 TEST_F(TransitionPreview, ARunningPreviewFollowsTheEditedTransition)
 {
     view().item = {playerstest::toneEntry(QStringLiteral("edit a"), 60), playerstest::toneEntry(QStringLiteral("edit b"))};
+    // The players hold their entries through decoders that only know their
+    // lengths, and play as far as the view can tell.
     for (std::size_t i = 0; i < 2; ++i) {
-        const Ref<plit>& entry = view().item[i];
-        previews[i]->OpenFile(platform::New<platform::FolderItem>(QUrl(entry->oso->path()).toLocalFile()), entry, nullptr);
+        previews[i]->TheItem = view().item[i];
+        previews[i]->inspconv = New<LengthOnly>(60);
         previews[i]->playing = 1;
     }
     previews[0]->hastransition = true;

@@ -32,15 +32,16 @@ protected:
 TEST_F(EffectLanes, TheEditedLaneIsOutlinedOverItsSpanInTheColourOfTheEditingState)
 {
     show(30, 0.02);
-    const Ref<PointArr> envelope = editArea(3, 4);
+    // Right of the filter labels, which are drawn over the lanes.
+    const Ref<PointArr> envelope = editArea(6, 4);
     ASSERT_NE(Colormods::getdisplaycolorselect, half());
     ASSERT_NE(half(), Colormods::getdisplaycolor);
-    const int left = int(view->PositionToPixel(3, 0));
+    const int left = int(view->PositionToPixel(6, 0));
     const int right = left + int(4 / view->SecondsPerPixel(0));
     const int top = int(view->topwavetop(0));
     const int middle = (left + right) / 2;
-    ASSERT_EQ(left, 150);
-    ASSERT_EQ(right, 350);
+    ASSERT_EQ(left, 300);
+    ASSERT_EQ(right, 500);
 
     struct Case {
         const char* what;
@@ -83,13 +84,13 @@ TEST_F(EffectLanes, TheEditedLaneIsOutlinedOverItsSpanInTheColourOfTheEditingSta
 TEST_F(EffectLanes, TheParameterEditedBeforeShowsInsetAndMutedInTheOtherStrip)
 {
     show(30, 0.02);
-    editArea(3, 4);
+    editArea(6, 4);
     const Ref<pointarrc> set = panel->Curp_();
     ASSERT_TRUE(set);
     const Ref<PointArr>& before = set->params[2];
-    before->start = 1;
+    before->start = 6;
     before->lenp = 2;
-    const int left = int(view->PositionToPixel(1, 0));
+    const int left = int(view->PositionToPixel(6, 0));
     const int top = int(view->topwavetop(1));
     const int bottom = top + int(view->KwaveHeight()) - 1;
     const int middle = left + int(1 / view->SecondsPerPixel(0));
