@@ -1,11 +1,13 @@
 // The end of a transition preview on the constructed window with the
 // bundle's engine: the view decides from the preview players' positions,
-// their chains and the transition samples when a preview has played out.
+// their chains and the transition samples when a preview has played out,
+// and how a running preview follows an edit of its transition.
 #include "playerstest.h"
+
+#include "tests/support/lengthonlydecoder.h"
 
 #include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
-#include "model/bridge/pconv.h"
 #include "model/lists/plit.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
@@ -23,15 +25,6 @@ namespace {
 
 using platform::New;
 using platform::Ref;
-
-// A decoder that reads nothing, of a given length.
-class LengthOnly : public pconv {
-public:
-    explicit LengthOnly(double length) : pconv(nullptr, nullptr), length(length) { nodelet = 1; }
-    bool Done() override { return true; }
-    double Duration() override { return length; }
-    double length;
-};
 
 class TransitionPreview : public playerstest::Fixture {
 protected:
@@ -157,7 +150,7 @@ TEST_F(TransitionPreview, ARunningPreviewFollowsTheEditedTransition)
     // lengths, and play as far as the view can tell.
     for (std::size_t i = 0; i < 2; ++i) {
         previews[i]->TheItem = view().item[i];
-        previews[i]->inspconv = New<LengthOnly>(60);
+        previews[i]->inspconv = New<testsupport::LengthOnlyDecoder>(60);
         previews[i]->playing = 1;
     }
     previews[0]->hastransition = true;
