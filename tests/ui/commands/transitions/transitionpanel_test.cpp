@@ -37,19 +37,6 @@ using platform::Variant;
 
 class TransitionPanel : public transitionkeystest::Fixture {
 protected:
-    // The entries here have no files: the decoders that the host asks for
-    // after a navigation would take them off the main playlist.
-    void SetUp() override
-    {
-        transitionkeystest::Fixture::SetUp();
-        hostNavigated = view().NaviChanged;
-        view().NaviChanged = [] {};
-    }
-    void TearDown() override
-    {
-        view().NaviChanged = hostNavigated;
-        transitionkeystest::Fixture::TearDown();
-    }
     // A main playlist of that many entries, "track 1" and on, each with
     // its decoder; the transitions worked out.
     void playlistOf(int count)
@@ -86,7 +73,6 @@ protected:
             QRect(int(control->RealLeft()), int(control->RealTop()), int(control->wid), int(control->hei)));
     }
     transitioneditormaw& panel() const { return *mawra::transitioneditormawp; }
-    std::function<void()> hostNavigated;
 };
 
 TEST_F(TransitionPanel, ThePreviewStartIsPlacedBeforeTheHandOverAndMovedNeverBelowZero)
