@@ -1,6 +1,7 @@
 // A composition document's construction and defaults, its reset to an empty
 // document and the re-creation of its engine side.
 #include "composition/complayer.h"
+#include "composition/compositionpanels.h"
 
 #include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
@@ -79,6 +80,11 @@ void compLayer::reset()
 
 void compLayer::ResetMain()
 {
+    // The notes window belongs to the document that is reset.
+    if (notesw) {
+        compositionPanels().closeNotesWindow(*this);
+        notesw = nullptr;
+    }
     reset();
     effItemNew();
     listN(0);

@@ -3,7 +3,7 @@
 // system's vocoder panel, built, as the start-up makes it, the editor view
 // and the limiter panel of a new document, the limiter panel's settings as a
 // preset, the document each editor view shows, whether the view is shown,
-// the relocate window and the name window. The interface puts its
+// the relocate window, the name window and the closing of its notes window. The interface puts its
 // answer here at the program's start; until then there are no panels, each
 // request gives nothing and a limiter's settings are the defaults.
 #pragma once
@@ -64,6 +64,9 @@ public:
     virtual void effectPointsMoved(compLayer&) {}
     // The editor's deck view shows the layer's players (nothing: none).
     virtual void showLayerPlayers(compLayer&, const platform::Ref<complayerLayer>&, const platform::Ref<ppla>&) {}
+    // Closes the document's notes window, when it has one; the document
+    // lets go of it afterwards.
+    virtual void closeNotesWindow(compLayer&) {}
 };
 
 namespace compositionpanels {

@@ -181,58 +181,48 @@ std::int64_t EffectPresetWin::tempoIndex(std::int64_t row) const
     return index >= 0 && index < Module2::tempoModePreset.size() ? index : -1;
 }
 
-void EffectPresetWin::Delete()
+EffectPresetWin::SelectedPreset EffectPresetWin::Selected() const
 {
     const std::int64_t row = List->listn();
     if (row < 0)
+        return {};
+    if (tempoRow(row))
+        return {true, tempoIndex(row)};
+    return {false, row < std::int64_t(effm::Presets.size()) ? row : -1};
+}
+
+void EffectPresetWin::Delete()
+{
+    const SelectedPreset chosen = Selected();
+    if (chosen.index < 0)
         return;
-    if (tempoRow(row)) {
-        const std::int64_t index = tempoIndex(row);
-        if (index < 0)
-            return;
-        Module2::tempoModePreset.removeAt(index);
-    } else {
-        if (row >= std::int64_t(effm::Presets.size()))
-            return;
-        effm::Presets.erase(effm::Presets.begin() + row);
-    }
+    if (chosen.tempo)
+        Module2::tempoModePreset.removeAt(chosen.index);
+    else
+        effm::Presets.erase(effm::Presets.begin() + chosen.index);
     LoadPresetList();
 }
 
 void EffectPresetWin::Rename()
 {
-    const std::int64_t row = List->listn();
-    if (row < 0)
+    const SelectedPreset chosen = Selected();
+    if (chosen.index < 0)
         return;
-    QString offered;
-    if (tempoRow(row)) {
-        const std::int64_t index = tempoIndex(row);
-        if (index < 0)
-            return;
-        offered = Module2::tempoModePreset[index]->name;
-    } else {
-        if (row >= std::int64_t(effm::Presets.size()))
-            return;
-        offered = effm::Presets[std::size_t(row)]->name(0);
-    }
+    const QString offered = chosen.tempo ? Module2::tempoModePreset[chosen.index]->name
+                                         : effm::Presets[std::size_t(chosen.index)]->name(0);
     Globals::AskForName(QStringLiteral("effectpresetrename"), nullptr, offered, nullptr);
 }
 
 void EffectPresetWin::Renamed(const QString& name)
 {
-    const std::int64_t row = List->listn();
-    if (row < 0)
+    const SelectedPreset chosen = Selected();
+    if (chosen.index < 0)
         return;
-    if (tempoRow(row)) {
-        const std::int64_t index = tempoIndex(row);
-        if (index < 0)
-            return;
-        Module2::tempoModePreset[index]->name = name;
+    if (chosen.tempo) {
+        Module2::tempoModePreset[chosen.index]->name = name;
         Module2::sortTempoModePresets();
     } else {
-        if (row >= std::int64_t(effm::Presets.size()))
-            return;
-        effm::Presets[std::size_t(row)]->nname = name;
+        effm::Presets[std::size_t(chosen.index)]->nname = name;
         effm::sortpresets();
     }
     LoadPresetList();

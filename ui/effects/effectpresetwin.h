@@ -65,5 +65,12 @@ private:
     bool tempoRow(std::int64_t row) const;
     // The tempo-mode preset of a tempo-mode row; -1 past that list.
     std::int64_t tempoIndex(std::int64_t row) const;
+    // The preset of the selected row: in the tempo-mode list or the effect
+    // list, at index; index -1 with no row selected or past its list.
+    struct SelectedPreset {
+        bool tempo = false;
+        std::int64_t index = -1;
+    };
+    SelectedPreset Selected() const;
     bool constructed_ = false;
 };

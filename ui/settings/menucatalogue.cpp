@@ -169,7 +169,7 @@ void editMenu(Build& b)
     b.addAll({"Hardware Controller...", "Controller/Keys Forgot", "Keyboard Shortcuts...", "Misc Functions...", "Playback Options...",
                "Song Colors...", "Tabs...", "Sub-Tabs...", "Transitions...", "Transition Rotation..."});
     b.check(TransitionRotationmodule::IsTransitionRotation);
-    b.addAll({"User Interface Colors...", "Word Usage..."});
+    b.addAll({"User Interface Colors...", "Word Usage...", "Notes..."});
 }
 
 void helpMenu(Build& b) { b.addAll({"Guides", "License Agreement", "Zembrio Website"}); }

@@ -156,11 +156,17 @@ void transitioneditorcontainer::PlayTransitionPreview()
     // The copy remembers the offset of the transition sample that the sample
     // panel shows, so that the host sees when it was moved.
     LastTransitionPreviewtransi = transition->Duplicate();
+    LastTransitionPreviewtransi->tempSmpOffset = ShownSampleOffset(view->item[0]);
+}
+
+double transitioneditorcontainer::ShownSampleOffset(const Ref<plit>& entryA)
+{
+    if (!entryA)
+        return 0;
     std::size_t shown = 0;
     if (smpmod::smpPlayViewp && smpmod::smpPlayViewp->wave)
         shown = std::size_t(std::clamp<std::int64_t>(smpmod::smpPlayViewp->wave->sind, 0, 1));
-    if (const Ref<plit>& entryA = view->item[0])
-        LastTransitionPreviewtransi->tempSmpOffset = std::as_const(entryA->smpPlay)[shown][0];
+    return std::as_const(entryA->smpPlay)[shown][0];
 }
 
 void transitioneditorcontainer::StopTransitionPreview()

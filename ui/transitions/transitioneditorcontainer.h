@@ -18,6 +18,7 @@
 
 class fourmodebuttonRA;
 class fzoomsubvert;
+class plit;
 class ppla;
 class transitionswitchsc;
 class ttransi;
@@ -46,6 +47,9 @@ public:
     // Stops both preview players, cues them at their entries' start points
     // and lets both be heard again.
     void StopTransitionPreview();
+    // The offset of the transition sample of entry A that the transition
+    // sample panel shows; 0 without entry A.
+    static double ShownSampleOffset(const platform::Ref<plit>& entryA);
     // The preview's solo value: 0 both entries heard, 1 only entry B, 2
     // only entry A. Setting it redraws the switch, shows a notice unless
     // silent, and reaches a preview that plays a transition at once.

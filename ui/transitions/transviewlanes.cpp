@@ -74,14 +74,17 @@ void transViewsc::Drawwc_effectarea_andpoints(std::int64_t index, const Ref<Grop
     const auto width = std::int64_t(envelope->lenp / SecondsPerPixel(axis));
     const std::int64_t top = dwt4 + inset;
     const std::int64_t height = KwaveHeight() - 2 * inset;
-    if (envelope->Count(true) == 0) {
+    if (envelope->Count(true) == 0 && !(panel->pxydisp && panel->pxydisp->down)) {
         HoldGrophics->PenWidth(edited ? 2 : 1);
         HoldGrophics->PenHeight(edited ? 2 : 1);
-    } else if (panel->pxydisp) {
+    } else {
+        HoldGrophics->PenWidth(1);
+        HoldGrophics->PenHeight(1);
         // The point editor draws the envelope, with its markers where the
-        // view edits the effect.
-        panel->pxydisp->DrawPointsHere(HoldGrophics, left, top, width, height, -1, param,
-                                       edited && FXEdit() ? 0 : 1);
+        // edited lane lies over the wave.
+        if (panel->pxydisp)
+            panel->pxydisp->DrawPointsHere(HoldGrophics, left, top, width, height, -1, param,
+                                           edited && !muted ? 0 : 1);
     }
     HoldGrophics->DrawRect(left, top, width, height);
     std::int64_t labelX = left + width + 4;

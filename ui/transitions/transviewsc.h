@@ -189,14 +189,14 @@ public:
     // the position is -1, to the position otherwise; kept within 0 and the
     // last playable entry as entry A (0 in manual mixing). A step back from
     // the first transition of an idle playlist moves the playlist start
-    // back instead. Redraws, counts a navigation when the offset changed,
-    // and shows the transition of the new offset
+    // back instead. Redraws, raises NaviChanged when the offset changed,
+    // shows the transition of the new offset and raises NaviChanged2
     // (ui/lists/sublist/transviewnavi.cpp).
     void Navi(std::int64_t step, std::int64_t position);
-    std::int64_t navigations = 0;
     // Writes the caption of the shown pair into the navigator: their
     // 1-based positions among the playable entries and their titles; empty
-    // in manual mixing.
+    // in manual mixing. Then the main window's decks and preview players
+    // are brought in line with the shown transition.
     void Setnavitext();
     platform::WeakRef<TransitionNavigatorSC> navigator;
 

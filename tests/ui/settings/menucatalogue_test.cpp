@@ -223,7 +223,8 @@ TEST_F(MenuCatalogue, EditListsTheShortcutGroupsAfterTheMainOne)
                 groupRows.append(r);
         EXPECT_EQ(groupRows, c.groupRows) << c.groups.size() << " groups, current " << c.current;
         const qsizetype extra = c.groupRows.isEmpty() ? 0 : c.groupRows.size() + 1;
-        EXPECT_EQ(got.size(), 27 + extra) << "one separator closes the groups";
+        EXPECT_EQ(got.size(), 28 + extra) << "one separator closes the groups";
+        EXPECT_EQ(got.last(), QStringLiteral("Notes...")) << "the program's notes close the menu";
         EXPECT_EQ(got[qsizetype(10 + extra)], "Adjust EQs...");
         const qsizetype hardware = got.indexOf(QStringLiteral("Hardware Controller..."));
         ASSERT_GE(hardware, 0);
@@ -234,7 +235,7 @@ TEST_F(MenuCatalogue, EditListsTheShortcutGroupsAfterTheMainOne)
     prefmo::showolderdevicesinmenu = true;
     TransitionRotationmodule::IsTransitionRotation = true;
     const Ref<DMenu> older = prefmo::getMenu(QStringLiteral("Edit"), nullptr, 0, 0);
-    EXPECT_EQ(older->CoUNT(), 29);
+    EXPECT_EQ(older->CoUNT(), 30);
     EXPECT_TRUE(row(older, "Deck Effects...") && row(older, "Main Effects..."));
     EXPECT_EQ(checkedRows(older), QStringList({"Transition Rotation..."}));
 }

@@ -26,6 +26,7 @@
 #include "model/transitions/pointarr.h"
 #include "model/transitions/ttransi.h"
 #include "tests/support/guiapp.h"
+#include "tests/support/lengthonlydecoder.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
@@ -39,14 +40,7 @@ namespace transedit {
 
 inline const QString kScreens = QStringLiteral("ui-transition-edit");
 
-// A decoder that reads nothing: done, of a given length.
-class LengthOnlyDecoder : public pconv {
-public:
-    explicit LengthOnlyDecoder(double length) : pconv(nullptr, nullptr), length(length) { nodelet = 1; }
-    bool Done() override { return true; }
-    double Duration() override { return length; }
-    double length;
-};
+using testsupport::LengthOnlyDecoder;
 
 // The effects panel, counting the edits it hears of.
 class CountingPanel : public transEffDisp {

@@ -137,7 +137,11 @@ ColorCodeWin::ColorCodeWin() : DrawnDialog(windowWidth, windowHeight, DialogFram
     donebutton = New<dialogparts::Button>(QStringLiteral("Done"), 142, 22);
     donebutton->s_name = QStringLiteral("donebutton");
     donebutton->onUp = [this] { Closewin(); };
+    AddMenuHandlers(*window());
 }
+
+// The base's menu bar event already runs its Edit handlers.
+void ColorCodeWin::AddMenuHandlers(windowm&) {}
 
 QString ColorCodeWin::MenuTag(const Ref<DMenu>& menu) { return menu ? menu->extra.StringValue() : QString(); }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class DMenu;
+class windowm;
 class GrophicsCustom;
 class Popupsc;
 class DWindowBar;
@@ -41,6 +42,11 @@ public:
     // edited.
     void Construct();
     void Show();
+    // Binds the Edit menu's "Select All", "Paste" and "Copy" to the window
+    // base's handlers, which hand them to the focused control; the base's
+    // menu bar event already routes them so, on every skinned window in
+    // front.
+    void AddMenuHandlers(windowm& target);
     // Makes the code the edited one and loads its name and colours.
     void EditColor(std::int64_t code);
     // The code pop-up rebuilt from the codes in use, on that row.

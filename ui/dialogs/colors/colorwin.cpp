@@ -106,7 +106,11 @@ colorwin::colorwin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::Modal
     colorizebutton = colorwinButton(QStringLiteral("colorizebutton"), QStringLiteral("Colorize Images"), 140);
     colorizebutton->onUp = [this] { Colorize(); };
     Opened();
+    AddMenuHandlers(*window());
 }
+
+// The base's menu bar event already runs its Edit handlers.
+void colorwin::AddMenuHandlers(windowm&) {}
 
 void colorwin::Opened()
 {

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class DMenu;
+class windowm;
 class foitem;
 class DWindowBar;
 class Popupsc;
@@ -64,6 +65,11 @@ public:
     // entry 0. Once: an editor built already stays as it is.
     void construct();
     void Show();
+    // Binds the Edit menu's "Select All", "Paste" and "Copy" to the window
+    // base's handlers, which hand them to the focused control; the base's
+    // menu bar event already routes them so, on every skinned window in
+    // front.
+    void AddMenuHandlers(windowm& target);
     bool adders() override;
     // Up and Down step the colour pop-up, "c" copies the setter's colour,
     // "v" pastes it.

@@ -7,6 +7,7 @@
 #include "model/transitions/mixsettings.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/registry/panelhost.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 
@@ -38,8 +39,8 @@ void transViewsc::Navi(std::int64_t step, std::int64_t position)
     if (Globals::mmoMan())
         shown->audioNavi = 0;
     Redraw();
-    if (shown->audioNavi != lastnnavi)
-        ++navigations;
+    if (shown->audioNavi != lastnnavi && NaviChanged)
+        NaviChanged();
     SetView(-1, 2);
     if (NaviChanged2)
         NaviChanged2();
@@ -69,4 +70,7 @@ void transViewsc::Setnavitext()
     }
     if (const Ref<TransitionNavigatorSC> strip = navigator.Get(); strip && strip->textarea)
         strip->textarea->Text(caption);
+    // The decks and the preview players follow the shown transition.
+    panelhost::Host().CheckLoadTransitionPlayers(0);
+    mawra::SetPlayerStateGUI(0);
 }

@@ -11,10 +11,11 @@
 #include "ui/composition/compvocview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/effects/mbandlimsc.h"
+#include "ui/kit/dialogs/edittextwin.h"
 #include "ui/library/missing/singlerelocatewin.h"
 #include "ui/registry/panelhost.h"
 #include "ui/transitions/pointeditor/xydisp.h"
-#include "ui/transitions/transeffdisp.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 namespace {
 
@@ -98,6 +99,11 @@ public:
             return;
         if (const platform::Ref<deckaltviewsc> deckView = document.view->plaview.Get())
             deckView->SetPlaExtLcomplayers(layer, player);
+    }
+    void closeNotesWindow(compLayer& document) override
+    {
+        if (document.notesw)
+            document.notesw->Closer();
     }
 };
 

@@ -3,13 +3,18 @@
 #include "base/globals/globalsettings.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/mawradecks.h"
+#include "model/effects/effchain.h"
+#include "model/effects/effgrid.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
 #include "model/transitions/ttransi.h"
+#include "ui/decks/deckaltview.h"
 #include "ui/decks/fadetypecanvassc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/mixer/maincontrolssc.h"
@@ -47,7 +52,7 @@ void transviewscra::OnDefaultReplaced(const Ref<fadtem>& templ)
             controls->fadesel->Draw(nullptr, false, false);
 }
 
-void transviewscra::OnChanged(const Ref<ttransi>&, std::int64_t kind)
+void transviewscra::OnChanged(const Ref<ttransi>& transition, std::int64_t kind)
 {
     maw::UpdTransPlay(0);
     if (sublist) {
@@ -57,10 +62,50 @@ void transviewscra::OnChanged(const Ref<ttransi>&, std::int64_t kind)
     if (Globals::mmoMan())
         return;
     const Ref<ppla> a = mawra::previewPlayer(0);
+    const Ref<transitioneditormaw>& editor = mawra::transitioneditormawp;
     const bool running = a && a->IsPlaying() && a->hastransition;
-    // Adjusting the running preview to the change comes with the preview.
-    if (!running && kind == 2 && mawra::transitioneditormawp)
-        mawra::transitioneditormawp->Transitionplaybuttonaction();
+    if (!running) {
+        if (kind == 2 && editor)
+            editor->PlayTransitionPreview();
+        return;
+    }
+    if (!transition || !editor)
+        return;
+    FollowRunningPreview(*editor, *transition);
+}
+
+void transviewscra::FollowRunningPreview(transitioneditorcontainer& editor, const ttransi& transition)
+{
+    const Ref<ppla> a = mawra::previewPlayer(0);
+    const Ref<ppla> b = mawra::previewPlayer(1);
+    const Ref<ttransi> snapshot = editor.LastTransitionPreviewtransi;
+    bool startMoved = false;
+    // Entry B enters elsewhere: it is started again by the preview when due.
+    if (snapshot && snapshot->OffsetA != transition.OffsetA && b)
+        b->Stop();
+    if (snapshot && snapshot->PreviewStartA != transition.PreviewStartA) {
+        if (b)
+            b->Stop();
+        a->Position(false, false, 0, transition.adjust + transition.PreviewStartA);
+        startMoved = true;
+    }
+    const Ref<plit>& entryA = item[0];
+    const double sampleOffset = transitioneditorcontainer::ShownSampleOffset(entryA);
+    // Without a snapshot nothing is known to have moved; the snapshot is
+    // taken all the same.
+    if (entryA && (startMoved || (snapshot && snapshot->tempSmpOffset != sampleOffset))) {
+        for (std::int64_t i = 0; i < 2; ++i) {
+            if (!std::as_const(entryA->smp)[std::size_t(i)])
+                continue;
+            if (const Ref<effChain> chain = effm::getContainer(8 + i, 9))
+                chain->reset(0);
+            const Ref<deckaltviewsc>& deck = playbackOptions::deckaltview[std::size_t(3 + i)];
+            if (deck && deck->placue)
+                deck->placue->Cue(false, 0, 0);
+        }
+    }
+    editor.LastTransitionPreviewtransi = transition.Duplicate();
+    editor.LastTransitionPreviewtransi->tempSmpOffset = transitioneditorcontainer::ShownSampleOffset(entryA);
 }
 
 void transviewscra::OnChangeFilterType(bool fadeIn, std::int64_t x, std::int64_t y)
@@ -107,6 +152,11 @@ void transviewscra::OnNaviChanged()
 
 void transviewscra::OnNaviChanged2()
 {
-    if (Globals::mainWindow && Globals::mainWindow->TransitionNavigator)
-        Globals::mainWindow->TransitionNavigator->Draw(nullptr, false, false);
+    // The knobs show the thresholds of the pair now shown.
+    if (!Globals::mainWindow || !Globals::mainWindow->TransitionNavigator)
+        return;
+    for (const Ref<knob28RA>& knob : {Globals::mainWindow->TransitionNavigator->sknob,
+                                      Globals::mainWindow->TransitionNavigator->eknob})
+        if (knob)
+            knob->Draw(nullptr, false, false);
 }

@@ -65,9 +65,14 @@ protected:
         list->Current = New<plitlivie>(playlist);
         list->Load(0);
         list->transiResetList->update(ttransiResetList::kFull, nullptr);
+        // The entries have no files: the decoders that the host asks for
+        // after a navigation would take them off the main playlist.
+        hostNavigated = mawra::fadeview->NaviChanged;
+        mawra::fadeview->NaviChanged = [] {};
     }
     void TearDown() override
     {
+        mawra::fadeview->NaviChanged = hostNavigated;
         filemod::SetpconvSource(nullptr);
         if (mawra::fadeview)
             mawra::fadeview->ClearTransition();
@@ -104,6 +109,7 @@ protected:
 
     std::int64_t savedMixMode = 0;
     QHash<const plit*, Ref<decoderBounds>> decoders;
+    std::function<void()> hostNavigated;
     QList<Ref<plit>> rows;
     Ref<songListsc> list;
 };

@@ -8,10 +8,17 @@
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "base/values/tabclass.h"
+#include "base/globals/globalsettings.h"
+#include "model/lists/plit.h"
 #include "model/transitions/mixsettings.h"
+#include "model/transitions/playbackoptions.h"
+#include "model/transitions/ttransi.h"
+#include "model/transitions/ttransiresetlist.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 #include "ui/kit/labels/labelsc.h"
+#include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/registry/mawra.h"
 #include "ui/transitions/transitionnavigatorsc.h"
 #include "ui/transitions/transitionswitchsc.h"
 
@@ -19,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -192,6 +200,120 @@ TEST_F(TransitionPanel, TheSampleAndEffectsTogglesFlipTheirSwitches)
     press("Fx");
     EXPECT_EQ(Globals::ctab->boolv[0], effects);
     EXPECT_GE(maw::UpdUICount - passes, 2) << "each press lays the window out again";
+}
+
+TEST_F(TransitionPanel, AStepAnnouncesAMovedOffsetBeforeTheNewPairAndEveryStepAfterIt)
+{
+    std::vector<QString> heard;
+    const auto hostMoved = view().NaviChanged;
+    const auto hostDone = view().NaviChanged2;
+    view().NaviChanged = [&] { heard.push_back(QStringLiteral("moved %1").arg(list->audioNavi)); };
+    view().NaviChanged2 = [&] { heard.push_back(QStringLiteral("done ") + caption()); };
+    view().Navi(0, 0);
+    heard.clear();
+    struct Case {
+        const char* what;
+        std::int64_t mode, step, position;
+        std::vector<QString> heard;
+    };
+    const Case cases[] = {
+        {"a step on", 2, 1, -1, {"moved 1", "done 2 - 3 : track 2 - track 3"}},
+        {"to the last entry", 2, 1, -1, {"moved 2", "done 3 - End : track 3"}},
+        {"past it", 2, 1, -1, {"done 3 - End : track 3"}},
+        {"to the same offset", 2, 0, 2, {"done 3 - End : track 3"}},
+        {"manual mixing from a later one", 0, 1, -1, {"moved 0", "done "}},
+        {"manual mixing at the first", 0, 1, -1, {"done "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globals::MixModeValue = c.mode;
+        heard.clear();
+        view().Navi(c.step, c.position);
+        EXPECT_EQ(heard, c.heard);
+    }
+    Globals::MixModeValue = 2;
+    view().NaviChanged = hostMoved;
+    view().NaviChanged2 = hostDone;
+}
+
+TEST_F(TransitionPanel, TheTrimKnobsShowAndSetTheThresholdsOfTheShownPair)
+{
+    TransitionNavigatorSC& navigator = *main->TransitionNavigator;
+    ASSERT_TRUE(navigator.trimlabel && navigator.sknob && navigator.eknob);
+    EXPECT_EQ(navigator.trimlabel->TextValue, QStringLiteral("Trim"));
+    EXPECT_EQ(navigator.sknob->char_, QStringLiteral("S"));
+    EXPECT_EQ(navigator.eknob->char_, QStringLiteral("E"));
+    const auto savedDefaults = playbackOptions::param;
+    const bool savedSearch = Globals::SearchTransitionOffsetvalue;
+    playbackOptions::param[2] = 0.1;
+    playbackOptions::param[4] = 0.2;
+    playbackOptions::param[8] = 0.3;
+    view().Navi(0, 0);
+    plit& a = *view().item[0];
+    plit& b = *view().item[1];
+    ttransiResetList& recompute = *list->transiResetList;
+
+    // Entries without their own thresholds show the defaults.
+    EXPECT_DOUBLE_EQ(navigator.sknob->getvaluet(), 0.1);
+    EXPECT_DOUBLE_EQ(navigator.eknob->getvaluet(), shown().Gapped() ? 0.3 : 0.2);
+    shown().fadeoutlength = 2;
+    shown().OffsetA = shown().fadeoutstartA + 5;
+    ASSERT_TRUE(shown().Gapped());
+    EXPECT_DOUBLE_EQ(navigator.eknob->getvaluet(), 0.3) << "a gapped hand-over has its own default";
+
+    struct Case {
+        const char* what;
+        const char* knob;
+        std::int64_t mode;
+        bool search;
+        double turned, stored;
+        bool recomputed;
+        const char* shownText;
+    };
+    const Case cases[] = {
+        {"end, automatic", "eknob", 2, false, 0.25, 0.25, true, "25%"},
+        {"end, manual", "eknob", 0, false, 0.125, 0.125, true, "12.5%"},
+        {"start, manual", "sknob", 0, true, 0.5, 0.5, false, "50%"},
+        {"start, automatic without the offset search", "sknob", 2, false, 0.4, 0.4, false, "40%"},
+        {"start, automatic with it", "sknob", 2, true, 1.7, 1, true, "100%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Globals::MixModeValue = c.mode;
+        Globals::SearchTransitionOffsetvalue = c.search;
+        recompute.timed[0] = 0;
+        const bool start = QLatin1String(c.knob) == QLatin1String("sknob");
+        (start ? navigator.sknob : navigator.eknob)->setvaluet(c.turned);
+        EXPECT_DOUBLE_EQ(start ? b.startThreshold : a.EndThreshold, c.stored);
+        EXPECT_DOUBLE_EQ((start ? navigator.sknob : navigator.eknob)->getvaluet(), c.stored);
+        EXPECT_EQ(recompute.timed[0] != 0, c.recomputed);
+        EXPECT_EQ(mawra::ViewValueLabel, start ? QStringLiteral("Start Threshold") : QStringLiteral("End Threshold"));
+        EXPECT_EQ(mawra::ViewValueText, QString::fromLatin1(c.shownText));
+    }
+    Globals::MixModeValue = 2;
+
+    // A press or a reset question changes nothing.
+    const double kept = b.startThreshold;
+    for (const std::int64_t kind : {8, 13, 7}) {
+        EXPECT_TRUE(navigator.interfacEvents(QStringLiteral("sknob"), Variant(0.9), kind, 0, navigator.sknob, false,
+                                             false)
+                        .IsNull());
+        EXPECT_EQ(b.startThreshold, kept);
+    }
+
+    // The next pair shows its own thresholds; without an entry B the knob
+    // shows 0 and stores nothing.
+    view().Navi(1, -1);
+    EXPECT_DOUBLE_EQ(navigator.sknob->getvaluet(), 0.1);
+    mawra::fadeview->item[1] = nullptr;
+    EXPECT_DOUBLE_EQ(navigator.sknob->getvaluet(), 0);
+    navigator.sknob->setvaluet(0.6);
+    EXPECT_EQ(mawra::ViewValueText, QStringLiteral("60%"));
+    const QImage strip = drawn(main->TransitionNavigator);
+    EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-transition-view"), QStringLiteral("navigator-trim"), strip));
+    view().Navi(0, 0);
+    playbackOptions::param = savedDefaults;
+    Globals::SearchTransitionOffsetvalue = savedSearch;
 }
 
 } // namespace

@@ -212,10 +212,12 @@ TEST_F(NowPlaying, ThePressOnTheElapsedTimeRestartsTheListCountAndTheBackgroundN
     mawra::fadeview = view;
     list->audioNavi = 2;
     view->list = list;
+    int navigations = 0;
+    view->NaviChanged = [&] { ++navigations; };
     Globals::MixModeValue = 0;
     click(QPoint(460, 30));
     EXPECT_EQ(list->audioNavi, 0);
-    EXPECT_EQ(view->navigations, 1);
+    EXPECT_EQ(navigations, 1);
 
     mawra::fadeview = nullptr;
     EXPECT_THROW(panel->mouseDown(460, 30), platform::MissingObjectException);

@@ -11,6 +11,9 @@
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/skin/colorcodemodule.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using colourtest::rgb;
 using platform::Color;
 using platform::Ref;
@@ -168,6 +171,24 @@ TEST_F(ColourCodes, ReturnInTheNameFieldRenamesThenClosesAndRedrawsTheLists)
     EXPECT_FALSE(ColorCodeWin::exists());
     ASSERT_EQ(windows.actions.size(), 1);
     EXPECT_EQ(windows.actions[0].Action, QStringLiteral("Colorcodewin"));
+}
+
+TEST_F(ColourCodes, TheEditMenusItemsActOnTheNameField)
+{
+    const Ref<ColorCodeWin> window = openWindow();
+    click(*window, window->ColorNameField);
+    windowm& frame = *window->window();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Teal"));
+    frame.Menubarevent(QStringLiteral("Edit"), QStringLiteral("Select All"));
+    frame.Menubarevent(QStringLiteral("Edit"), QStringLiteral("Paste"));
+    EXPECT_EQ(window->ColorNameField->Text(), QStringLiteral("Teal"));
+    EXPECT_EQ(ColorCodeModule::ColorCodeNames[0], QStringLiteral("Teal")) << "the code takes the pasted name";
+
+    QGuiApplication::clipboard()->clear();
+    frame.Menubarevent(QStringLiteral("Edit"), QStringLiteral("Select All"));
+    frame.Menubarevent(QStringLiteral("Edit"), QStringLiteral("Copy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Teal"));
+    window->CloseWindow();
 }
 
 } // namespace

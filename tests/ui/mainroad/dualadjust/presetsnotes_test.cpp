@@ -1,12 +1,16 @@
 // The preset manager and the notes window in the started program: opened
-// from their menus, driven by synthetic clicks and keys.
+// from their menus and the composition editor's "Txt", driven by synthetic
+// clicks and keys.
 #include "tests/ui/mainroad/dualadjust/dualadjusttest.h"
 
+#include "composition/complayer.h"
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetlist.h"
 #include "model/songs/notes.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/composition/complayerview.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/decknotes.h"
@@ -140,8 +144,10 @@ TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndShowsAgainAs
 {
     const Ref<edittextwin> notes = app().notesp;
     ASSERT_TRUE(notes) << "the start made no notes window";
-    // What the main menu's "Notes..." shows (no drawn menu lists it).
-    notes->Show();
+    ASSERT_FALSE(notes->IsVisible());
+    const Ref<DMenu> menu = openBarMenu(QStringLiteral("Edit"));
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Notes...")));
     ASSERT_TRUE(guitest::waitUntil([&] { return notes->IsVisible(); })) << "\"Notes...\" showed no window";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notes->window()));
     QWidget* canvas = notes->interf->canvas();
@@ -173,4 +179,36 @@ TEST_F(PresetsAndNotesInTheProgram, TheNotesWindowHidesWithEscapeAndShowsAgainAs
     ASSERT_FALSE(deck->TheItem);
     deckoptions::notes(*deck);
     EXPECT_FALSE(deck->notesw);
+}
+
+TEST_F(PresetsAndNotesInTheProgram, TheCompositionEditorsTxtOpensTheCompositionsNotesUntilItsReset)
+{
+    const Ref<complayerview>& editor = playbackOptions::complview[0];
+    ASSERT_TRUE(editor && editor->clp) << "the start made no composition editor";
+    compLayer& composition = *editor->clp;
+    ASSERT_FALSE(composition.notesw);
+    editor->Buttons(QStringLiteral("Txt"));
+    const Ref<edittextwin> window = composition.notesw;
+    ASSERT_TRUE(window) << "\"Txt\" made no notes window";
+    EXPECT_EQ(window->cont, composition.notes);
+    EXPECT_NE(window, app().notesp);
+    ASSERT_TRUE(guitest::waitUntil([&] { return window->IsVisible(); })) << "\"Txt\" showed no window";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->window()));
+    QTest::keyClicks(window->interf->canvas(), QStringLiteral("part notes"));
+    QTest::qWait(100);
+    EXPECT_TRUE(composition.notes->CurNote()->s.startsWith(QStringLiteral("part notes")))
+        << composition.notes->CurNote()->s.toStdString();
+
+    // Hidden and pressed again: the same window, its text kept.
+    QTest::keyClick(window->interf->canvas(), Qt::Key_Escape);
+    ASSERT_TRUE(guitest::waitUntil([&] { return !window->IsVisible(); }));
+    editor->Buttons(QStringLiteral("Txt"));
+    EXPECT_EQ(composition.notesw, window);
+    ASSERT_TRUE(guitest::waitUntil([&] { return window->IsVisible(); }));
+    EXPECT_TRUE(window->RevisionField->inputorig.startsWith(QStringLiteral("part notes")));
+
+    // A reset of the composition closes its notes window and lets it go.
+    composition.ResetMain();
+    EXPECT_FALSE(composition.notesw);
+    EXPECT_FALSE(window->IsVisible());
 }

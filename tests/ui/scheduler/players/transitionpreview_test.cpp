@@ -1,10 +1,14 @@
 // The end of a transition preview on the constructed window with the
 // bundle's engine: the view decides from the preview players' positions,
-// their chains and the transition samples when a preview has played out.
+// their chains and the transition samples when a preview has played out,
+// and how a running preview follows an edit of its transition.
 #include "playerstest.h"
+
+#include "tests/support/lengthonlydecoder.h"
 
 #include "base/settings/prefmo.h"
 #include "model/decks/pplastate.h"
+#include "model/lists/plit.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/pointarrc.h"
@@ -137,6 +141,88 @@ TEST_F(TransitionPreview, ThePreviewHasPlayedOutPastBothFadesAndTheSamples)
     row[0] = -1;
     EXPECT_TRUE(view().CheckTransitionPreviewFinished()) << "the sample is not placed";
     sampleDeck->placue = savedCue;
+}
+
+TEST_F(TransitionPreview, ARunningPreviewFollowsTheEditedTransition)
+{
+    view().item = {playerstest::toneEntry(QStringLiteral("edit a"), 60), playerstest::toneEntry(QStringLiteral("edit b"))};
+    // The players hold their entries through decoders that only know their
+    // lengths, and play as far as the view can tell.
+    for (std::size_t i = 0; i < 2; ++i) {
+        previews[i]->TheItem = view().item[i];
+        previews[i]->inspconv = New<testsupport::LengthOnlyDecoder>(60);
+        previews[i]->playing = 1;
+    }
+    previews[0]->hastransition = true;
+    int stopsB = 0;
+    previews[1]->events.PlayerPaused = [&] { ++stopsB; };
+    std::array<Ref<playerstest::Deck>, 2> sampleCues{deck(20, false), deck(21, false)};
+    std::array<Ref<ppla>, 2> savedCues;
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(playbackOptions::deckaltview[3 + i]);
+        savedCues[i] = playbackOptions::deckaltview[3 + i]->placue;
+        playbackOptions::deckaltview[3 + i]->placue = sampleCues[i];
+    }
+    // Entry A holds transition sample 0 only: deck F is cued, deck G never.
+    const Ref<plit>& entryA = view().item[0];
+    entryA->smp[0] = playerstest::toneEntry(QStringLiteral("edit sample"));
+    entryA->smpPlay[0][0] = 2;
+    transition->adjust = 1;
+    transition->OffsetA = 20;
+    transition->PreviewStartA = 10;
+
+    struct Case {
+        const char* what;
+        double offset, previewStart, sampleOffset;
+        int stopsB;
+        double positionA; // -1: not moved
+        int sampleCues;
+    };
+    const Case cases[] = {
+        {"nothing that the preview hears", 20, 10, 2, 0, -1, 0},
+        {"the offset alone", 21, 10, 2, 1, -1, 0},
+        {"the preview start", 21, 12, 2, 1, 13, 1},
+        {"the shown sample's offset alone", 21, 12, 3, 0, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel().LastTransitionPreviewtransi = transition->Duplicate();
+        panel().LastTransitionPreviewtransi->tempSmpOffset = entryA->smpPlay[0][0];
+        const Ref<ttransi> before = panel().LastTransitionPreviewtransi;
+        transition->OffsetA = c.offset;
+        transition->PreviewStartA = c.previewStart;
+        entryA->smpPlay[0][0] = c.sampleOffset;
+        stopsB = 0;
+        previews[0]->LastSetPosition = -1;
+        sampleCues[0]->cues = 0;
+        sampleCues[1]->cues = 0;
+        view().UpdateChange(0);
+        EXPECT_EQ(stopsB, c.stopsB);
+        EXPECT_EQ(previews[0]->LastSetPosition, c.positionA);
+        EXPECT_EQ(sampleCues[0]->cues, c.sampleCues);
+        EXPECT_EQ(sampleCues[1]->cues, 0);
+        const Ref<ttransi> after = panel().LastTransitionPreviewtransi;
+        ASSERT_TRUE(after);
+        EXPECT_NE(after, before) << "the snapshot is renewed";
+        EXPECT_EQ(after->OffsetA, c.offset);
+        EXPECT_EQ(after->PreviewStartA, c.previewStart);
+        EXPECT_EQ(after->tempSmpOffset, c.sampleOffset);
+    }
+
+    // In manual mixing the running preview is left alone.
+    Globals::MixModeValue = 0;
+    const Ref<ttransi> kept = panel().LastTransitionPreviewtransi;
+    transition->PreviewStartA = 2;
+    view().UpdateChange(2);
+    EXPECT_EQ(panel().LastTransitionPreviewtransi, kept);
+    EXPECT_EQ(stopsB, 0);
+    Globals::MixModeValue = 2;
+
+    previews[1]->events.PlayerPaused = nullptr;
+    for (const Ref<playerstest::Deck>& player : previews)
+        player->playing = 0;
+    for (std::size_t i = 0; i < 2; ++i)
+        playbackOptions::deckaltview[3 + i]->placue = savedCues[i];
 }
 
 } // namespace
