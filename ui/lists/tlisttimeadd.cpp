@@ -14,6 +14,9 @@
 #include "model/lists/plitlivie.h"
 #include "ui/lists/songlistsc.h"
 
+#include <QDate>
+#include <QDateTime>
+
 #include <algorithm>
 
 using platform::Ref;
@@ -125,10 +128,13 @@ QString tlistTimeAdd::rowStr(double offset, std::int64_t r, std::int64_t form)
     QString text;
     if (form == 1) {
         clockda = platform::Date(platform::Date::Now().TotalSeconds() + s);
-        const platform::Date& today = prefmo::pdateNow;
-        if (clockda.Day() == today.Day() + 1 && clockda.Month() == today.Month())
+        // Compared as calendar days, so that the first of a month or year
+        // is still tomorrow to the last day before it.
+        const QDate day = clockda.ToDateTime().date();
+        const QDate today = prefmo::pdateNow.ToDateTime().date();
+        if (day == today.addDays(1))
             text = QStringLiteral("Tomorrow ") + clockda.ShortTime();
-        else if (clockda.Day() != today.Day() || clockda.Month() != today.Month())
+        else if (day != today)
             text = Globals::noyear(clockda.LongDate(), clockda.Year()) + QStringLiteral(" ") + clockda.ShortTime();
         else
             text = clockda.ShortTime();

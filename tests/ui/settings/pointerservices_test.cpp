@@ -114,7 +114,7 @@ TEST_F(MainWindowServices, TheRecordWindowOpensOnceAndTakesTheAction)
              Case{"open, from the menu", true, false, {}, 0, 1, {}, true},
              Case{"open, a key action", true, false, save, 0, 1, {save}, true},
              Case{"closed, a key action", false, false, save, 1, 1, {save}, true},
-             Case{"closed while the editor records", false, true, save, 0, 0, {}, false},
+             Case{"closed while the editor records, the build refused", false, true, save, 1, 0, {}, false},
          }) {
         SCOPED_TRACE(c.what);
         prefmo::micrecwinopen = c.open;

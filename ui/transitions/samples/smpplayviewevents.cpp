@@ -15,6 +15,7 @@
 #include "ui/decks/deckaltview.h"
 #include "ui/effects/effpresetmenu.h"
 #include "ui/effects/efftypesmenu.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/registry/panelhost.h"
