@@ -206,7 +206,7 @@ TEST_F(RecordToFile, StopInTheProgressWindowEndsTheBatchAndPutsTheMainPlaylistBa
     press(*individualexportwin::current(), panel->exportButton);
     ASSERT_TRUE(guitest::waitUntil([] { return BounceWindow::current() != nullptr; }, 5000));
     const Ref<BounceWindow> progress = BounceWindow::current();
-    QTest::qWait(300);
+    QTest::qWait(50);
     progress->Update();
     EXPECT_EQ(progress->durationtext->TextValue.section(QStringLiteral("   "), 0, 0), QStringLiteral("1 of 2"))
         << "the progress window counts the batch's items";
