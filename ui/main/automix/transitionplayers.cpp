@@ -4,7 +4,6 @@
 // hand-over between the two main decks.
 #include "ui/main/maw.h"
 
-#include "model/bridge/filemod.h"
 #include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
@@ -80,9 +79,7 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
         if (entry == player->TheItem)
             continue;
         player->Reset(false);
-        // An entry whose file failed is not opened again until it changes,
-        // as the decks pass it over.
-        if (!entry || filemod::failedUnchanged(entry))
+        if (!entry)
             continue;
         const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0);
         if (!file && !(automatic && entry->oso->Silentnew))

@@ -266,10 +266,8 @@ TEST_F(Handover, AFadeOutPauseParksTheOutgoingDeckAndRemovesItsRow)
 TEST_F(Handover, AFailedLoadLeavesDrawingAndTheExportRenderReleasedAndReachesTheCaller)
 {
     ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two", "Three"}));
-    // The load of the next entry onto the freed deck fails in the engine:
-    // the third load, after the two preview players took the coming pair
-    // when the list moved on.
-    VortaStandin::failThrowing("conv_create", 3);
+    // The load of the next entry onto the freed deck fails in the engine.
+    VortaStandin::failThrowing("conv_create", 1);
     EXPECT_THROW(main->CheckTransitionDone(), std::runtime_error);
 
     EXPECT_FALSE(main->interf->LockDrawing) << "the canvas draws again";
