@@ -200,7 +200,9 @@ public:
     std::int64_t mutevolume = 0;
     double silentabincr = 0;
     platform::Ref<clStreamInfo> clstreaminfop;
-    platform::Ref<plit> pl_clp;
+    // The composition entry that holds this state; weak, since the entry
+    // holds the state and a strong link back would keep both alive.
+    platform::WeakRef<plit> pl_clp;
     double midhival = 0;
 
 private:

@@ -104,13 +104,13 @@ void pplastate::Clstreaminfo_createif()
 {
     if (!clstreaminfop)
         clstreaminfop = platform::New<clStreamInfo>();
-    clstreaminfop->updateFrom(platform::Self(this), pl_clp);
+    clstreaminfop->updateFrom(platform::Self(this), pl_clp.Get());
 }
 
 void pplastate::Clstreaminfo_update()
 {
     if (clstreaminfop)
-        clstreaminfop->updateFrom(platform::Self(this), pl_clp);
+        clstreaminfop->updateFrom(platform::Self(this), pl_clp.Get());
 }
 
 void pplastate::UpdateAll(const Ref<ppla>& deck)
