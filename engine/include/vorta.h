@@ -317,8 +317,8 @@ VORTA_API void samp_setIV(sampler* s, int which, int value);
 VORTA_API void samp_setFV(sampler* s, int a, int type, float x);
 /* Puts the sampler (or null) into slot 0..9 of the sound system. Returns 0. */
 VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s);
-/* The sampler in slot 0..9 of the sound system; null for an empty slot or a
- * slot outside 0..9. */
+/* The sampler in slot 0..9 of the sound system; null for an empty slot, a
+ * slot outside 0..9 or no sound system. */
 VORTA_API sampler* SC_getSampler(SC* sc, int slot);
 
 /* A pad for data of the given sample rate. */

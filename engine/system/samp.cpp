@@ -497,7 +497,7 @@ VORTA_API int SC_setSampler(SC* sc, int slot, sampler* s)
 
 VORTA_API sampler* SC_getSampler(SC* sc, int slot)
 {
-    if (slot < 0 || slot >= 10)
+    if (sc == nullptr || slot < 0 || slot >= 10)
         return nullptr;
     sc->lockM();
     sampler* s = sc->samplers[slot];
