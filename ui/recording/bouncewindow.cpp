@@ -5,6 +5,7 @@
 #include "base/globals/globalsettings.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/bouncewin.h"
+#include "model/bridge/mainwindowrequests.h"
 #include "model/decks/mawradecks.h"
 #include "model/decks/ppla.h"
 #include "platform/timer.h"
@@ -136,8 +137,13 @@ void BounceWindow::cancelbutton_UpActionValid()
 {
     const Ref<BounceWindow> keep = platform::Self(this);
     if (Globals::individualexportwinopen == 1)
-        if (const Ref<individualexportwin> batch = individualexportwin::current())
+        if (const Ref<individualexportwin> batch = individualexportwin::current()) {
+            // The decks stop before the batch puts the main playlist back:
+            // that lets events through, and a hand-over of the render due
+            // then would move the restored playlist on past its first entry.
+            mainwindow::requests().StopPlaylist(false, 1);
             batch->Cancelled();
+        }
     amo::StopBounce(1, 0);
     amo::RecStop(false, false, 0, 0);
 }

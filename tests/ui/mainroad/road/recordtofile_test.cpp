@@ -106,12 +106,15 @@ protected:
             titles.append(list->plit(row) ? list->plit(row)->Title(0) : QString());
         return titles;
     }
-    // Two tones in the library, both added to the main playlist.
-    static bool twoEntriesOnTheMainPlaylist()
+    // Two tones in the library, both added to the main playlist. A test that
+    // stops the batch midway gives them a length the render cannot get
+    // through while the test looks at the progress window, however slow the
+    // machine.
+    static bool twoEntriesOnTheMainPlaylist(double seconds = 3)
     {
         const QString folder = roadtest::homeFolder(QStringLiteral("batchsources"));
-        roadtest::writeTone(folder + QStringLiteral("/Intro.wav"), 3, 440);
-        roadtest::writeTone(folder + QStringLiteral("/Night Drive.wav"), 3, 660);
+        roadtest::writeTone(folder + QStringLiteral("/Intro.wav"), seconds, 440);
+        roadtest::writeTone(folder + QStringLiteral("/Night Drive.wav"), seconds, 660);
         const Ref<songListsc> library = mawra::tlist;
         const QPoint middle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
         if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 2; }, 10000))
@@ -194,7 +197,7 @@ TEST_F(RecordToFile, StopInTheProgressWindowEndsTheBatchAndPutsTheMainPlaylistBa
 {
     const Ref<songListsc> playlist = mawra::sublist;
     if (playlist->ListCount() < 2) {
-        ASSERT_TRUE(twoEntriesOnTheMainPlaylist());
+        ASSERT_TRUE(twoEntriesOnTheMainPlaylist(120));
     }
     const QStringList before = titlesOf(playlist);
     const Ref<individualexportview> panel = openBatch();
@@ -207,9 +210,13 @@ TEST_F(RecordToFile, StopInTheProgressWindowEndsTheBatchAndPutsTheMainPlaylistBa
     ASSERT_TRUE(guitest::waitUntil([] { return BounceWindow::current() != nullptr; }, 5000));
     const Ref<BounceWindow> progress = BounceWindow::current();
     QTest::qWait(50);
+    ASSERT_FALSE(progress->IsClosed()) << "the batch is still rendering";
     progress->Update();
-    EXPECT_EQ(progress->durationtext->TextValue.section(QStringLiteral("   "), 0, 0), QStringLiteral("1 of 2"))
-        << "the progress window counts the batch's items";
+    // The batch's own counter, not the main playlist's "1 of 1"; a slow
+    // machine may see the render on its second item already.
+    const QString counter = progress->durationtext->TextValue.section(QStringLiteral("   "), 0, 0);
+    EXPECT_TRUE(counter == QLatin1String("1 of 2") || counter == QLatin1String("2 of 2"))
+        << "the progress window counts the batch's items: " << counter.toStdString();
     press(*progress, progress->cancelbutton);
     EXPECT_TRUE(progress->IsClosed());
     EXPECT_FALSE(individualexportwin::current()) << "the batch window closes";
