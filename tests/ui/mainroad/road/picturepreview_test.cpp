@@ -8,6 +8,10 @@
 #include "base/settings/prefs.h"
 #include "model/lists/imgdata.h"
 #include "ui/dialogs/picwin.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "ui/library/librarycontainer.h"
+#include "ui/registry/mawra.h"
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/wapic.h"
 
@@ -35,8 +39,12 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
     showInLibrary(path, QStringLiteral("Photo"));
     Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
 
-    maw::PlayPreview(0);
-    ASSERT_TRUE(picwin::window && picwin::view) << "the picture window opened";
+    // The play button of the library's prelisten strip.
+    const Ref<splitterViewsc>& strip = mawra::libraryarea->bm;
+    ASSERT_TRUE(strip && strip->playp && strip->playp->s_Visibleget());
+    click(strip->playp);
+    ASSERT_TRUE(guitest::waitUntil([] { return picwin::window && picwin::view; }, 3000))
+        << "the picture window opened";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picwin::window.get()));
     const Ref<picaltsc> pane = picwin::view;
     ASSERT_TRUE(pane->picx[0]->pf);
