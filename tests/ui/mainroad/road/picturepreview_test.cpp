@@ -39,9 +39,15 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
     showInLibrary(path, QStringLiteral("Photo"));
     Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
 
-    // The play button of the library's prelisten strip.
+    // The play button of the library's prelisten strip, which the library
+    // shows with "List Prelisten" and "List Bookmarks" on (the View menu's
+    // switches, whose dispatch the menu tests cover).
+    Globals::ctab->ShowLibrarySub[4] = true;
+    Globals::ctab->ShowLibrarySub[13] = true;
+    maw::UpdUI(false, 0, 0);
     const Ref<splitterViewsc>& strip = mawra::libraryarea->bm;
-    ASSERT_TRUE(strip && strip->playp && strip->playp->s_Visibleget());
+    ASSERT_TRUE(strip && strip->playp);
+    ASSERT_TRUE(strip->s_Visibleget() && strip->playp->s_Visibleget()) << "the prelisten strip shows";
     click(strip->playp);
     ASSERT_TRUE(guitest::waitUntil([] { return picwin::window && picwin::view; }, 3000))
         << "the picture window opened";
