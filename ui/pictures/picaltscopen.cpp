@@ -77,8 +77,19 @@ void picaltsc::OpenImage(const Ref<::plit>& given, const Ref<platform::FolderIte
     Ref<Pocture> picture = candidate;
     if (!picture && !isMovie)
         picture = Globals::openAsPocture(file);
+    // A movie goes to the picture window's player, which shows it in place
+    // of the picture; any other entry empties the player.
+    if (thumbMode == 0 && mp) {
+        if (movie)
+            mp->open(movie->file, entry);
+        else
+            mp->Reset();
+        movieView = mp->hascontent() ? 1 : 0;
+    }
     if (!picture) {
         ClearView();
+        if (movieView == 1)
+            slot->pl = entry;
         return;
     }
     slot->pf = picture;
@@ -92,12 +103,6 @@ void picaltsc::OpenImage(const Ref<::plit>& given, const Ref<platform::FolderIte
         } else {
             DefaultScale(0);
         }
-    }
-    if (thumbMode == 0 && mp) {
-        const std::int64_t wanted = movie ? 1 : 0;
-        if (!movie)
-            mp->Stop();
-        movieView = wanted;
     }
     if (Globals::Prefs->Int(QStringLiteral("piclib invert colors"), 0) == 1)
         slot->pf = picmod::invertColors(slot->pf, Globals::Prefs->Int(QStringLiteral("piclib invert hue"), 0));

@@ -10,6 +10,7 @@
 #include "platform/folderitem.h"
 #include "platform/gui/graphics.h"
 #include "tests/support/guiapp.h"
+#include "tests/support/moviefiles.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/library/video/movp.h"
 #include "ui/lists/printing/printchooser.h"
@@ -179,6 +180,46 @@ TEST_F(PicturePane, TheMovieRateControlMapsItsHalvesOntoRates)
     for (int k = 0; k < 5; ++k)
         EXPECT_DOUBLE_EQ(player->rates[size_t(k)], expected[k]);
     EXPECT_DOUBLE_EQ(shown->Mrate(), 1.0);
+}
+
+// A movie entry opens in the picture window's player in place of a picture;
+// a picture entry after it empties the player and is shown.
+TEST_F(PicturePane, AMovieEntryGoesToThePlayerAndAPictureEntryEmptiesIt)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(moviefiles::movie(clip, {"color=c=red:s=160x90:d=1"}));
+    const QString still = dir.filePath(QStringLiteral("still.png"));
+    ASSERT_TRUE(QImage(80, 60, QImage::Format_RGB32).save(still, "PNG"));
+    const auto entryOf = [](const QString& path, bool movie) {
+        auto song = New<Song>();
+        song->path(New<platform::FolderItem>(path)->URLPath());
+        song->rareMade().picinfo = {160, 90, movie ? 1 : 0};
+        return New<::plit>(song);
+    };
+    const Ref<CountingPane> shown = pane(400, 300, true);
+    shown->mp = New<movp>();
+
+    const Ref<::plit> movieEntry = entryOf(clip, true);
+    shown->OpenImage(movieEntry, nullptr, 0);
+    EXPECT_TRUE(shown->mp->hascontent()) << "the player holds the movie";
+    EXPECT_EQ(shown->mp->entry, movieEntry);
+    EXPECT_EQ(shown->mp->title, QStringLiteral("clip.mp4"));
+    EXPECT_EQ(shown->movieView, 1);
+
+    shown->OpenImage(entryOf(still, false), nullptr, 0);
+    EXPECT_FALSE(shown->mp->hascontent()) << "a picture empties the player";
+    EXPECT_FALSE(shown->mp->entry);
+    EXPECT_EQ(shown->movieView, 0);
+    ASSERT_TRUE(shown->picx[0]->pf);
+    EXPECT_EQ(shown->picx[0]->pf->width(), 80);
+
+    // A file that is no movie leaves the player empty and shows nothing.
+    const QString broken = dir.filePath(QStringLiteral("broken.mp4"));
+    ASSERT_TRUE(moviefiles::bytes(broken, "not a movie"));
+    shown->OpenImage(entryOf(broken, true), nullptr, 0);
+    EXPECT_FALSE(shown->mp->hascontent());
+    EXPECT_EQ(shown->movieView, 0);
 }
 
 TEST_F(PicturePane, QuarterTurnsComeBackAfterFourAndTheScrollStaysInItsContent)

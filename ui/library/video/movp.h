@@ -6,6 +6,7 @@
 // draws that frame and steps it on while the movie plays.
 #pragma once
 
+#include "platform/folderitem.h"
 #include "platform/gui/movie.h"
 #include "platform/ref.h"
 
@@ -13,6 +14,8 @@
 #include <QString>
 
 #include <cstdint>
+
+class plit;
 
 class movp : public platform::Object {
 public:
@@ -56,8 +59,26 @@ public:
             movie->Rewind();
     }
 
+    // Opens the movie of the list entry, standing at its first frame; a
+    // movie that cannot be read leaves the player empty.
+    void open(const platform::Ref<platform::FolderItem>& file, const platform::Ref<plit>& shown)
+    {
+        SetMovie(file ? platform::Movie::Open(file->NativePath()) : nullptr);
+        entry = shown;
+        title = file && loaded ? file->Name() : QString();
+    }
+    // Empties the player: no movie, no entry.
+    void Reset()
+    {
+        SetMovie(nullptr);
+        entry = nullptr;
+        title.clear();
+    }
+
     // The loaded movie, or none.
     platform::Ref<platform::Movie> Movie;
+    // The list entry whose movie is loaded, or none.
+    platform::Ref<plit> entry;
     // The frame shown.
     QImage frame;
     // The platform control's state: playing, the movie's position and
