@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class BrowserClass;
+class PopupscRA;
 class plit;
 class songListsc;
 
@@ -26,4 +27,10 @@ public:
     void updThumb();
     // The entry the preview shows, or nothing.
     platform::Ref<plit> previewed;
+
+    // The image library panel's pop-up of the image lists: one row per
+    // image list, in order, refilled after a list is added or removed.
+    // Nothing until the panel builds it.
+    void RefreshLibs();
+    platform::Ref<PopupscRA> libpop;
 };

@@ -118,6 +118,7 @@ void picaltsc::pictureMenuChoice(const QString& t, const Ref<wapic>& clicked)
         if (!target) {
             target = picmod::newimglib(QStringLiteral("Seen"));
             if (picwin::imglib) {
+                picwin::imglib->RefreshLibs();
                 if (const Ref<songListsc> list = picwin::imglib->list.Get())
                     list->LoadPlaylist(picmod::imglibv.value(qsizetype(picmod::imglibListn)), -1);
             }

@@ -8,7 +8,10 @@
 #include "model/lists/plitli.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/colorpicker.h"
+#include "ui/dialogs/picwin.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/widgets/popupscra.h"
+#include "ui/lists/piclistsc.h"
 
 using platform::New;
 using platform::Ref;
@@ -105,10 +108,18 @@ TEST_F(PicturePaneMenus, AddToSeenMakesTheListOnceAndFindsItWhateverItsLetterCas
     const Ref<CountingPane> shown = pane(400, 300);
     const Ref<wapic> clicked = tool(picture(20, 20, qRgb(1, 1, 1)));
     shown->picx.append(clicked);
+    // The picture window's library panel lists the new list in its pop-up.
+    const Ref<piclistsc> savedPanel = picwin::imglib;
+    const auto panel = New<piclistsc>();
+    panel->libpop = New<PopupscRA>();
+    picwin::imglib = panel;
     const qsizetype before = picmod::imglib.size();
     ASSERT_TRUE(choose(shown, shown->PictureMenu(0, clicked), QStringLiteral("Add to 'Seen'")));
     ASSERT_TRUE(choose(shown, shown->PictureMenu(0, clicked), QStringLiteral("Add to 'Seen'")));
+    picwin::imglib = savedPanel;
     ASSERT_EQ(picmod::imglib.size(), before + 1) << "made once";
+    ASSERT_EQ(panel->libpop->Count(), picmod::imglib.size());
+    EXPECT_TRUE(panel->libpop->Item.contains(QStringLiteral("Seen")));
     Ref<plitli> seen;
     for (const Ref<plitli>& library : picmod::imglib)
         if (library->Name() == QStringLiteral("Seen"))
