@@ -26,6 +26,8 @@
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplerdisplayclass.h"
 #include "ui/sampler/samplereditorsc.h"
+#include "ui/sampler/samplersourceview.h"
+#include "ui/controls/genbutra.h"
 #include "ui/sampler/samplerprogressbar.h"
 #include "vorta.h"
 
@@ -214,4 +216,50 @@ TEST_F(SamplerInTheProgram, ATrackDroppedOnASlotPlaysThroughTheOutputAndStops)
     grab(QStringLiteral("menu"));
     QTest::keyClick(view(), Qt::Key_Escape);
     EXPECT_TRUE(guitest::waitUntil([] { return !main()->interf->CurrentMenu; }));
+}
+
+// The editor's microphone button records the input of the JACK device into
+// the source view; a second press stops it: the recording opens as the
+// source "Microphone" with a clip from its start a quarter of its length
+// long (at most 2 s).
+TEST_F(SamplerInTheProgram, TheMicrophoneButtonRecordsTheInputIntoAClipAQuarterOfItsLength)
+{
+    // The input of the JACK server, which keeps time as a sound card does.
+    amo::GetInputs();
+    platform::Ref<Device> input;
+    for (const platform::Ref<Device>& device : amo::InputDevice)
+        if (device->Name == QStringLiteral("system"))
+            input = device;
+    ASSERT_TRUE(input) << "the engine lists no JACK input";
+    amo::CurrentInput = platform::New<Device>(input->Name, 0, 0, 0);
+    app().RestartSoundSystem();
+    ASSERT_TRUE(amo::audioStartupOK);
+
+    ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
+    const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
+    ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
+    ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
+    const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }));
+    click(panel->edit);
+    ASSERT_TRUE(guitest::waitUntil([] { return mawra::samplereditor && mawra::samplereditor->s_Visibleget(); }));
+    const Ref<samplereditorsc> editor = mawra::samplereditor;
+    SamplerSourceView& source = *editor->samplersource;
+
+    click(editor->samplermicbutton);
+    ASSERT_TRUE(source.IsRecording) << "the press starts the recording";
+    EXPECT_EQ(source.SourceName, QStringLiteral("Mic Recording"));
+    QTest::qWait(2000);
+    const std::int64_t rate = amo::OutputSampleRate;
+    EXPECT_TRUE(guitest::waitUntil([&] { return amo::MicToFilePosition() >= rate; }, 5000)) << "the input arrives";
+    click(editor->samplermicbutton);
+    ASSERT_FALSE(source.IsRecording);
+    EXPECT_EQ(source.SourceName, QStringLiteral("Microphone"));
+    const std::int64_t frames = source.SourceLength();
+    EXPECT_GT(frames, rate) << "more than a second recorded";
+    EXPECT_LT(frames, 8 * rate);
+    EXPECT_EQ(source.ClipStart(), 0);
+    EXPECT_EQ(source.ClipLength(), std::min(2 * rate, frames / 4));
+    grab(QStringLiteral("editor-recorded"));
 }
