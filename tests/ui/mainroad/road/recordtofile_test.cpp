@@ -1,9 +1,10 @@
 // Recording to new files and the batch export on the started program with
-// the real engine on the JACK server's paced device. The main menu's
-// "Export as Audio Singly..." renders two entries of the main playlist into
+// the real engine on the JACK server's paced device, reached by clicks on
+// the menu bar. The "Main List" menu's "Export as Audio Singly..." renders two entries of the main playlist into
 // files of their own in a chosen folder, gathers them into a playlist and
 // puts the main playlist back; a batch stopped in the render progress
-// window puts it back too. "Record Mic/Line-In to New File..." opens the
+// window puts it back too. The "File" menu's "Record Mic/Line-In to New
+// File..." opens the
 // record window, whose takes start and stop on editor A's composition; a
 // saved take lands in "Recorded Mic/Line-in" and the prelisten player and
 // takes the typed name. Grabs to build/screens/ui-recording/.
@@ -128,15 +129,24 @@ protected:
         click(mawra::libraryarea->AddToPlaylistButton);
         return guitest::waitUntil([] { return mawra::sublist->ListCount() >= 2; }, 10000);
     }
-    // The batch window as the "Main List" menu's "Export as Audio
-    // Singly..." opens it (the menu's dispatch: ui_commands_mainmenu_tests).
+    // The batch window as the user opens it: the "Main List" menu's
+    // "Export as Audio Singly...", chosen by clicks on the main window.
     static Ref<individualexportview> openBatch()
     {
-        const Ref<individualexportwin> window = individualexportwin::instance();
-        window->Construct(nullptr, 1);
-        window->Show();
+        frontMainWindow();
+        const Ref<DMenu> menu = openBarMenu(QStringLiteral("Main List"));
+        if (!menu || !clickMenuEntry(menu, QStringLiteral("Export as Audio Singly...")))
+            return nullptr;
         guitest::waitUntil([] { return bool(individualexportwin::openView()); }, 3000);
         return individualexportwin::openView();
+    }
+    // The main window in front, as a click on it makes it.
+    static void frontMainWindow()
+    {
+        QTest::qWait(700);
+        main()->window->raise();
+        main()->window->activateWindow();
+        guitest::waitUntil([] { return Globals::fwindow(0) == main()->window.get(); }, 2000);
     }
 };
 
@@ -230,12 +240,19 @@ TEST_F(RecordToFile, ATakeRecordedToANewFileLandsInItsPlaylistAndThePrelistenUnd
     const Ref<compLayer> editor = Globals::complayerp[0];
     ASSERT_TRUE(editor);
     // Not while editor A records.
+    // The "File" menu's "Record Mic/Line-In to New File...", by clicks.
+    const auto chooseRecord = [] {
+        frontMainWindow();
+        const Ref<DMenu> menu = openBarMenu(QStringLiteral("File"));
+        return menu && clickMenuEntry(menu, QStringLiteral("Record Mic/Line-In to New File..."));
+    };
     editor->isrec = true;
-    prefmo::micrecwininit(QString());
+    ASSERT_TRUE(chooseRecord());
+    QTest::qWait(200);
     EXPECT_FALSE(prefmo::micrecwinopen);
     EXPECT_FALSE(micrecwin::current());
     editor->isrec = false;
-    prefmo::micrecwininit(QString());
+    ASSERT_TRUE(chooseRecord());
     ASSERT_TRUE(guitest::waitUntil([] { return bool(micrecwin::current()); }, 3000));
     const Ref<micrecwin> window = micrecwin::current();
     const Ref<micrecview> panel = window->view;
