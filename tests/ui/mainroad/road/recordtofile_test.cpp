@@ -1,13 +1,13 @@
 // Recording to new files and the batch export on the started program with
 // the real engine on the JACK server's paced device, reached by clicks on
-// the menu bar. The "Main List" menu's "Export as Audio Singly..." renders two entries of the main playlist into
-// files of their own in a chosen folder, gathers them into a playlist and
-// puts the main playlist back; a batch stopped in the render progress
-// window puts it back too. The "File" menu's "Record Mic/Line-In to New
-// File..." opens the
-// record window, whose takes start and stop on editor A's composition; a
-// saved take lands in "Recorded Mic/Line-in" and the prelisten player and
-// takes the typed name. Grabs to build/screens/ui-recording/.
+// the menu bar. The "Main List" menu's "Export as Audio Singly..." renders
+// two entries of the main playlist into files of their own in a chosen
+// folder, gathers them into a playlist and puts the main playlist back; a
+// batch stopped in the render progress window puts it back too. The "File"
+// menu's "Record Mic/Line-In to New File..." opens the record window, whose
+// takes start and stop on editor A's composition; a saved take lands in
+// "Recorded Mic/Line-in" and the prelisten player and takes the typed name.
+// Grabs to build/screens/ui-recording/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "tests/support/jackserver.h"
