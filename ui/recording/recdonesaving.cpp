@@ -2,6 +2,9 @@
 // discard question and its closing.
 #include "ui/recording/recdonewindow.h"
 
+#include "ui/decks/wave/fzoomsub.h"
+#include "ui/decks/wave/wavec.h"
+
 #include "app/system/threadsuiclass.h"
 #include "base/common/module1.h"
 #include "base/dialogs/messageboxes.h"
@@ -439,6 +442,11 @@ bool RecDoneWindow::ResetOnClose()
             RecPlayer->Reset(false);
         RecPlayer->Destruct();
     }
+    // The wave controls let go of each other and of the player.
+    if (wavefzoom)
+        wavefzoom->wave = nullptr;
+    if (EditorWave)
+        EditorWave->pla = nullptr;
     pco = nullptr;
     amo::IsRecordingEditor = false;
     if (settings && settings->mode == 1 && settings->savemode != -1) {

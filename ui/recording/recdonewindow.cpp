@@ -44,6 +44,7 @@
 #include <QApplication>
 
 #include "model/bridge/audiomodule.h"
+#include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/basicbuttonsc.h"
 #include "ui/kit/skin/picturesets.h"
@@ -421,6 +422,11 @@ bool RecDoneWindow::adders()
     Main->adder(1, EditorCueButton, W - 16 - EditorPlayButton->wid - EditorCueButton->wid, 178, false, false);
     Main->adder(1, headphoneknob, 728, 58, false, false);
     Main->adder(1, EditorWave, 16, 112, false, false);
+    wavefzoom = New<fzoomsub>();
+    wavefzoom->wid = 69;
+    wavefzoom->hei = 21;
+    wavefzoom->wave = EditorWave;
+    Main->adder(1, wavefzoom, 445, 188, false, false);
     Main->adder(1, backwardbutton, 542, 188, false, false);
     Main->adder(1, forwardbutton, 575, 188, false, false);
     Main->adder(1, savecuepointbutton, 608, 188, false, false);

@@ -33,6 +33,7 @@ class dtProgressBarsc;
 class Knob38sc;
 class basicbuttonsc;
 class knob28sc;
+class fzoomsub;
 class wavec;
 class labelsc;
 class pconv;
@@ -141,6 +142,8 @@ public:
     // The recording's waveform, which follows the play position and moves
     // it, and moves the current marker with its cue point.
     platform::Ref<wavec> EditorWave;
+    // The zoom strip of the wave view, beside the winding buttons.
+    platform::Ref<fzoomsub> wavefzoom;
     // The headphone level, the same as the main window's mixer's.
     platform::Ref<Knob38sc> headphoneknob;
     // Held, they wind the player 0.4 s backward or forward every 60 ms.

@@ -8,6 +8,9 @@
 
 #include "tests/support/jackserver.h"
 
+#include "ui/decks/wave/fzoomsub.h"
+#include "ui/decks/wave/wavec.h"
+
 #include "app/system/chooserservice.h"
 #include "base/globals/globalobjects.h"
 #include "media/audioinfo.h"
@@ -201,6 +204,17 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     QTest::qWait(200);
     EXPECT_DOUBLE_EQ(window->RecPlayer->Position(0), woundTo) << "the release stops the winding";
     press(window, window->EditorCueButton);
+    // A drag to the right on the zoom strip beside the winding buttons
+    // zooms the wave view.
+    ASSERT_TRUE(window->wavefzoom);
+    EXPECT_EQ(window->wavefzoom->wave, window->EditorWave);
+    const double zoomBefore = window->EditorWave->pzoom();
+    const QPoint zoomFrom = middleOf(window->wavefzoom) - QPoint(20, 0);
+    QTest::mousePress(canvasOf(window), Qt::LeftButton, {}, zoomFrom);
+    QTest::mouseMove(canvasOf(window), zoomFrom + QPoint(15, 0));
+    QTest::mouseMove(canvasOf(window), zoomFrom + QPoint(30, 0));
+    QTest::mouseRelease(canvasOf(window), Qt::LeftButton, {}, zoomFrom + QPoint(30, 0));
+    EXPECT_NE(window->EditorWave->pzoom(), zoomBefore) << "the strip zooms the wave";
     // The headphone knob is the mixer's headphone level.
     window->headphoneknob->value(0.25);
     EXPECT_DOUBLE_EQ(AudioModule::HeadphoneLevel(), 0.25);
