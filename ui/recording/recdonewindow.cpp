@@ -45,6 +45,7 @@
 
 #include "model/bridge/audiomodule.h"
 #include "ui/decks/wave/fzoomsub.h"
+#include "ui/kit/values/buttons/smallplaybuttondesign.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/basicbuttonsc.h"
 #include "ui/kit/skin/picturesets.h"
@@ -290,20 +291,36 @@ void RecDoneWindow::createControls()
     PositionBar->wid = 754;
     PositionBar->hei = 18;
     RecDoneDisplay = New<RecDoneDisplaysc>();
-    EditorPlayButton = reviewButton(QStringLiteral("Play"), 60, 38);
-    EditorPlayButton->clicked = [this](dialogbutton&) {
-        if (!playerLoaded())
-            return;
-        if (RecPlayer->IsPlaying())
-            RecPlayer->Stop();
-        else
-            RecPlayer->Play();
+    EditorPlayButton = New<recdonewindowparts::LedButton>();
+    EditorPlayButton->Constructor();
+    smallPlayButtonDesign(*EditorPlayButton, QStringLiteral("dplaymasksmall"), 25, 0.34, 17);
+    EditorPlayButton->pressed = [this] {
+        if (playerLoaded())
+            RecPlayer->playPause(false, 0);
     };
-    EditorCueButton = reviewButton(QStringLiteral("Cue"), 60, 38);
-    EditorCueButton->clicked = [this](dialogbutton&) {
+    EditorCueButton = New<recdonewindowparts::LedButton>();
+    EditorCueButton->Constructor();
+    smallPlayButtonDesign(*EditorCueButton, QStringLiteral("dcuemasksmall"), 21, 0, 13);
+    EditorCueButton->pressed = [this] {
         if (const Ref<RecDoneMarkerClass> marker = marks.Current(); marker && playerLoaded())
             RecPlayer->Cue(marker->Position, false, 0);
     };
+    // The player lights the buttons: play while it plays, cue while cued.
+    RecPlayer->events.Cued = [this] {
+        EditorCueButton->Value(true);
+        EditorPlayButton->Blink(0);
+        EditorPlayButton->Value(false);
+    };
+    RecPlayer->events.PrePlayEvent = [this] {
+        EditorCueButton->Value(false);
+        EditorPlayButton->Value(true);
+    };
+    RecPlayer->events.StoppedPlayingEvent = [this] {
+        if (RecPlayer->IsCued)
+            EditorCueButton->Value(false);
+        EditorPlayButton->Value(false);
+    };
+    RecPlayer->events.Uncued = [this] { EditorCueButton->Value(false); };
     savecuepointbutton = reviewButton(QStringLiteral("Set"), 31, 22);
     savecuepointbutton->clicked = [this](dialogbutton&) { SetMarker(playPosition()); };
     optionsbutton = reviewButton(QStringLiteral("Options"), 64, 22);
@@ -817,6 +834,14 @@ void RecDoneWindow::PlayTimer_Action()
     }
     PositionBar->value = position;
     PositionBar->Draw(nullptr, false, false);
+    // The play button flashes while the player neither plays nor is cued.
+    if (platform::Ticks() - playblinkticks > 50) {
+        if (RecPlayer->IsPlaying() || RecPlayer->IsCued)
+            EditorPlayButton->Blink(0);
+        else
+            EditorPlayButton->Blink(EditorPlayButton->Blink() == 1 ? 2 : 1);
+        playblinkticks = platform::Ticks();
+    }
     // The list follows playback, a second after the last choice.
     if (!RecPlayer->IsPlaying() || platform::Ticks() - HoldTrackFollowTicks <= 60)
         return;

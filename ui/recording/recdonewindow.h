@@ -45,6 +45,7 @@ class Timer;
 namespace recdonewindowparts {
 class Dialog;
 class List;
+class LedButton;
 class ListView;
 class Popup;
 } // namespace recdonewindowparts
@@ -115,6 +116,8 @@ public:
     double duration = 0;
     std::int64_t ticksSInceOpened = 0;
     std::int64_t HoldTrackFollowTicks = 0;
+    // When the play button last changed its blink step.
+    std::int64_t playblinkticks = 0;
     bool BlockListActions = false;
     bool BlockMarkerTextChange = false;
     std::atomic<bool> processrunning{false};
@@ -138,7 +141,8 @@ public:
     platform::Ref<labelsc> OpenCaption;
     platform::Ref<dtProgressBarsc> PositionBar;
     platform::Ref<RecDoneDisplaysc> RecDoneDisplay;
-    platform::Ref<dialogbutton> EditorPlayButton, EditorCueButton, savecuepointbutton, optionsbutton;
+    platform::Ref<recdonewindowparts::LedButton> EditorPlayButton, EditorCueButton;
+    platform::Ref<dialogbutton> savecuepointbutton, optionsbutton;
     // The recording's waveform, which follows the play position and moves
     // it, and moves the current marker with its cue point.
     platform::Ref<wavec> EditorWave;

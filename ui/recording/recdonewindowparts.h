@@ -4,6 +4,8 @@
 // the current row filled; its host; and a pop-up that reports its choices.
 #pragma once
 
+#include "ui/kit/values/buttons/advancedbuttonsc.h"
+
 #include "ui/kit/dialogs/drawndialog.h"
 #include "ui/kit/lists/currentrowlist.h"
 #include "ui/kit/lists/plistertsyd.h"
@@ -45,6 +47,18 @@ public:
 };
 
 class ListView : public plistertsyd {};
+
+// The play and cue buttons: LED buttons whose press runs the window's
+// handler; the player's events light them.
+class LedButton : public advancedbuttonsc {
+public:
+    void action() override
+    {
+        if (pressed)
+            pressed();
+    }
+    std::function<void()> pressed;
+};
 
 class Popup : public Popupsc {
 public:

@@ -11,6 +11,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/skin/picturesets.h"
+#include "ui/kit/values/buttons/smallplaybuttondesign.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/values/displays/statusbarsc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
@@ -47,11 +48,6 @@ constexpr ToolButtonSpec toolButtons[7] = {
     {"menubutton", "dthreedotsmask", false, true},
 };
 
-Ref<giffext> playlistSkinPicture(const QString& name)
-{
-    return imageModul::giffe(name, QString(), 0, QString(), false);
-}
-
 // The play and cue buttons of the editor player share one design; they
 // differ in icon, icon place, LED hue and LED place.
 Ref<advancedbuttonra> editorButton(const QString& name, const QString& icon, std::int64_t iconLeft, double ledHue,
@@ -59,25 +55,8 @@ Ref<advancedbuttonra> editorButton(const QString& name, const QString& icon, std
 {
     auto button = New<advancedbuttonra>();
     button->Constructor();
-    button->wid = 60;
-    button->hei = 38;
-    button->ledinbutton = true;
-    button->LedWithin = true;
-    button->smallled = true;
     button->s_name = name;
-    button->specialmaskx = 2;
-    button->specialmasky = 7;
-    button->specialmaskw = 2;
-    button->specialmaskh = 2;
-    button->specialcolor = platform::Color{0xFF, 0, 0};
-    button->PicR(ProGrophics::dpplaybuttonsmall);
-    button->picmask = playlistSkinPicture(QStringLiteral("dplaybuttonsmallmask"));
-    button->icon = imageModul::giff(icon, QString(), 0, QString(), false);
-    button->iconleft = iconLeft;
-    button->icontop = 14;
-    button->ledhue = ledHue;
-    button->ledleft = ledLeft;
-    button->ledtop = 17;
+    smallPlayButtonDesign(*button, icon, iconLeft, ledHue, ledLeft);
     return button;
 }
 

@@ -187,13 +187,24 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     // The review player plays the recording from the Play button, and the
     // summary display follows its position.
     ASSERT_TRUE(window->RecPlayer->HasContent()) << "the recording is loaded in the review player";
+    // The LED buttons light as the player goes: play while it plays, cue
+    // once it is cued.
     press(window, window->EditorPlayButton);
     EXPECT_TRUE(guitest::waitUntil([&] { return window->RecPlayer->IsPlaying(); }, 3000));
+    EXPECT_TRUE(window->EditorPlayButton->Value());
+    EXPECT_FALSE(window->EditorCueButton->Value());
     EXPECT_TRUE(guitest::waitUntil(
         [&] { return !window->RecDoneDisplay->Text(RecDoneDisplaysc::PositionText).isEmpty(); }, 3000));
     press(window, window->EditorPlayButton);
     EXPECT_TRUE(guitest::waitUntil([&] { return !window->RecPlayer->IsPlaying(); }, 3000));
+    EXPECT_FALSE(window->EditorPlayButton->Value());
+    // Standing, neither playing nor cued, the play button flashes.
+    const std::int64_t blink = window->EditorPlayButton->Blink();
+    EXPECT_TRUE(guitest::waitUntil([&] { return window->EditorPlayButton->Blink() != blink; }, 3000));
     press(window, window->EditorCueButton);
+    EXPECT_TRUE(window->EditorCueButton->Value());
+    EXPECT_FALSE(window->EditorPlayButton->Value());
+    EXPECT_EQ(window->EditorPlayButton->Blink(), 0) << "steady while cued";
     // Held, the forward button winds 0.4 s every 60 ms; released, it stops.
     const double wound = window->RecPlayer->Position(0);
     QTest::mousePress(canvasOf(window), Qt::LeftButton, {}, middleOf(window->forwardbutton));
