@@ -4,6 +4,7 @@
 // hand-over between the two main decks.
 #include "ui/main/maw.h"
 
+#include "model/bridge/filemod.h"
 #include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
@@ -14,10 +15,13 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/automix/automixparts.h"
+#include "ui/main/automix/transitionplayershold.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 
 #include <array>
+#include <exception>
+#include <utility>
 
 using platform::Ref;
 
@@ -44,13 +48,58 @@ private:
     std::int64_t& flag_;
 };
 
+// A hand-over runs: loads of the transition players wait for its end.
+bool transitionPlayersHeld = false;
+// A load was asked for while they were held.
+bool transitionPlayersAsked = false;
+
 } // namespace
+
+namespace automix {
+
+TransitionPlayersHold::TransitionPlayersHold() : outer_(!transitionPlayersHeld)
+{
+    transitionPlayersHeld = true;
+    if (outer_)
+        transitionPlayersAsked = false;
+}
+
+TransitionPlayersHold::~TransitionPlayersHold()
+{
+    if (outer_ && transitionPlayersHeld) {
+        transitionPlayersHeld = false;
+        transitionPlayersAsked = false;
+    }
+}
+
+void TransitionPlayersHold::release()
+{
+    if (!outer_ || !transitionPlayersHeld)
+        return;
+    transitionPlayersHeld = false;
+    if (!std::exchange(transitionPlayersAsked, false))
+        return;
+    try {
+        maw::CheckLoadTransitionPlayers(0);
+    } catch (const platform::MissingObjectException&) {
+        throw;
+    } catch (const std::exception&) {
+        // The player that failed keeps the entry it was given and no
+        // content; the pair it belongs to is in place on the decks.
+    }
+}
+
+} // namespace automix
 
 void maw::CheckLoadTransitionPlayers(std::int64_t)
 {
     const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
+    if (transitionPlayersHeld) {
+        transitionPlayersAsked = true;
+        return;
+    }
     const std::array<Ref<ppla>, 2> players{transitionPreview(0), transitionPreview(1)};
     const bool automatic = Globals::mmoAS();
     std::array<Ref<plit>, 2> wanted;
@@ -79,7 +128,9 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
         if (entry == player->TheItem)
             continue;
         player->Reset(false);
-        if (!entry)
+        // An entry whose file failed is not opened again until it changes,
+        // as the decks pass it over.
+        if (!entry || filemod::failedUnchanged(entry))
             continue;
         const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0);
         if (!file && !(automatic && entry->oso->Silentnew))
