@@ -48,8 +48,11 @@ private:
     std::int64_t& flag_;
 };
 
-// A hand-over runs: loads of the transition players wait for its end.
-bool transitionPlayersHeld = false;
+// How loads of the transition players run: at once; held while a hand-over
+// runs; or as the hand-over's closing load, where an engine failure stays
+// with the player that failed.
+enum class TransitionPlayersLoad { direct, held, closing };
+TransitionPlayersLoad transitionPlayersLoad = TransitionPlayersLoad::direct;
 // A load was asked for while they were held.
 bool transitionPlayersAsked = false;
 
@@ -57,36 +60,30 @@ bool transitionPlayersAsked = false;
 
 namespace automix {
 
-TransitionPlayersHold::TransitionPlayersHold() : outer_(!transitionPlayersHeld)
+TransitionPlayersHold::TransitionPlayersHold() : outer_(transitionPlayersLoad == TransitionPlayersLoad::direct)
 {
-    transitionPlayersHeld = true;
-    if (outer_)
-        transitionPlayersAsked = false;
+    if (!outer_)
+        return;
+    transitionPlayersLoad = TransitionPlayersLoad::held;
+    transitionPlayersAsked = false;
 }
 
 TransitionPlayersHold::~TransitionPlayersHold()
 {
-    if (outer_ && transitionPlayersHeld) {
-        transitionPlayersHeld = false;
-        transitionPlayersAsked = false;
-    }
+    if (!outer_)
+        return;
+    transitionPlayersLoad = TransitionPlayersLoad::direct;
+    transitionPlayersAsked = false;
 }
 
 void TransitionPlayersHold::release()
 {
-    if (!outer_ || !transitionPlayersHeld)
+    if (!outer_ || transitionPlayersLoad != TransitionPlayersLoad::held)
         return;
-    transitionPlayersHeld = false;
-    if (!std::exchange(transitionPlayersAsked, false))
-        return;
-    try {
+    transitionPlayersLoad = TransitionPlayersLoad::closing;
+    if (std::exchange(transitionPlayersAsked, false))
         maw::CheckLoadTransitionPlayers(0);
-    } catch (const platform::MissingObjectException&) {
-        throw;
-    } catch (const std::exception&) {
-        // The player that failed keeps the entry it was given and no
-        // content; the pair it belongs to is in place on the decks.
-    }
+    transitionPlayersLoad = TransitionPlayersLoad::direct;
 }
 
 } // namespace automix
@@ -96,7 +93,7 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
     const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
-    if (transitionPlayersHeld) {
+    if (transitionPlayersLoad == TransitionPlayersLoad::held) {
         transitionPlayersAsked = true;
         return;
     }
@@ -139,8 +136,17 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
         // takes over, and gets its own new entry in its turn.
         if (p == 0 && entry == players[1]->TheItem)
             players[1]->Reset(false);
-        player->OpenFile(file, entry, nullptr);
-        player->Cue(false, 0, 0);
+        try {
+            player->OpenFile(file, entry, nullptr);
+            player->Cue(false, 0, 0);
+        } catch (const platform::MissingObjectException&) {
+            throw;
+        } catch (const std::exception&) {
+            if (transitionPlayersLoad != TransitionPlayersLoad::closing)
+                throw;
+            // The player keeps the entry it failed on and no content, so
+            // the entry is not opened again while the pair stands.
+        }
     }
     UpdTransPlay(6);
 }

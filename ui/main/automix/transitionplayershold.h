@@ -16,9 +16,10 @@ public:
     TransitionPlayersHold& operator=(const TransitionPlayersHold&) = delete;
 
     // Ends the hold and runs the load asked for during it. The engine's
-    // failure to load a transition player stays with that player: the
-    // hand-over is complete, and the player holds the entry it failed on,
-    // so the entry is not opened again until the pair moves.
+    // failure to open a transition player's entry stays with that player:
+    // the hand-over is complete, the other player still loads, and the
+    // failed one holds its entry, so it is not opened again until the pair
+    // moves.
     void release();
 
 private:
