@@ -70,4 +70,7 @@ void transViewsc::Setnavitext()
     }
     if (const Ref<TransitionNavigatorSC> strip = navigator.Get(); strip && strip->textarea)
         strip->textarea->Text(caption);
+    // The decks and the preview players follow the shown transition.
+    panelhost::Host().CheckLoadTransitionPlayers(0);
+    mawra::SetPlayerStateGUI(0);
 }

@@ -16,6 +16,7 @@
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/main/automix/automixparts.h"
 #include "ui/main/automix/deckentries.h"
+#include "ui/main/automix/transitionplayershold.h"
 #include "ui/kit/host/pgui.h"
 #include "model/lists/playlistsaveopts.h"
 #include "model/lists/plitlivie.h"
@@ -93,6 +94,9 @@ void maw::CheckTransitionDone()
     const Ref<pgui> canvas = interf;
     HandoverHolds holds(canvas);
     holds.holdDrawing();
+    // The transition players follow the pair the view shows once the decks
+    // have switched, not the pairs the list passes on its way there.
+    automix::TransitionPlayersHold transitionPlayers;
 
     const Ref<songListsc> list = mawra::sublist;
     const Ref<sublistsc> mainList = platform::Cast<sublistsc>(list);
@@ -190,4 +194,5 @@ void maw::CheckTransitionDone()
         mainList->pauseplaylistaction_fadeout_remove();
         list->calltoprowchanged();
     }
+    transitionPlayers.release();
 }

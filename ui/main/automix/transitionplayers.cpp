@@ -4,6 +4,7 @@
 // hand-over between the two main decks.
 #include "ui/main/maw.h"
 
+#include "model/bridge/filemod.h"
 #include "model/files/filelookup.h"
 #include "base/globals/globalsettings.h"
 #include "model/decks/ppla.h"
@@ -14,10 +15,13 @@
 #include "ui/kit/controls/sc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/main/automix/automixparts.h"
+#include "ui/main/automix/transitionplayershold.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/offsetplaybackgroundsc.h"
 
 #include <array>
+#include <exception>
+#include <utility>
 
 using platform::Ref;
 
@@ -44,13 +48,55 @@ private:
     std::int64_t& flag_;
 };
 
+// How loads of the transition players run: at once; held while a hand-over
+// runs; or as the hand-over's closing load, where an engine failure stays
+// with the player that failed.
+enum class TransitionPlayersLoad { direct, held, closing };
+TransitionPlayersLoad transitionPlayersLoad = TransitionPlayersLoad::direct;
+// A load was asked for while they were held.
+bool transitionPlayersAsked = false;
+
 } // namespace
+
+namespace automix {
+
+TransitionPlayersHold::TransitionPlayersHold() : outer_(transitionPlayersLoad == TransitionPlayersLoad::direct)
+{
+    if (!outer_)
+        return;
+    transitionPlayersLoad = TransitionPlayersLoad::held;
+    transitionPlayersAsked = false;
+}
+
+TransitionPlayersHold::~TransitionPlayersHold()
+{
+    if (!outer_)
+        return;
+    transitionPlayersLoad = TransitionPlayersLoad::direct;
+    transitionPlayersAsked = false;
+}
+
+void TransitionPlayersHold::release()
+{
+    if (!outer_ || transitionPlayersLoad != TransitionPlayersLoad::held)
+        return;
+    transitionPlayersLoad = TransitionPlayersLoad::closing;
+    if (std::exchange(transitionPlayersAsked, false))
+        maw::CheckLoadTransitionPlayers(0);
+    transitionPlayersLoad = TransitionPlayersLoad::direct;
+}
+
+} // namespace automix
 
 void maw::CheckLoadTransitionPlayers(std::int64_t)
 {
     const Ref<maw> window = automix::builtWindow();
     if (!window)
         return;
+    if (transitionPlayersLoad == TransitionPlayersLoad::held) {
+        transitionPlayersAsked = true;
+        return;
+    }
     const std::array<Ref<ppla>, 2> players{transitionPreview(0), transitionPreview(1)};
     const bool automatic = Globals::mmoAS();
     std::array<Ref<plit>, 2> wanted;
@@ -79,7 +125,9 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
         if (entry == player->TheItem)
             continue;
         player->Reset(false);
-        if (!entry)
+        // An entry whose file failed is not opened again until it changes,
+        // as the decks pass it over.
+        if (!entry || filemod::failedUnchanged(entry))
             continue;
         const Ref<platform::FolderItem> file = FileLookupModule::ResolvePath(entry, QString(), false, 0);
         if (!file && !(automatic && entry->oso->Silentnew))
@@ -88,8 +136,17 @@ void maw::CheckLoadTransitionPlayers(std::int64_t)
         // takes over, and gets its own new entry in its turn.
         if (p == 0 && entry == players[1]->TheItem)
             players[1]->Reset(false);
-        player->OpenFile(file, entry, nullptr);
-        player->Cue(false, 0, 0);
+        try {
+            player->OpenFile(file, entry, nullptr);
+            player->Cue(false, 0, 0);
+        } catch (const platform::MissingObjectException&) {
+            throw;
+        } catch (const std::exception&) {
+            if (transitionPlayersLoad != TransitionPlayersLoad::closing)
+                throw;
+            // The player keeps the entry it failed on and no content, so
+            // the entry is not opened again while the pair stands.
+        }
     }
     UpdTransPlay(6);
 }

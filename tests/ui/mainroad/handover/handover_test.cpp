@@ -6,6 +6,8 @@
 
 #include "model/bridge/decoderbounds.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 using handovertest::Fixture;
@@ -276,6 +278,59 @@ TEST_F(Handover, AFailedLoadLeavesDrawingAndTheExportRenderReleasedAndReachesThe
     EXPECT_TRUE(holds.front());
     EXPECT_FALSE(holds.back()) << "the export render runs on";
     EXPECT_EQ(Globals::NowPlaying, 1) << "the steps before the failure stay done";
+}
+
+// The transition players take the pair the view shows once the decks have
+// switched: the freed deck opens its entry first. An engine failure while a
+// transition player opens its entry stays with that player: the hand-over
+// completes, and the entry is not opened again while the pair stands.
+TEST_F(Handover, TheTransitionPlayersFollowOnlyOnceTheDecksHaveSwitchedAndTheirFailureStaysWithThem)
+{
+    struct Case {
+        const char* name;
+        int failing;       // the engine's decoder creation that fails, 0 none
+        bool firstHolds;   // transition player 0 has content afterwards
+    };
+    const Case cases[] = {
+        {"all open", 0, true},
+        // The first creation is the freed deck's, the second transition
+        // player 0's.
+        {"transition player 0 fails", 2, false},
+    };
+    const auto opened = [] {
+        std::vector<QString> files;
+        for (const std::string& call : VortaStandin::calls({"conv_create("}))
+            files.push_back(QFileInfo(QString::fromStdString(call).section(QLatin1Char('"'), 1, 1)).fileName());
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::NowPlayingSet(0);
+        ASSERT_NO_FATAL_FAILURE(handedOver(2, {"One", "Two", "Three"}));
+        if (c.failing > 0)
+            VortaStandin::failThrowing("conv_create", c.failing);
+        EXPECT_NO_THROW(main->CheckTransitionDone());
+
+        const std::vector<QString> files = opened();
+        ASSERT_FALSE(files.empty());
+        EXPECT_EQ(files.front(), QStringLiteral("Three.wav")) << "the freed deck opens before the players";
+        EXPECT_EQ(Globals::NowPlaying, 1);
+        EXPECT_EQ(deckA->TheItem, entries[2]);
+        EXPECT_FALSE(main->interf->LockDrawing);
+        const Ref<ppla> first = mawra::previewPlayer(0);
+        const Ref<ppla> second = mawra::previewPlayer(1);
+        EXPECT_EQ(first->TheItem, entries[1]);
+        EXPECT_EQ(first->HasContent(), c.firstHolds);
+        EXPECT_EQ(second->TheItem, entries[2]);
+        EXPECT_TRUE(second->HasContent());
+
+        clearLog();
+        main->CheckLoadTransitionPlayers(0);
+        EXPECT_TRUE(opened().empty()) << "nothing is opened again";
+        transitionDone(false);
+        empty(deckA);
+        empty(deckB);
+    }
 }
 
 } // namespace

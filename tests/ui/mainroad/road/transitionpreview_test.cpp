@@ -167,6 +167,9 @@ TEST_F(TransitionView, ThePreviewPlaysThroughTheHandOverAndTheNavigatorStepsOn)
     click(navigator->right);
     EXPECT_TRUE(guitest::waitUntil([&] { return playlist->audioNavi == 1; }, 3000));
     EXPECT_EQ(navigator->textarea->TextValue, QStringLiteral("2 - 3 : ") + title(1) + QStringLiteral(" - ") + title(2));
+    EXPECT_TRUE(guitest::waitUntil([&] { return a->TheItem == playlist->plit(1) && b->TheItem == playlist->plit(2); },
+                                   3000))
+        << "the preview players hold the shown pair";
     grab(QStringLiteral("navigated"));
 }
 
