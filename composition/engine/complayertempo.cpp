@@ -73,28 +73,36 @@ void compLayer::linkAdjust(double value)
     }
 }
 
-void compLayer::setAllPartsCrossf(double x)
+namespace {
+
+// Every folder part gets the value, each one's setter sending its values;
+// the "none" value stands for the current part's own (nothing without one).
+template <class Value, class Get, class Set>
+void setAllPartsTo(const compLayer& d, Value value, Value none, Get get, Set set)
 {
-    if (x == -1.0) {
-        const Ref<compLayerPart> p = Curp();
+    if (value == none) {
+        const Ref<compLayerPart> p = d.Curp();
         if (!p)
             return;
-        x = p->crossfv;
+        value = get(*p);
     }
-    for (const Ref<clFolder>& folder : fold)
+    for (const Ref<clFolder>& folder : d.fold)
         for (const Ref<compLayerPart>& each : folder->part)
-            each->Crossf(x);
+            set(*each, value);
+}
+
+} // namespace
+
+void compLayer::setAllPartsCrossf(double x)
+{
+    setAllPartsTo(
+        *this, x, -1.0, [](const compLayerPart& p) { return p.crossfv; },
+        [](compLayerPart& p, double v) { p.Crossf(v); });
 }
 
 void compLayer::setAllPartsCue(std::int64_t a)
 {
-    if (a == -1) {
-        const Ref<compLayerPart> p = Curp();
-        if (!p)
-            return;
-        a = p->isCuev;
-    }
-    for (const Ref<clFolder>& folder : fold)
-        for (const Ref<compLayerPart>& each : folder->part)
-            each->isCue(a);
+    setAllPartsTo(
+        *this, a, std::int64_t(-1), [](const compLayerPart& p) { return p.isCuev; },
+        [](compLayerPart& p, std::int64_t v) { p.isCue(v); });
 }

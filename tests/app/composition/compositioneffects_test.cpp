@@ -36,13 +36,8 @@ TEST_F(CompositionPlaybackEffects, APushWritesSideAThenSideBPartBeforeItsLayers)
     const Ref<compLayer> d = New<compLayer>();
     auto p = New<compLayerPart>();
     p->clp = d.get();
-    for (int i = 0; i < 3; ++i) {
-        auto entry = New<plit>(New<Song>());
-        entry->pstCreateIf()->clstreaminfop = New<clStreamInfo>();
-        auto layer = New<complayerLayer>();
-        layer->item = entry;
-        p->addLayerL(layer);
-    }
+    for (int i = 0; i < 3; ++i)
+        p->addLayerL(streamLayer());
     d->fold[0]->part.push_back(p);
     // The chains the user made; layer 1 has a file effect alone, layer 2
     // none at all.

@@ -21,16 +21,6 @@ using namespace comptest;
 
 class CompositionPlayback : public Fixture {};
 
-// A layer on an entry with a deck state and a stream object, no file.
-Ref<complayerLayer> streamLayer()
-{
-    auto entry = New<plit>(New<Song>());
-    entry->pstCreateIf()->clstreaminfop = New<clStreamInfo>();
-    auto layer = New<complayerLayer>();
-    layer->item = entry;
-    return layer;
-}
-
 // The lines of the log that begin with one of the names.
 QStringList only(const QStringList& calls, const QStringList& names)
 {
@@ -402,6 +392,19 @@ TEST_F(CompositionPlayback, PositionsAndTempoFollowTheEngineAndTheParts)
     EXPECT_DOUBLE_EQ(tempo->getBPM(), 128);
     tempo->setBPM(140, 0);
     EXPECT_DOUBLE_EQ(tempo->getBPM(), 140);
+
+    // One crossfade and one cue setting for every part; -1 copies the
+    // current part's, and without a current part changes nothing.
+    const Ref<compLayer> all = partsOfBpms({120, 100});
+    all->Curp()->crossfv = 0.25;
+    all->setAllPartsCrossf(-1.0);
+    all->setAllPartsCue(1);
+    for (const Ref<compLayerPart>& p : all->fold[0]->part) {
+        EXPECT_DOUBLE_EQ(p->crossfv, 0.25);
+        EXPECT_EQ(p->isCuev, 1);
+    }
+    const Ref<compLayer> none = partsOfBpms({});
+    none->setAllPartsCue(-1);
 }
 
 TEST_F(CompositionPlayback, CueingTheCurrentPartAndTheLengthTests)

@@ -19,6 +19,7 @@
 #include "base/undo/undomodule.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
+#include "model/lists/clstreaminfo.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
@@ -208,6 +209,16 @@ inline QStringList recordedCalls()
     QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     platform::engineLibrary().function<void (*)()>("recordingengine_clear")();
     return lines;
+}
+
+// A layer on an entry with a deck state and a stream object, no file.
+inline Ref<complayerLayer> streamLayer()
+{
+    auto entry = New<plit>(New<Song>());
+    entry->pstCreateIf()->clstreaminfop = New<clStreamInfo>();
+    auto layer = New<complayerLayer>();
+    layer->item = entry;
+    return layer;
 }
 
 // What the stand-in's composition getters answer for the selector.

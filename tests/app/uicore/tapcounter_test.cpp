@@ -282,6 +282,7 @@ TEST_F(TapPanel, EachSaveTargetChangesItsOwnDeckOrComposition)
     auto visiblePart = New<compLayerPart>();
     visiblePart->clp = composition.get();
     composition->fold[0]->part = {visiblePart};
+    composition->updateLists();
     composition->listN(0);
     const ShownComposition shown(composition);
     struct Case {

@@ -50,6 +50,7 @@ protected:
         editorPart = New<compLayerPart>();
         editorPart->clp = composition;
         composition->fold[0]->part = {editorPart};
+        composition->updateLists();
         composition->listN(0);
         ASSERT_EQ(composition->Curp(), editorPart);
         mawra::tapcounter->taps.clear();
@@ -60,6 +61,7 @@ protected:
         if (composition) {
             editorB->clp = composition;
             composition->fold[0]->part = keptParts;
+            composition->updateLists();
             composition->listN(keptRow);
             left->TheItem = saved[0];
             deckC->TheItem = saved[1];
