@@ -8,7 +8,7 @@ void compLayerList::SetSavedSelection()
     for (std::int64_t row : selected_saved)
         if (row >= 0 && row < ListCount()) {
             selectedRows[std::size_t(row)] = true;
-            if (clp)
+            if (clp && row < clp->listc(mode))
                 clp->selected(mode, row, true);
         }
 }
@@ -42,7 +42,7 @@ void compLayerList::listn(std::int64_t row, bool)
     ClearSelection();
     if (row >= 0 && row < ListCount()) {
         selectedRows[std::size_t(row)] = true;
-        if (clp)
+        if (clp && row < clp->listc(mode))
             clp->selected(mode, row, true);
         listnSet_t = row;
     } else {
@@ -59,9 +59,12 @@ void compLayerList::ChangeMethod()
 
 void compLayerList::ClearSelection()
 {
+    // The rows may still be those of entries just taken out of the
+    // document's array (a move); only the entries it holds are cleared.
+    const std::int64_t entries = clp ? clp->listc(mode) : 0;
     for (std::int64_t row = 0; row < ListCount(); ++row) {
         selectedRows[std::size_t(row)] = false;
-        if (clp)
+        if (row < entries)
             clp->selected(mode, row, false);
     }
 }
