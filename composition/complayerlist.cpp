@@ -5,12 +5,23 @@
 
 void compLayerList::SetSavedSelection()
 {
-    for (std::int64_t row : selected_saved)
+    // The first saved row becomes current, which leaves it the only selected
+    // row (so a folder 0 that the folder list's rebuild selected gives way to
+    // the saved current folder); without saved rows the list stays as it was
+    // rebuilt. The further rows join the selection; rows the list lacks are
+    // skipped.
+    if (selected_saved.empty())
+        return;
+    const std::int64_t first = selected_saved.front();
+    listn(first >= 0 && first < ListCount() ? first : -1, true);
+    for (std::size_t i = 1; i < selected_saved.size(); ++i) {
+        const std::int64_t row = selected_saved[i];
         if (row >= 0 && row < ListCount()) {
             selectedRows[std::size_t(row)] = true;
             if (clp && row < clp->listc(mode))
                 clp->selected(mode, row, true);
         }
+    }
 }
 
 void compLayerList::Update(std::int64_t how)

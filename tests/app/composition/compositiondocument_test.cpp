@@ -29,6 +29,7 @@ protected:
     Ref<compLayer> savedSet()
     {
         const Ref<compLayer> d = twoFolders();
+        d->updateLists();
         d->FoldChange();
         answers.push_back(item(QStringLiteral("Set.zembrioedit")));
         d->menusave(1);
@@ -264,6 +265,7 @@ protected:
 TEST_F(CompositionUndo, StepsUndoAndRedoToTheSnapshotsTheyTook)
 {
     const Ref<compLayer> d = twoFolders();
+    d->updateLists();
     d->FoldChange();
     std::vector<QByteArray> states{documentBytes(*d)};
     const double gains[] = {0.1, 0.2, 0.3};

@@ -524,6 +524,7 @@ TEST_F(CompositionParts, RowSelectionsAreTheFlagsOfTheObjectsBehindTheRows)
     d->selected(0, 0, true);
     d->selected(0, 2, true);
     EXPECT_TRUE(d->fold[0]->part[2]->selected);
+    d->list(0)->listnSet_t = -2;
     EXPECT_EQ(d->Curp(), d->fold[0]->part[0]);
     d->Curp()->addLayerL(track(QStringLiteral("t.wav"), 0));
     d->selected(1, 0, true);
