@@ -74,6 +74,24 @@ TEST_F(CompositionFile, ASavedFileStartsWithItsFrameAndReopensEqual)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(CompositionFile, AReopenedDocumentKeepsItsCurrentFolder)
+{
+    const Ref<compLayer> d = twoFolders();
+    d->updateLists();
+    EXPECT_TRUE(d->fold[0]->selected) << "the folder list's rebuild selects folder 0";
+    d->list(4)->listn(1, true);
+    EXPECT_EQ(d->Curfoldp(), 1);
+    answers.push_back(item(QStringLiteral("Set.zembrioedit")));
+    d->menusave(1);
+
+    auto back = New<compLayer>(1);
+    back->Open(item(QStringLiteral("Set.zembriocomp")), nullptr, 0);
+    EXPECT_EQ(back->Curfoldp(), 1);
+    EXPECT_FALSE(back->fold[0]->selected) << "folder 0 gives way to the saved current folder";
+    EXPECT_EQ(back->list(4)->listn(), 1);
+    EXPECT_TRUE(back->saved());
+}
+
 TEST_F(CompositionFile, OtherHeadersAndVersionsOpenOrAreRefusedLeavingTheDocument)
 {
     savedSet();
