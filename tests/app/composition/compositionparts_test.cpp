@@ -157,6 +157,15 @@ protected:
         layer->editAny = group;
         return layer;
     }
+    // A document with the editor's player, which plays the layers here.
+    static Ref<compLayer> withPlayer()
+    {
+        const Ref<compLayer> d = New<compLayer>();
+        d->clextp->plav = New<ppla>();
+        d->clextp->plav->DefaultPlayerState = New<pplastate>();
+        d->clextp->plav->tempostate = New<pplastate>();
+        return d;
+    }
     Ref<compLayerPart> placed(const Ref<compLayer>& d, std::int64_t folder, const QString& name)
     {
         auto p = New<compLayerPart>();
@@ -317,11 +326,7 @@ TEST_F(CompositionParts, TheSelectedLayersAnswerTogether)
 
 TEST_F(CompositionParts, AnEditedPartHandsItsTracksAndSettingsToItsGroup)
 {
-    const Ref<compLayer> d = New<compLayer>();
-    // The editor's player, which plays the layers here.
-    d->clextp->plav = New<ppla>();
-    d->clextp->plav->DefaultPlayerState = New<pplastate>();
-    d->clextp->plav->tempostate = New<pplastate>();
+    const Ref<compLayer> d = withPlayer();
     const Ref<compLayerPart> source = placed(d, 0, QStringLiteral("Source"));
     source->addLayerL(track(QStringLiteral("s7.wav"), 0, 7));
     source->addLayerL(track(QStringLiteral("s12.wav"), 0, 12));
@@ -385,10 +390,7 @@ TEST_F(CompositionParts, AnEditedPartHandsItsTracksAndSettingsToItsGroup)
 
 TEST_F(CompositionParts, GroupedTracksShareOneCuePointListAndCopyTheLoops)
 {
-    const Ref<compLayer> d = New<compLayer>();
-    d->clextp->plav = New<ppla>();
-    d->clextp->plav->DefaultPlayerState = New<pplastate>();
-    d->clextp->plav->tempostate = New<pplastate>();
+    const Ref<compLayer> d = withPlayer();
     const Ref<compLayerPart> source = placed(d, 0, QStringLiteral("Source"));
     source->addLayerL(track(QStringLiteral("s.wav"), 0, 7));
     source->editAnyp = 3;
