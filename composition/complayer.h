@@ -415,7 +415,11 @@ public:
     void listN(std::int64_t row);
     std::int64_t listNS() const { return 0; }
     void listNS(std::int64_t) {}
-    bool selected(std::int64_t n, std::int64_t row) const;
+    // A row's selection flag, which is its entry's own. Rows below 0 of the
+    // lists 0, 2 and 4 are out of range, as is setting a row past their end;
+    // reading one past the end answers false. Asking for the folder list's
+    // first row while folder 0 is current selects folder 0.
+    bool selected(std::int64_t n, std::int64_t row);
     void selected(std::int64_t n, std::int64_t row, bool value);
     // The reaction to a change of the current part, and of the storage
     // list's (none).

@@ -161,5 +161,7 @@ void complayerLayer::editAnyApplyFromThis(const Ref<complayerLayer>& source)
     name = source->name;
     item->pstarttime = source->item->pstarttime;
     item->pstarttimeAlt = source->item->pstarttimeAlt;
+    // The cue points are not copied: both songs hold the source's list from
+    // now on, so that a cue point set through either is in both.
     item->Song()->pstarttime = source->item->Song()->pstarttime;
 }

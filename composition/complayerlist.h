@@ -28,7 +28,8 @@ public:
     {
         return row >= 0 && row < ListCount() && selectedRows[std::size_t(row)];
     }
-    // Selects the saved rows that the list holds, and their entries.
+    // Makes the first saved row current and adds the further saved rows that
+    // the list holds, and their entries; no saved row changes nothing.
     void SetSavedSelection();
 
     // Makes the rows anew from the document: 0 keeps the current row and

@@ -9,6 +9,7 @@
 #include "base/settings/prefs.h"
 #include "composition/complayermod.h"
 #include "base/system/keyboardstate.h"
+#include "platform/checked.h"
 
 using platform::Ref;
 
@@ -87,21 +88,45 @@ std::vector<Ref<compLayerObj>> compLayer::listArr(std::int64_t n) const
 
 std::int64_t compLayer::listc(std::int64_t n) const { return std::int64_t(listArr(n).size()); }
 
-bool compLayer::selected(std::int64_t n, std::int64_t row) const
+bool compLayer::selected(std::int64_t n, std::int64_t row)
 {
-    if (n == 1) {
+    switch (n) {
+    case 1: {
         const Ref<compLayerPart> p = Curp();
-        return p && row >= 0 && p->selectedL(row);
+        return p && p->selectedL(row);
     }
-    const std::vector<Ref<compLayerObj>> entries = listArr(n);
-    return row >= 0 && row < std::int64_t(entries.size()) && entries[std::size_t(row)]->selected;
+    case 4:
+        // The folder list always shows a current folder: asking for its
+        // first row while folder 0 is current (selected first, or no folder
+        // selected) selects folder 0, which stays selected until cleared.
+        if (row == 0 && Curfoldp() == 0) {
+            platform::At(fold, 0)->selected = true;
+            return true;
+        }
+        [[fallthrough]];
+    case 0:
+    case 2: {
+        const std::vector<Ref<compLayerObj>> entries = listArr(n);
+        if (row < 0)
+            platform::throwOutOfRange(row, std::int64_t(entries.size()));
+        return row < std::int64_t(entries.size()) && entries[std::size_t(row)]->selected;
+    }
+    default:
+        // The storage track list has no rows: there is no current storage
+        // part.
+        return false;
+    }
 }
 
 void compLayer::selected(std::int64_t n, std::int64_t row, bool value)
 {
-    const std::vector<Ref<compLayerObj>> entries = listArr(n);
-    if (row >= 0 && row < std::int64_t(entries.size()))
-        entries[std::size_t(row)]->selected = value;
+    if (n == 1) {
+        if (const Ref<compLayerPart> p = Curp())
+            p->selectedL(row, value);
+    } else if (n == 0 || n == 2 || n == 4) {
+        const std::vector<Ref<compLayerObj>> entries = listArr(n);
+        platform::At(entries, row)->selected = value;
+    }
 }
 
 QString compLayer::listCell(std::int64_t n, std::int64_t row, std::int64_t) const

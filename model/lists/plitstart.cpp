@@ -109,7 +109,7 @@ void plit::pindNav(std::int64_t step, std::int64_t index)
     } else if (index != -2) {
         pind = std::max<std::int64_t>(0, index);
     } else {
-        QList<Ref<bookmarkp>>& points = song().pstarttime;
+        QList<Ref<bookmarkp>>& points = song().pstarttime.edit();
         pind = points.size();
         points.append(platform::New<bookmarkp>(0.0));
     }

@@ -24,12 +24,6 @@ const QList<Ref<bookmarkpl>>& newLoops()
     return oneEmpty;
 }
 
-const QList<Ref<bookmarkp>>& newCuePoints()
-{
-    static const QList<Ref<bookmarkp>> oneEmpty{nullptr};
-    return oneEmpty;
-}
-
 const QList<double>& newStartTimes()
 {
     static const QList<double> times{-1};
@@ -38,7 +32,20 @@ const QList<double>& newStartTimes()
 
 } // namespace
 
-Song::Song() : loopp(newLoops()), pstarttime(newCuePoints()), starttime(newStartTimes()) { songs().insert(this); }
+const bookmarkpList::Points& bookmarkpList::oneEmptySlot()
+{
+    static const Points oneEmpty{nullptr};
+    return oneEmpty;
+}
+
+const Ref<bookmarkpList::Points>& bookmarkpList::made() const
+{
+    if (!points_)
+        points_ = platform::New<Points>(oneEmptySlot());
+    return points_;
+}
+
+Song::Song() : loopp(newLoops()), starttime(newStartTimes()) { songs().insert(this); }
 
 Song::Song(bool titleOnly) : Song() { TitleOnly = titleOnly; }
 

@@ -5,6 +5,7 @@
 // back. Times are seconds from the start of the file.
 #pragma once
 
+#include "model/songs/cuepointlist.h"
 #include "platform/boxedoptional.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
@@ -232,7 +233,8 @@ public:
     QString path1;
     QString persistentID;
     std::int64_t PlayCount = 0;
-    QList<platform::Ref<bookmarkp>> pstarttime;
+    // The cue points, a list that songs of one edit-any group share.
+    bookmarkpList pstarttime;
     std::int64_t Rating = 0;
     std::int64_t samplerate = 0;
     QString SearchContent;

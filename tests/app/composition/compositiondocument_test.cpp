@@ -29,6 +29,7 @@ protected:
     Ref<compLayer> savedSet()
     {
         const Ref<compLayer> d = twoFolders();
+        d->updateLists();
         d->FoldChange();
         answers.push_back(item(QStringLiteral("Set.zembrioedit")));
         d->menusave(1);
@@ -71,6 +72,24 @@ TEST_F(CompositionFile, ASavedFileStartsWithItsFrameAndReopensEqual)
     EXPECT_EQ(firstDifference(documentBytes(*back), documentBytes(*d)), -1);
     EXPECT_TRUE(back->saved()) << "just opened";
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CompositionFile, AReopenedDocumentKeepsItsCurrentFolder)
+{
+    const Ref<compLayer> d = twoFolders();
+    d->updateLists();
+    EXPECT_TRUE(d->fold[0]->selected) << "the folder list's rebuild selects folder 0";
+    d->list(4)->listn(1, true);
+    EXPECT_EQ(d->Curfoldp(), 1);
+    answers.push_back(item(QStringLiteral("Set.zembrioedit")));
+    d->menusave(1);
+
+    auto back = New<compLayer>(1);
+    back->Open(item(QStringLiteral("Set.zembriocomp")), nullptr, 0);
+    EXPECT_EQ(back->Curfoldp(), 1);
+    EXPECT_FALSE(back->fold[0]->selected) << "folder 0 gives way to the saved current folder";
+    EXPECT_EQ(back->list(4)->listn(), 1);
+    EXPECT_TRUE(back->saved());
 }
 
 TEST_F(CompositionFile, OtherHeadersAndVersionsOpenOrAreRefusedLeavingTheDocument)
@@ -264,6 +283,7 @@ protected:
 TEST_F(CompositionUndo, StepsUndoAndRedoToTheSnapshotsTheyTook)
 {
     const Ref<compLayer> d = twoFolders();
+    d->updateLists();
     d->FoldChange();
     std::vector<QByteArray> states{documentBytes(*d)};
     const double gains[] = {0.1, 0.2, 0.3};

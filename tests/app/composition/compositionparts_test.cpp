@@ -157,6 +157,15 @@ protected:
         layer->editAny = group;
         return layer;
     }
+    // A document with the editor's player, which plays the layers here.
+    static Ref<compLayer> withPlayer()
+    {
+        const Ref<compLayer> d = New<compLayer>();
+        d->clextp->plav = New<ppla>();
+        d->clextp->plav->DefaultPlayerState = New<pplastate>();
+        d->clextp->plav->tempostate = New<pplastate>();
+        return d;
+    }
     Ref<compLayerPart> placed(const Ref<compLayer>& d, std::int64_t folder, const QString& name)
     {
         auto p = New<compLayerPart>();
@@ -317,11 +326,7 @@ TEST_F(CompositionParts, TheSelectedLayersAnswerTogether)
 
 TEST_F(CompositionParts, AnEditedPartHandsItsTracksAndSettingsToItsGroup)
 {
-    const Ref<compLayer> d = New<compLayer>();
-    // The editor's player, which plays the layers here.
-    d->clextp->plav = New<ppla>();
-    d->clextp->plav->DefaultPlayerState = New<pplastate>();
-    d->clextp->plav->tempostate = New<pplastate>();
+    const Ref<compLayer> d = withPlayer();
     const Ref<compLayerPart> source = placed(d, 0, QStringLiteral("Source"));
     source->addLayerL(track(QStringLiteral("s7.wav"), 0, 7));
     source->addLayerL(track(QStringLiteral("s12.wav"), 0, 12));
@@ -381,6 +386,38 @@ TEST_F(CompositionParts, AnEditedPartHandsItsTracksAndSettingsToItsGroup)
     EXPECT_EQ(groups(*loose), (std::vector<std::int64_t>{1, 2, 4}));
     loose->editAnySelected(-1, 0, 0);
     EXPECT_EQ(groups(*loose), (std::vector<std::int64_t>{0, 0, 0})) << "grouped tracks are ungrouped";
+}
+
+TEST_F(CompositionParts, GroupedTracksShareOneCuePointListAndCopyTheLoops)
+{
+    const Ref<compLayer> d = withPlayer();
+    const Ref<compLayerPart> source = placed(d, 0, QStringLiteral("Source"));
+    source->addLayerL(track(QStringLiteral("s.wav"), 0, 7));
+    source->editAnyp = 3;
+    const Ref<compLayerPart> member = placed(d, 0, QStringLiteral("Member"));
+    member->addLayerL(track(QStringLiteral("m.wav"), 0, 7));
+    member->editAnyp = 3;
+    Song& from = *source->layer[0]->item->Song();
+    Song& to = *member->layer[0]->item->Song();
+    from.pstarttime.append(New<bookmarkp>(4.0, QStringLiteral("in")));
+    from.loopp.append(New<bookmarkpl>(8.0));
+    to.pstarttime.append(New<bookmarkp>(1.0));
+
+    source->editAnyUpdate();
+    ASSERT_EQ(to.pstarttime.size(), 2);
+    EXPECT_EQ(to.pstarttime[1], from.pstarttime[1]);
+    // One list from now on: a cue point set through either song is in both.
+    from.pstarttime.append(New<bookmarkp>(12.0));
+    ASSERT_EQ(to.pstarttime.size(), 3);
+    EXPECT_DOUBLE_EQ(to.pstarttime[2]->p, 12);
+    to.pstarttime.edit().removeAt(1);
+    EXPECT_EQ(from.pstarttime.size(), 2);
+    EXPECT_DOUBLE_EQ(from.pstarttime[1]->p, 12);
+    // The loops are the member's own copies.
+    ASSERT_EQ(to.loopp.size(), 2);
+    EXPECT_NE(to.loopp[1], from.loopp[1]);
+    to.loopp[1]->p = 9;
+    EXPECT_DOUBLE_EQ(from.loopp[1]->p, 8);
 }
 
 // An effect chain holding one effect whose first point set has the points
@@ -475,6 +512,75 @@ TEST_F(CompositionParts, EngineIndicesMapToFolderRows)
     EXPECT_FALSE(d->Curp_prev());
     Globals::Prefs->SetInt(QStringLiteral("complayer display part lengths 1000"), 1);
     EXPECT_EQ(d->lenSecs3Decimals(), 1);
+}
+
+TEST_F(CompositionParts, RowSelectionsAreTheFlagsOfTheObjectsBehindTheRows)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    for (int i = 0; i < 3; ++i)
+        placed(d, 0, QStringLiteral("p%1").arg(i));
+    EXPECT_FALSE(d->selected(1, 0)) << "no current part: the track list has no selected row";
+    d->selected(1, 0, true);
+    EXPECT_FALSE(d->Curp());
+
+    d->selected(0, 0, true);
+    d->selected(0, 2, true);
+    EXPECT_TRUE(d->fold[0]->part[2]->selected);
+    d->list(0)->listnSet_t = -2;
+    EXPECT_EQ(d->Curp(), d->fold[0]->part[0]);
+    d->Curp()->addLayerL(track(QStringLiteral("t.wav"), 0));
+    d->selected(1, 0, true);
+    EXPECT_TRUE(d->Curp()->layer[0]->selected);
+    d->storage.push_back(New<compLayerPart>(true));
+    d->selected(2, 0, true);
+    EXPECT_TRUE(d->storage[0]->selected);
+    d->selected(3, 0, true);
+
+    struct Row {
+        std::int64_t mode, row;
+        bool answer;
+    };
+    for (const Row& row : {Row{0, 0, true}, Row{0, 1, false}, Row{0, 2, true}, Row{0, 3, false}, Row{0, 99, false},
+                           Row{1, 0, true}, Row{1, 1, false}, Row{2, 0, true}, Row{2, 1, false}, Row{3, 0, false},
+                           Row{3, 5, false}, Row{5, 0, false}})
+        EXPECT_EQ(d->selected(row.mode, row.row), row.answer) << row.mode << " " << row.row;
+    for (std::int64_t mode : {0, 2, 4}) {
+        EXPECT_THROW(d->selected(mode, -1), platform::OutOfRangeException) << mode;
+        EXPECT_THROW(d->selected(mode, -1, true), platform::OutOfRangeException) << mode;
+        EXPECT_THROW(d->selected(mode, 7, true), platform::OutOfRangeException) << mode;
+    }
+    d->selected(1, 7, true);
+    EXPECT_EQ(d->Curp()->SelCount(), 1) << "the part ignores a track row past its end";
+}
+
+TEST_F(CompositionParts, TheFolderListAlwaysShowsACurrentFolder)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    for (int i = 0; i < 2; ++i)
+        d->fold.push_back(New<clFolder>());
+    EXPECT_FALSE(d->selected(4, 1)) << "another row answers its own flag";
+    EXPECT_FALSE(d->fold[0]->selected);
+    EXPECT_TRUE(d->selected(4, 0)) << "no folder selected: the first row is the current folder";
+    EXPECT_TRUE(d->fold[0]->selected);
+    d->selected(4, 0, false);
+    EXPECT_FALSE(d->fold[0]->selected) << "the list can clear it";
+
+    d->fold[2]->selected = true;
+    EXPECT_FALSE(d->selected(4, 0)) << "folder 2 is current";
+    EXPECT_FALSE(d->fold[0]->selected);
+    EXPECT_EQ(d->Curfoldp(), 2);
+
+    // The folder list's own rebuild selects folder 0 of a document whose
+    // folders are all unselected, so that its current folder is a selected
+    // one.
+    d->fold[2]->selected = false;
+    d->list(4)->Update(1);
+    EXPECT_TRUE(d->fold[0]->selected);
+    EXPECT_TRUE(d->list(4)->Selected(0));
+    EXPECT_EQ(d->list(4)->listn(), 0);
+
+    d->fold.clear();
+    EXPECT_THROW(d->selected(4, 0), platform::OutOfRangeException) << "no folder to select";
 }
 
 // Panels that count the main window's layouts.

@@ -86,6 +86,33 @@ TEST_F(Songs, AChangeToANewSongsListsOrRareValuesStaysWithIt)
     }
 }
 
+// Songs given one cue point list hold it together: a change through either
+// is in both, whichever of them had points or a list of its own before; a
+// third song's list stays apart.
+TEST_F(Songs, SongsGivenOneCuePointListSeeEachOthersChanges)
+{
+    Song a;
+    Song b;
+    Song c;
+    b.pstarttime.append(New<bookmarkp>(3.0));
+    b.pstarttime = a.pstarttime;
+    EXPECT_TRUE(b.pstarttime.sameList(a.pstarttime));
+    EXPECT_FALSE(c.pstarttime.sameList(a.pstarttime));
+    EXPECT_EQ(b.pstarttime.size(), 1) << "b now holds a's list";
+    a.pstarttime.append(New<bookmarkp>(5.0, QStringLiteral("drop")));
+    ASSERT_EQ(b.pstarttime.size(), 2);
+    EXPECT_EQ(b.pstarttime[1]->s, QStringLiteral("drop"));
+    b.pstarttime[1] = New<bookmarkp>(6.0);
+    b.pstarttime.append(nullptr);
+    EXPECT_DOUBLE_EQ(a.pstarttime[1]->p, 6);
+    EXPECT_EQ(a.pstartUb(), 2);
+    b.pstarttime = {nullptr};
+    EXPECT_EQ(a.pstarttime.size(), 1) << "new elements for the one list";
+    EXPECT_EQ(c.pstarttime.size(), 1);
+    c.pstarttime.append(New<bookmarkp>(1.0));
+    EXPECT_EQ(a.pstarttime.size(), 1);
+}
+
 TEST_F(Songs, TagSettersStoreThePoolsIndices)
 {
     Song a;

@@ -74,7 +74,7 @@ Variant splitterViewsc::cuePointEvent(const platform::Ref<ppla>& deck, const QSt
         // Every event that names the button ends in a refresh; only a press
         // with an entry removes, cues and refreshes the other strips.
         if (press && entry) {
-            QList<platform::Ref<bookmarkp>>& points = entry->Song()->pstarttime;
+            QList<platform::Ref<bookmarkp>>& points = entry->Song()->pstarttime.edit();
             const std::int64_t last = entry->Song()->pstartUb();
             if (last > 0 && entry->pind > 0 && entry->pind <= last) {
                 points.removeAt(entry->pind);

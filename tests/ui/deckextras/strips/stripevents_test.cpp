@@ -161,7 +161,7 @@ TEST_F(StripEvents, TheCuePointStripsButtonsAndLabel)
 {
     const Ref<splitterViewsc> s = strip(1);
     const auto song = [&](std::initializer_list<std::pair<double, const char*>> points) {
-        QList<Ref<bookmarkp>>& list = deck->TheItem->Song()->pstarttime;
+        QList<Ref<bookmarkp>>& list = deck->TheItem->Song()->pstarttime.edit();
         list = {nullptr};
         for (const auto& [at, name] : points)
             list.append(New<bookmarkp>(at, QString::fromLatin1(name)));

@@ -157,7 +157,7 @@ TEST_F(StripMenus, BookmarksBecomeSplitterMarkers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Ref<plit>& e = deck->TheItem;
-        QList<Ref<bookmarkp>>& points = e->Song()->pstarttime;
+        QList<Ref<bookmarkp>>& points = e->Song()->pstarttime.edit();
         points = {New<bookmarkp>(7.0)};
         for (double p : c.points)
             points.append(New<bookmarkp>(p));
