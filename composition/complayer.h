@@ -52,6 +52,10 @@ class complayerview;
 class edittextwin;
 class deckaltviewsc;
 class mbandlimsc;
+class compLayer;
+struct BC;
+struct SC;
+struct convs;
 
 // A folder of parts. A new one is named "Folder" and holds none.
 class clFolder : public compLayerObj {
@@ -75,8 +79,20 @@ public:
 // Editor-wide effect options.
 class clFX : public platform::Object {
 public:
+    // The options the engine composition needs: how much fade the layers'
+    // effect frames include (0, 1, 2), how fast effect parameters glide
+    // (0 to 3), whether layer effect tails ring out past the fades, whether
+    // layer files play normalised, whether layer effects follow the part's
+    // tempo, and 64-frame instead of 512-frame blocks.
+    std::int64_t includefadeinFXpoints = 0;
+    std::int64_t paramsmoothingv = 1;
+    bool layerfx_includetail = false;
+    std::int64_t normalize_audiofiles = 1;
     std::int64_t partbpmtoeffects = 0;
     std::int64_t tinierprocessblocks = 0;
+    // Sends the options to the document's engine composition
+    // (engine/complayerfxoptions.cpp).
+    void update(compLayer& d) const;
     // The effects panel's target row ("Main", "Part", "Track", "File") and
     // the effect row it remembers for each target.
     std::int64_t prepopupint = 0;
@@ -128,6 +144,9 @@ public:
     // composition; both are empty steps until then.
     void Cp_update() {}
     void loaded() {}
+    // Every layer's stream object forgets the engine players it recorded
+    // (engine/complayerpush.cpp).
+    void setcurrentBCHandles_NULL(const compLayer& d);
 };
 
 // Options of adding and pasting a folder, part or layer.
@@ -151,34 +170,75 @@ public:
     // folder "Folder", its defaults and a new effect entry.
     explicit compLayer(std::int64_t index = 0);
 
-    // ---- Mixer and modes (stored; sent to the engine composition once it
-    // is there) ----------------------------------------------------------
-    void playmode(std::int64_t value)
-    {
-        playmodev = value;
-        repeatMode(repeatmodev);
-    }
-    void repeatMode(std::int64_t value) { repeatmodev = value; }
+    // ---- Mixer and modes (engine/complayermixer.cpp) ------------------------
+    // Each setter stores its value and sends it to the engine composition
+    // (nothing is sent while there is none).
+    // Play modes 0 one part, 1 continue with the next part, 2 loop through
+    // all parts; the engine runs 2 as 1 with its repeat mode 2 when the
+    // document's repeat mode is 0.
+    std::int64_t playmode() const { return playmodev; }
+    void playmode(std::int64_t value) { playmode(0, value); }
+    // keepRepeat 0 sends the repeat mode again after the play mode.
+    void playmode(std::int64_t keepRepeat, std::int64_t value);
+    // The play mode as the engine runs it: 2 with a repeat mode shows as 1.
+    std::int64_t playmodeB() const { return repeatmodev > 0 && playmodev == 2 ? 1 : playmodev; }
+    void repeatMode(std::int64_t value);
+    std::int64_t repeatModeB() const { return repeatmodev; }
     std::int64_t RTMode() const { return 1 - stopAllOnPartChange; }
-    void RTMode(std::int64_t value) { stopAllOnPartChange = 1 - value; }
-    void master(double value) { masterv = value; }
-    void Cross(double value) { crossf = value; }
-    void CrossAd(double value) { crossf = value; }
+    void RTMode(std::int64_t value);
+    // The engine gain on the composition's mix is 2 x value squared.
+    void master(double value);
+    // 0 the composition alone, 0.5 both at full level, 1 the decks alone.
+    void Cross(double value);
+    void CrossAd(double value) { Cross(value); }
     double CrossAd() const { return crossf; }
-    void headphones(double value) { headphonesf = value; }
-    void limiter(std::int64_t value) { limiterv = value; }
-    void isCueSet(std::int64_t value) { isCuev = value; }
+    void headphones(double value);
+    void limiter(std::int64_t value);
+    void isCueSet(std::int64_t value);
+    // The output level of the current part (0 without parts or engine).
+    double levels();
+    void playpause();
+    void stopAll();
+    void stopAllReset();
+    double srate() const;
+    void longBufferSet() {}
+    void videotimer() {}
     // 1: only the current folder's parts play (always while folders are
     // hidden).
     std::int64_t playfolderonly() const { return showFolders == 0 ? 1 : PlayFolderOnlyt; }
-    // ---- The tempo of the current part, set from the tap panel ------------
-    // Mode 0 sets it, 1 halves and 2 doubles the current one; the view shows
-    // it once the parts keep their own tempo.
-    void setBPM(double bpm, std::int64_t mode)
-    {
-        currentPartBPM = mode == 1 ? currentPartBPM / 2 : mode == 2 ? currentPartBPM * 2 : bpm;
-    }
-    double currentPartBPM = 0;
+    // ---- Tempo, links and all-part settings (engine/complayertempo.cpp) ----
+    // The BPM the most parts share (the earliest part's on a tie); without
+    // any, the current part's.
+    double CommonBPM() const;
+    double getBPM() const;
+    // Mode 0 sets the current part's BPM as heard, 1 halves and 2 doubles
+    // its stored BPM; the view shows it anew.
+    void setBPM(double bpm, std::int64_t mode);
+    // The link offset of the current part's selected layer's entry (0.5 no
+    // offset); setting it re-cues the layer's deck.
+    double linkAdjust() const;
+    void linkAdjust(double value);
+    // Every folder part gets the crossfade or the cue setting; -1 copies
+    // the current part's.
+    void setAllPartsCrossf(double x);
+    void setAllPartsCue(std::int64_t a);
+
+    // ---- Positions (engine/complayerpositions.cpp) -------------------------
+    // Seconds into the current pass of the playing part (on through its
+    // fade-out tail).
+    double partPositionSecs();
+    // Bar and beat into the current part, four beats a bar ("1.1"); empty
+    // without a current part or its BPM.
+    QString partPosition4S();
+    double totalDurationSecs();
+    double totalPositionSecs();
+    // The total position as a fraction from 0 to 1.
+    double totalPositionPercent();
+    // The part whose movie is current (count 0), or the count-th earlier
+    // one; none.
+    platform::Ref<compLayerPart> CurrentVideoPart(std::int64_t count) const;
+    // Seconds of audio since the movie part's start; 0 without one.
+    double CurrentVideoAudioPosition();
     void effItemNew() { effItem = platform::New<plit>(platform::New<Song>()); effItem->pstCreateIf(); }
 
     // ---- Construction, reset and re-creation (complayerdocument.cpp) -------
@@ -248,10 +308,20 @@ public:
     // ---- The effects panel's targets (complayereffects.cpp) ---------------
     // Chain 0 of the target's deck state, made when missing unless create
     // is 0: 0 the composition's own effect entry, 1 the current part, 2 the
-    // selected layer of the current part, 3 that layer's file item. None
-    // without the part or layer, and for any other target.
+    // entry the current part's selected layer plays (its own chain), 3 that
+    // layer's file-effect item (its file effect). None without the part or
+    // layer, and for any other target.
     platform::Ref<::effChain> effChain(std::int64_t target, std::int64_t create = 1);
-    // The chain becomes the stored effects of the selected layer's file.
+    // ---- File effects (engine/complayerfileeffects.cpp) --------------------
+    // A new layer takes the file effect of the layers that play its file
+    // (the last of them in order decides).
+    void updateFileEffectNew(const platform::Ref<complayerLayer>& added);
+    // The selected layer's file-effect values go to every layer of its
+    // file, effect by effect as far as the target has effects.
+    void updateFileEffectParams();
+    // The selected layer's file-effect effects go to every other layer of
+    // its file, which keep the on/off state of effects of the same type;
+    // the chain shown is not read.
     void updateFileEffectsPreset(const platform::Ref<::effChain>& chain);
 
     // ---- Undo (complayerundo.cpp) -----------------------------------------
@@ -357,21 +427,109 @@ public:
     // Rebuilds the five lists (the view's list refresh).
     void updateLists();
 
-    // ---- The engine composition and the view (counted until they come) ----
-    void Cp_conn(std::int64_t) { ++engineConnects; }
-    void Cp_disconn(std::int64_t) { ++engineDisconnects; }
-    // The structure push: first every part forgets its engine handles (the
-    // storage parts too, so that none reaches a pair the push destroys or
-    // hands to another part); placing the parts comes with the engine
-    // composition.
+    // ---- The engine composition (engine/complayerlink.cpp) -----------------
+    // The document owns its engine composition xh, made by the constructor
+    // (when the engine library is there) and destroyed by the destructor.
+    // Every engine call reads xh at the moment of the call; the calls that
+    // can do without it make none while it is null.
+    ~compLayer() override;
+    // A new, empty engine composition in place of the old one, in no sound
+    // system yet.
+    void Cp_new();
+    void Cp_del();
+    // Into slot indd of the main and the headphone sound system; flag 0
+    // also rebuilds the engine sides of every part's and layer's chain.
+    void Cp_conn(std::int64_t flag);
+    // Out of the sound systems, its pooled players freed; flag 0 also frees
+    // the engine sides of every part's and layer's chain.
+    void Cp_disconn(std::int64_t flag);
+    // The composition lock: not re-entrant; where the output lock is needed
+    // too, it is taken first.
+    void Cp_mut();
+    void Cp_mutun();
+    void Cp_mut_output();
+    void Cp_mutun_output();
+    void Cp_setInt(std::int64_t selector, std::int64_t index1, std::int64_t index2, std::int64_t value);
+    std::int64_t Cp_getint(std::int64_t selector, std::int64_t a, std::int64_t b, std::int64_t c);
+    void Cp_setf(std::int64_t selector, std::int64_t index1, std::int64_t index2, double value);
+    double cp_compLayer_getf(std::int64_t selector, std::int64_t a, std::int64_t flag, double x);
+    void Cp_sub(std::int64_t command);
+    void* cp_compLayer_getptr(std::int64_t kind, std::int64_t a, std::int64_t b, std::int64_t c);
+    void cp_compLayer_setptr(std::int64_t type, std::int64_t kind, std::int64_t part, std::int64_t layer,
+                             std::int64_t side, void* pointer);
+    void Cp_setlayer(std::int64_t part, std::int64_t layer, std::int64_t side, BC* player);
+    void Cp_setlayerStreamInfo(std::int64_t part, std::int64_t layer, std::int64_t side, void* handle);
+    void Cp_setNoOutputBusy(std::int64_t flag);
+    void Cp_openingNewclFile();
+    void cp_listBuffers();
+    void cp_listBuffersPost();
+    void cp_clRender_start(std::int64_t mode);
+    double cp_clRender_Progress(std::int64_t a, std::int64_t b, std::int64_t c);
+    convs* clRender_finish();
+    void clRender_cancel();
+    void Cp_partc(std::int64_t count) { Cp_setInt(0, 0, 0, count); }
+    void Cp_layerc(std::int64_t part, std::int64_t count) { Cp_setInt(3, part, 0, count); }
+    // No player plays the layer (engine indices) on either side any more.
+    void cp_setLayerNULL(std::int64_t part, std::int64_t layer);
+    // Both sides of the part slot lose their effect chain; -1 does nothing.
+    void cp_SetPartEffChainNULL(std::int64_t part);
+    // The engine's handle (vorta.h names its opaque type after this class),
+    // and the sound systems it was put into.
+    ::compLayer* xh = nullptr;
+    std::array<SC*, 2> connectedTo{};
+
+    // The structure push (engine/complayerpush.cpp): every played part gets
+    // its engine slot, in the order of partDSPArr, and each of its layers
+    // its stream object on both sides; the other parts (the storage too)
+    // forget their engine handles. The engine composition is silent and
+    // locked meanwhile, and every exit gives both flags and the lock back.
     void cp_updateLayers(std::int64_t);
-    void CuePart(bool, std::int64_t) {}
-    void stopAll() {}
-    bool isPlayingAll() const { return false; }
+    // The document's effect chains onto the engine slots of the played
+    // parts (engine/complayereffchains.cpp).
+    void cp_updateEffChains(std::int64_t);
+    // ---- Transport and cueing (engine/complayertransport.cpp) -------------
+    // Cues the current part (after stopping every part unless in real-time
+    // mode); play starts it from its start at once, else n 0 also cues the
+    // layers' decks.
+    void CuePart(bool play, std::int64_t n);
+    // A deck of the composition was cued: the whole part is stopped and
+    // cued once no other audible layer of it plays.
+    void DeckCued();
+    void DeckSaveAsStartLink();
+    // The headphone cue: the current part's in real-time mode, else the
+    // document's.
+    std::int64_t isCue() const;
+    void isCue(std::int64_t value);
+    bool isCued() const;
+    bool isPlayingAll();
+    bool isPlayingAllView();
+    bool isPlayingAny(std::int64_t layer);
+    bool isPlayingAnySolo(std::int64_t layer);
+    bool isPlayingPart(std::int64_t row);
+    void transitionToPart(std::int64_t row);
+    // 0 the length test (the part repeats, its last 1.8 s run into its
+    // start), 1 the fade test (into the next part).
+    void testLen(std::int64_t mode);
+    // The current layer's deck, or none.
+    platform::Ref<ppla> pla() const;
     void prefsLoad() {}
     void prefstoDocument(std::int64_t) {}
     void morecontrolsupdate() {}
-    void cp_releaseactiveplayersmemory() {}
+    // ---- Cue-length mode and small engine calls
+    // (engine/complayercuelength.cpp) ----------------------------------------
+    // 1: a cued part starts each layer one part length after its own start.
+    void CueLengthMode(std::int64_t value);
+    void Cuelengthmode_apply();
+    // The editor's "Cue Pa": cues the current part, then (in "UI Effi"
+    // mode) selects its row again.
+    void CuePartUI(bool alternative, std::int64_t keep);
+    void cp_releaseactiveplayersmemory();
+    void Cp_setDebugOption(std::int64_t option, std::int64_t value);
+    std::array<std::int64_t, 2> cp_debugoption_set{};
+    // The playing part jumps to the fraction of its length.
+    void setpartposition(double fraction);
+    void exportMOV() {}
+    void Cp_setMainFile(std::int64_t, std::int64_t, void*) {}
     // ---- Rendering (render/complayerrender.cpp, the results in
     // render/complayerrenderresults.cpp, the sub document's and the quick
     // render's in render/complayerrendersub.cpp) ---------------------------
@@ -470,23 +628,27 @@ public:
     std::int64_t engineLayerUpdates = 0;
     std::int64_t viewRedraws = 0;
 
-    // After a tempo change of the deck that plays the composition: refreshes
-    // the current part's length and the editor's view. Mode 1 refreshes at
-    // once, mode 0 only when 41 ticks have passed since the last refresh,
-    // mode -1 forgets the last refresh. The part lengths and the view come
-    // with the composition editor; so far a refresh records its time.
-    void pitchAdjustedTimer(std::int64_t mode)
-    {
-        if (mode == -1) {
-            pitchAdjustedTicks = 0;
-            return;
-        }
-        const std::int64_t now = platform::Ticks();
-        if (mode == 0 && now - pitchAdjustedTicks < 41)
-            return;
-        pitchAdjustedTicks = now;
-        ++pitchAdjustedRefreshes;
-    }
+    // ---- The timer (engine/complayertimer.cpp) ------------------------------
+    // One polling pass, run by the editor view's periodic refresh: the part
+    // list follows the part the engine plays, and a tempo change's last
+    // length update is made.
+    void timer();
+    // After a tempo change of a deck of the composition: the current part's
+    // length is applied again and the editor's view refreshed. Mode 1 at
+    // once, mode 0 only when more than 40 ticks have passed since the last
+    // update, mode -1 (the timer) only when an update is pending and more
+    // than 40 ticks old, which then clears it.
+    void pitchAdjustedTimer(std::int64_t mode);
+    // Every layer's deck handles what its decoder reported.
+    void plamessages();
+    // The tick of the last pitch-driven update (0: none pending), and how
+    // many updates there were.
+    std::int64_t pitchAdjustedTicks = 0;
+    std::int64_t pitchAdjustedRefreshes = 0;
+    // The ticks of the last part-selection check and of the last file
+    // effect copy.
+    std::int64_t pchaticks = 0;
+    std::int64_t fileeffectupdateticks = 0;
 
     // ---- File state ---------------------------------------------------------
     QString name = QStringLiteral("Untitled");
@@ -564,10 +726,6 @@ public:
     platform::Ref<edittextwin> notesw;
     platform::Ref<clext> clextp = platform::New<clext>();
     platform::Ref<clFX> clfxp = platform::New<clFX>();
-    // The tick of the last refresh after a tempo change (0: none), and how
-    // many there were.
-    std::int64_t pitchAdjustedTicks = 0;
-    std::int64_t pitchAdjustedRefreshes = 0;
 
 private:
     // The view's redraws (title, all controls) and the sub-document save.

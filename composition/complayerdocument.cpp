@@ -6,6 +6,7 @@
 #include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/songs/song.h"
+#include "platform/softlib.h"
 
 using platform::Ref;
 
@@ -32,6 +33,10 @@ compLayer::compLayer(std::int64_t index) : indd(index)
         lists[n]->clp = this;
     }
     view = compositionPanels().newEditorView(*this);
+    // Without the engine library (documents built for tests of the file and
+    // the structure) the document keeps its values and sends nothing.
+    if (platform::engineLibraryFound())
+        Cp_new();
     Cp_conn(1);
     DefaultOptions();
     effItemNew();
@@ -57,6 +62,7 @@ void compLayer::DefaultOptions()
 void compLayer::reset()
 {
     Cp_disconn(1);
+    Cp_openingNewclFile();
     for (const Ref<clFolder>& folder : fold)
         folder->prepareDelete();
     fold.clear();
@@ -94,6 +100,8 @@ void compLayer::ResetMain()
 void compLayer::Recreate()
 {
     ++engineRecreates;
+    if (platform::engineLibraryFound())
+        Cp_new();
     Cp_conn(0);
     Cross(crossf);
     headphones(headphonesf);

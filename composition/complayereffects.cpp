@@ -22,8 +22,10 @@ Ref<plit> effectsEntryOf(const compLayer& composition, std::int64_t target)
     case 3:
         if (!composition.Curp())
             return nullptr;
+        // 2 the layer's own chain, on the entry it plays; 3 its file effect,
+        // on its file-effect item.
         if (const Ref<complayerLayer> layer = composition.Curl()) {
-            if (target == 3)
+            if (target == 2)
                 return layer->item;
             return layer->effItem.empty() ? nullptr : layer->effItem.front();
         }
@@ -41,12 +43,4 @@ Ref<effChain> compLayer::effChain(std::int64_t target, std::int64_t create)
     if (!entry)
         return nullptr;
     return entry->pstCreateIf()->efft(0, create == 0 ? 0 : 1);
-}
-
-void compLayer::updateFileEffectsPreset(const Ref<::effChain>& chain)
-{
-    const Ref<plit> file = effectsEntryOf(*this, 3);
-    if (!file || !chain)
-        return;
-    file->pstCreateIf()->effp[0] = chain->ToPreset(0);
 }

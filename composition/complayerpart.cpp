@@ -19,6 +19,9 @@ void compLayerPart::addLayer(const Ref<plit>& entry)
 {
     auto added = platform::New<complayerLayer>(entry, this);
     added->cp = this;
+    // The layers of the same file lend it their file effect.
+    if (clp)
+        clp->updateFileEffectNew(added);
     layer.push_back(added);
 }
 

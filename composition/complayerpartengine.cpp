@@ -216,10 +216,11 @@ void compLayerPart::clearEngineHandles()
     xh = {};
     xhab = nullptr;
     indd = -1;
-    for (const Ref<complayerLayer>& each : layer) {
-        each->xh = {};
-        each->indd = -1;
-    }
+    for (const Ref<complayerLayer>& each : layer)
+        if (each) {
+            each->xh = {};
+            each->indd = -1;
+        }
 }
 
 void compLayerPart::Compvoc_create()

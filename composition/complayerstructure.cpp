@@ -188,16 +188,6 @@ std::int64_t compLayer::lenSecs3Decimals() const
     return compSetting(QStringLiteral("complayer display part lengths 1000"), 0);
 }
 
-void compLayer::cp_updateLayers(std::int64_t)
-{
-    for (const Ref<clFolder>& folder : fold)
-        for (const Ref<compLayerPart>& p : folder->part)
-            p->clearEngineHandles();
-    for (const Ref<compLayerPart>& p : storage)
-        p->clearEngineHandles();
-    ++engineLayerUpdates;
-}
-
 // ---- Current folder, part and layer ---------------------------------------
 
 std::int64_t compLayer::Curfoldp() const

@@ -29,9 +29,14 @@ public:
     // layer; nothing for no entry or no composition.
     void OpenFile(const platform::Ref<plit>& entry);
 
-    // The periodic refresh of the editor: as far as the editor goes yet, its
-    // effect points.
-    void timer() { timer_effectpoints(); }
+    // The periodic refresh of the editor: the document's polling pass, then
+    // its effect points.
+    void timer()
+    {
+        if (clp)
+            clp->timer();
+        timer_effectpoints();
+    }
     // On every second run the effects panel's point editor follows the play
     // position.
     void timer_effectpoints()

@@ -530,29 +530,6 @@ TEST_F(CompositionParts, TheCopyBufferPastesFreshCopiesEveryTime)
     EXPECT_TRUE(folderBuffer->items[0]->selected);
 }
 
-// Binds the engine library of the folder for the test's lifetime.
-class BoundEngine {
-public:
-    explicit BoundEngine(const char* bin) { platform::SetExecutableDirectory(bin); }
-    ~BoundEngine() { platform::SetExecutableDirectory({}); }
-    BoundEngine(const BoundEngine&) = delete;
-    BoundEngine& operator=(const BoundEngine&) = delete;
-};
-
-template <class T>
-T* fakeHandle(std::uintptr_t n)
-{
-    return reinterpret_cast<T*>(n);
-}
-
-QStringList recordedCalls()
-{
-    const char* log = platform::engineLibrary().function<const char* (*)()>("recordingengine_log")();
-    QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    platform::engineLibrary().function<void (*)()>("recordingengine_clear")();
-    return lines;
-}
-
 TEST_F(CompositionPartsEngine, UpdateSendsEveryValueInItsOrderToBothHalves)
 {
     const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);

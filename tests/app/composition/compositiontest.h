@@ -22,6 +22,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
+#include "platform/softlib.h"
 #include "tests/support/wavefile.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,37 @@ inline qsizetype firstDifference(const QByteArray& a, const QByteArray& b)
         if (a[i] != b[i])
             return i;
     return a.size() == b.size() ? -1 : common;
+}
+
+// Binds the engine library of the folder for the test's lifetime.
+class BoundEngine {
+public:
+    explicit BoundEngine(const char* bin) { platform::SetExecutableDirectory(bin); }
+    ~BoundEngine() { platform::SetExecutableDirectory({}); }
+    BoundEngine(const BoundEngine&) = delete;
+    BoundEngine& operator=(const BoundEngine&) = delete;
+};
+
+template <class T>
+T* fakeHandle(std::uintptr_t n)
+{
+    return reinterpret_cast<T*>(n);
+}
+
+// The calls the recording stand-in library logged since the last read, one
+// line each; reading empties the log.
+inline QStringList recordedCalls()
+{
+    const char* log = platform::engineLibrary().function<const char* (*)()>("recordingengine_log")();
+    QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    platform::engineLibrary().function<void (*)()>("recordingengine_clear")();
+    return lines;
+}
+
+// What the stand-in's composition getters answer for the selector.
+inline void engineAnswers(int selector, double value)
+{
+    platform::engineLibrary().function<void (*)(int, double)>("recordingengine_answer")(selector, value);
 }
 
 } // namespace comptest

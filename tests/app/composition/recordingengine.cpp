@@ -2,10 +2,16 @@
 // part, layer and pair exports by writing each call into a log, one line
 // each ("clPart_setf <handle> <index> <value>"), which the test reads back
 // through recordingengine_log. Handles are never dereferenced.
+//
+// The composition exports log their name and arguments after the
+// composition ("compLayer_setint 4 0 0 1"). Composition 1 is the only one;
+// compLayer_getptr answers made-up handles that say what was asked:
+// 1000000 x (n + 1) + 10000 x part + 10 x index + half.
 #include "vorta.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -25,12 +31,114 @@ void record(const char* name, Handle* handle, int index, double value)
     callLog() += line;
 }
 
+void recordArgs(const char* name, std::initializer_list<double> args)
+{
+    std::string line = name;
+    char number[40];
+    for (double a : args) {
+        std::snprintf(number, sizeof number, " %.15g", a);
+        line += number;
+    }
+    callLog() += line + "\n";
+}
+
+std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// What compLayer_getint and compLayer_getf answer for selectors 0 to 15.
+double answers[16] = {};
+
+double answerFor(int n) { return n >= 0 && n < 16 ? answers[n] : 0; }
+
 } // namespace
 
 extern "C" {
 
+// Engine effect chains: made-up handles from 5000001 on, unlogged.
+VORTA_API VortaEffChain* effChain_new(void)
+{
+    static std::uintptr_t made = 5000000;
+    return reinterpret_cast<VortaEffChain*>(++made);
+}
+VORTA_API int effChain_del(VortaEffChain*) { return 0; }
+
+VORTA_API compLayer* compLayer_new(int channels, int rate)
+{
+    recordArgs("compLayer_new", {double(channels), double(rate)});
+    return reinterpret_cast<compLayer*>(std::uintptr_t(1));
+}
+VORTA_API void compLayer_delete(compLayer*) { recordArgs("compLayer_delete", {}); }
+VORTA_API void compLayer_listBuffers(compLayer*) { recordArgs("compLayer_listBuffers", {}); }
+VORTA_API void compileLayers_disconnectUnits(compLayer*) { recordArgs("compileLayers_disconnectUnits", {}); }
+VORTA_API int compLayer_listBuffersPost(compLayer*)
+{
+    recordArgs("compLayer_listBuffersPost", {});
+    return 0;
+}
+VORTA_API int complayer_openingNewclFile(compLayer*, int, int)
+{
+    recordArgs("complayer_openingNewclFile", {});
+    return 0;
+}
+VORTA_API int complayer_noallocation_for_memoryobjects(compLayer*, int, int value)
+{
+    recordArgs("complayer_noallocation_for_memoryobjects", {double(value)});
+    return 0;
+}
+VORTA_API int compLayer_setNoOutputBusy(compLayer*, int value)
+{
+    recordArgs("compLayer_setNoOutputBusy", {double(value)});
+    return 0;
+}
+VORTA_API void compLayer_mut(compLayer*) { recordArgs("compLayer_mut", {}); }
+VORTA_API void compLayer_mutun(compLayer*) { recordArgs("compLayer_mutun", {}); }
+VORTA_API void compLayer_mut_output(compLayer*) { recordArgs("compLayer_mut_output", {}); }
+VORTA_API void compLayer_mutun_output(compLayer*) { recordArgs("compLayer_mutun_output", {}); }
+VORTA_API void compLayer_setLayer(compLayer*, int part, int layer, int half, BC* player)
+{
+    recordArgs("compLayer_setLayer", {double(part), double(layer), double(half), double(address(player))});
+}
+VORTA_API void compLayer_setLayerStreamInfo(compLayer*, int part, int layer, int half, clStreamInfo* info)
+{
+    recordArgs("compLayer_setLayerStreamInfo", {double(part), double(layer), double(half), double(address(info) != 0)});
+}
+VORTA_API void compLayer_sub(compLayer*, int command) { recordArgs("compLayer_sub", {double(command)}); }
+VORTA_API int compLayer_setint(compLayer*, int n, int index, int b, int value)
+{
+    recordArgs("compLayer_setint", {double(n), double(index), double(b), double(value)});
+    return 0;
+}
+VORTA_API void compLayer_setf(compLayer*, int n, int a, int b, float x)
+{
+    recordArgs("compLayer_setf", {double(n), double(a), double(b), double(x)});
+}
+VORTA_API int compLayer_getint(compLayer*, int n, int sub, int index, int value)
+{
+    recordArgs("compLayer_getint", {double(n), double(sub), double(index), double(value)});
+    return int(answerFor(n));
+}
+VORTA_API float compLayer_getf(compLayer*, int n, int, int, float)
+{
+    recordArgs("compLayer_getf", {double(n)});
+    return float(answerFor(n));
+}
+VORTA_API void compLayer_setptr(compLayer*, int n, int kind, int part, int layer, int half, void* pointer)
+{
+    recordArgs("compLayer_setptr",
+               {double(n), double(kind), double(part), double(layer), double(half), double(address(pointer))});
+}
+VORTA_API void* compLayer_getptr(compLayer*, int n, int part, int index, int half)
+{
+    return reinterpret_cast<void*>(std::uintptr_t(1000000 * (n + 1) + 10000 * part + 10 * index + half));
+}
+
 VORTA_API const char* recordingengine_log() { return callLog().c_str(); }
 VORTA_API void recordingengine_clear() { callLog().clear(); }
+// Sets what the composition's getters answer for the selector (0 to 15).
+VORTA_API void recordingengine_answer(int n, double value)
+{
+    if (n >= 0 && n < 16)
+        answers[n] = value;
+}
 
 VORTA_API int clPart_setI(clPart* part, int index, int, int, int value)
 {

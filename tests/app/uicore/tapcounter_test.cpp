@@ -279,6 +279,10 @@ TEST_F(TapPanel, EachSaveTargetChangesItsOwnDeckOrComposition)
     deckC->pla = deckWith(QStringLiteral("C"), QStringLiteral("Deck"));
     playbackOptions::deckaltview[0] = deckC;
     auto composition = New<compLayer>();
+    auto visiblePart = New<compLayerPart>();
+    visiblePart->clp = composition.get();
+    composition->fold[0]->part = {visiblePart};
+    composition->listN(0);
     const ShownComposition shown(composition);
     struct Case {
         const char* what;
@@ -308,7 +312,7 @@ TEST_F(TapPanel, EachSaveTargetChangesItsOwnDeckOrComposition)
     }
     panel->bpm = 87.25;
     panel->ASave(6);
-    EXPECT_EQ(composition->currentPartBPM, 87.3) << "the visible composition's part";
+    EXPECT_EQ(composition->getBPM(), 87.3) << "the visible composition's part";
     mawra::editorplayer = nullptr;
     maw::PreviewPlayer = nullptr;
     playbackOptions::deckaltview[0] = nullptr;

@@ -44,7 +44,14 @@ protected:
             deck->TheItem = New<plit>(New<Song>());
         }
         composition = editorB->clp;
-        composition->currentPartBPM = 0;
+        // The editor's key stores the BPM in its current part.
+        keptParts = composition->fold[0]->part;
+        keptRow = composition->firstSelected();
+        editorPart = New<compLayerPart>();
+        editorPart->clp = composition;
+        composition->fold[0]->part = {editorPart};
+        composition->listN(0);
+        ASSERT_EQ(composition->Curp(), editorPart);
         mawra::tapcounter->taps.clear();
         mawra::tapcounter->bpm = 0;
     }
@@ -52,6 +59,8 @@ protected:
     {
         if (composition) {
             editorB->clp = composition;
+            composition->fold[0]->part = keptParts;
+            composition->listN(keptRow);
             left->TheItem = saved[0];
             deckC->TheItem = saved[1];
             editorTrack->TheItem = saved[2];
@@ -73,6 +82,9 @@ protected:
     Ref<ppla> left, deckC, editorTrack;
     Ref<complayerview> editorB;
     compLayer* composition = nullptr;
+    Ref<compLayerPart> editorPart;
+    std::vector<Ref<compLayerPart>> keptParts;
+    std::int64_t keptRow = -1;
     std::vector<Ref<plit>> saved;
 };
 
@@ -86,7 +98,7 @@ TEST_F(BpmPanelKeys, TheSavesRoundTheTappedBpmTheDeckAndEditorKeysStoreItWhole)
         hit(letter);
     EXPECT_DOUBLE_EQ(bpmOf(left), 128);
     EXPECT_DOUBLE_EQ(bpmOf(deckC), 128.4);
-    EXPECT_DOUBLE_EQ(composition->currentPartBPM, 128.4);
+    EXPECT_DOUBLE_EQ(composition->getBPM(), 128.4);
     EXPECT_DOUBLE_EQ(bpmOf(editorTrack), 128.4);
 }
 
@@ -96,13 +108,13 @@ TEST_F(BpmPanelKeys, NothingTappedStoresNothing)
     left->TheItem->BPM(120);
     deckC->TheItem->BPM(121);
     editorTrack->TheItem->BPM(122);
-    composition->currentPartBPM = 123;
+    editorPart->bpmv = 123;
     for (char letter : {'a', 'b', 'c', 'd'})
         hit(letter);
     EXPECT_DOUBLE_EQ(bpmOf(left), 120);
     EXPECT_DOUBLE_EQ(bpmOf(deckC), 121);
     EXPECT_DOUBLE_EQ(bpmOf(editorTrack), 122);
-    EXPECT_DOUBLE_EQ(composition->currentPartBPM, 123);
+    EXPECT_DOUBLE_EQ(composition->getBPM(), 123);
 }
 
 TEST_F(BpmPanelKeys, AnEditorWithoutACompositionEndsTheCall)
@@ -114,7 +126,7 @@ TEST_F(BpmPanelKeys, AnEditorWithoutACompositionEndsTheCall)
     const std::int64_t shots = Module1::screenshots;
     hit('s');
     EXPECT_EQ(Module1::screenshots, shots + 1) << "with a composition the call goes on";
-    EXPECT_DOUBLE_EQ(composition->currentPartBPM, 100);
+    EXPECT_DOUBLE_EQ(composition->getBPM(), 100);
 
     editorB->clp = nullptr;
     hit('s');

@@ -306,8 +306,17 @@ TEST_F(PitchSliderMouse, ATempoChangeRefreshesTheDecksComposition)
     press(140, Qt::RightButton);
     EXPECT_EQ(composition->pitchAdjustedRefreshes, 4) << "so does the reset";
     release(140, Qt::RightButton);
+    // The composition's timer makes one more update once the last is more
+    // than 40 ticks old, and then nothing is pending.
+    const std::int64_t refreshes = composition->pitchAdjustedRefreshes;
     composition->pitchAdjustedTimer(-1);
+    EXPECT_EQ(composition->pitchAdjustedRefreshes, refreshes) << "too soon";
+    clock.advanceTicks(41);
+    composition->pitchAdjustedTimer(-1);
+    EXPECT_EQ(composition->pitchAdjustedRefreshes, refreshes + 1);
     EXPECT_EQ(composition->pitchAdjustedTicks, 0);
+    composition->pitchAdjustedTimer(-1);
+    EXPECT_EQ(composition->pitchAdjustedRefreshes, refreshes + 1) << "nothing pending";
 }
 
 // The deck makes its own slider, bound to it, and lets go of it when torn
