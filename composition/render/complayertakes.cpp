@@ -19,7 +19,7 @@ using platform::Ref;
 
 bool compLayer::isRecPlaceholder(const Ref<complayerLayer>& layer) const
 {
-    return layer && layer->item && layer->item->Song() && layer->item->Song()->clRecFlag == indd;
+    return layer && layer->item && layer->item->Song() && layer->item->Song()->rare().clRecFlag == indd;
 }
 
 void compLayer::recordLoad(const Ref<FolderItem>& file)

@@ -129,7 +129,6 @@ compLayerRenderWin::compLayerRenderWin() : DrawnDialog(windowWidth, windowHeight
     repeatbox = repeat;
     auto count = renderControl<renderCountField>(QStringLiteral("repeatcountfield"), 120, 20);
     count->TextSize = 12;
-    count->TextColor = platform::Color(255, 255, 255);
     count->changed = [this] { UpdDuration(); };
     repeatcountfield = count;
     durlabel = renderControl<labelsc>(QStringLiteral("durlabel"), 268, 22);

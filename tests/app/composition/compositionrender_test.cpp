@@ -231,7 +231,7 @@ TEST_F(CompositionRender, ASavedTakeFillsTheFirstPlaceholderAndAFailedOneRemoves
     d->updateLists();
     const auto placeholder = [](std::int64_t marker) {
         auto song = New<Song>();
-        song->clRecFlag = marker;
+        song->rareMade().clRecFlag = marker;
         song->SetTitle(QStringLiteral("Recording... "));
         auto layer = New<complayerLayer>();
         layer->item = New<plit>(song);
@@ -246,7 +246,7 @@ TEST_F(CompositionRender, ASavedTakeFillsTheFirstPlaceholderAndAFailedOneRemoves
     d->recordLoad(item(QStringLiteral("take.wav")));
     const Ref<compLayerPart>& p = d->fold[0]->part[0];
     ASSERT_EQ(p->layerCount(), 3);
-    EXPECT_EQ(p->layer[2]->item->Song()->clRecFlag, -1) << "filled: no longer a placeholder";
+    EXPECT_EQ(p->layer[2]->item->Song()->rare().clRecFlag, -1) << "filled: no longer a placeholder";
     EXPECT_TRUE(d->isRecPlaceholder(d->fold[0]->part[1]->layer[1]));
     EXPECT_EQ(d->Curp(), p);
 

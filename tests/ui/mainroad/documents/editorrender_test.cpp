@@ -7,6 +7,7 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "app/system/chooserservice.h"
+#include "base/common/timetext.h"
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
