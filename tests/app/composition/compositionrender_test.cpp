@@ -6,6 +6,10 @@
 #include "composition/render/compositionnames.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/recdonewin.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+
+#include <QThread>
 
 #include <utility>
 #include <vector>
@@ -60,8 +64,15 @@ TEST(CompositionRenderNames, NumberedAndRenderNames)
 
 class CompositionRender : public comptest::Fixture {
 protected:
+    // The real engine library renders.
+    void SetUp() override
+    {
+        comptest::Fixture::SetUp();
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+    }
     void TearDown() override
     {
+        platform::SetExecutableDirectory({});
         for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
             window->handle = nullptr;
         RecDoneWin::openWindows().clear();
@@ -72,10 +83,25 @@ protected:
     Ref<compLayerPart> timedPart(const Ref<compLayer>& d, const QString& name, double seconds,
                                  const QStringList& layers = {}) const
     {
-        const Ref<compLayerPart> made = part(name, layers.isEmpty() ? QStringList{name + ".wav"} : layers);
-        made->lenv = seconds;
+        // The editor's player plays every layer of these tests.
+        if (!d->clextp->plav) {
+            d->clextp->plav = New<ppla>();
+            d->clextp->plav->DefaultPlayerState = New<pplastate>();
+        }
+        auto made = New<compLayerPart>();
+        made->name = name;
         made->clp = d.get();
+        for (const QString& wav : layers.isEmpty() ? QStringList{QStringLiteral("%1.wav").arg(qHash(name))} : layers)
+            made->addLayer(wavEntry(wav));
+        made->lenv = seconds;
         return made;
+    }
+    // The pass under way, once the engine has rendered it.
+    static void finishPass(compLayer& d)
+    {
+        for (int i = 0; i < 2000 && d.rendering(); ++i)
+            QThread::msleep(5);
+        d.renderFinish(0);
     }
     // The review window the last pass was handed to (hidden, saving into a
     // folder under a name); it is closed, as after its save.
@@ -152,12 +178,12 @@ TEST_F(CompositionRender, SeparateFilesAreNumberedByPositionAndStayInTheirFolder
 
     d->renderStart(2, 1);
     ASSERT_TRUE(d->renderingUI);
-    d->renderFinish(0);
+    finishPass(*d);
     EXPECT_EQ(handedOver(), (std::pair{QStringLiteral("out"), QStringLiteral("002 A")}));
     d->renderContinue();
     EXPECT_EQ(d->renderListN, 2);
     ASSERT_TRUE(d->renderingUI);
-    d->renderFinish(0);
+    finishPass(*d);
     EXPECT_EQ(handedOver(), (std::pair{QStringLiteral("out"), QStringLiteral("003 ..-x")}))
         << "a part's name never leaves the folder";
     d->renderContinue();
@@ -170,6 +196,9 @@ TEST_F(CompositionRender, SeparateTracksOfEachPartGoIntoTheirPartsFolder)
     const Ref<compLayer> d = New<compLayer>();
     d->fold[0]->part.push_back(timedPart(d, QStringLiteral("A"), 2, {"a0.wav", "a1.wav"}));
     d->fold[0]->part.push_back(timedPart(d, QStringLiteral("B"), 2, {"b0.wav", "b1.wav"}));
+    for (const Ref<compLayerPart>& each : d->fold[0]->part)
+        for (const Ref<complayerLayer>& layer : each->layer)
+            layer->name = layer->name.section(QLatin1Char('.'), 0, 0);
     d->fold[0]->part[1]->layer[1]->name = QString();
     d->updateLists();
     d->rendersaveLocation = item(QStringLiteral("out"));
@@ -178,7 +207,7 @@ TEST_F(CompositionRender, SeparateTracksOfEachPartGoIntoTheirPartsFolder)
     d->renderStart(2, 1);
     std::vector<std::pair<QString, QString>> passes;
     while (d->renderingUI && passes.size() < 6) {
-        d->renderFinish(0);
+        finishPass(*d);
         passes.push_back(handedOver());
         d->renderContinue();
     }
@@ -205,7 +234,7 @@ TEST_F(CompositionRender, APartRenderedToANewPartIsNamedOnceAndJoinsTheDocument)
     d->menurender(1);
     ASSERT_TRUE(d->renderingUI);
     EXPECT_EQ(d->rendermode, 3);
-    d->renderFinish(0);
+    finishPass(*d);
     ASSERT_EQ(RecDoneWin::openWindows().size(), 1);
     EXPECT_EQ(RecDoneWin::openWindows()[0]->AftermodeStr, QStringLiteral("compLayer render part"));
     EXPECT_EQ(handedOver(), (std::pair{QStringLiteral("Set Audio Files"), QStringLiteral("Verse render")}));
@@ -216,7 +245,7 @@ TEST_F(CompositionRender, APartRenderedToANewPartIsNamedOnceAndJoinsTheDocument)
     ASSERT_EQ(d->fold[0]->nParts(), 2);
     const Ref<compLayerPart> made = d->Curp();
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->name, QStringLiteral("Verse render"));
+    EXPECT_EQ(made->name, QStringLiteral("Verse render 1")) << "the document's part names stay unique";
     EXPECT_DOUBLE_EQ(made->lenv, 12) << "the repeats are in the audio";
     EXPECT_EQ(made->nrepeatsv, 0);
     ASSERT_EQ(made->layerCount(), 1);
@@ -235,12 +264,13 @@ TEST_F(CompositionRender, ASavedTakeFillsTheFirstPlaceholderAndAFailedOneRemoves
         song->SetTitle(QStringLiteral("Recording... "));
         auto layer = New<complayerLayer>();
         layer->item = New<plit>(song);
+        layer->item->pstCreateIf();
         return layer;
     };
     // Editor B's takes (marker 1) in both parts, and one of editor A's.
-    d->fold[0]->part[0]->layer.push_back(placeholder(0));
-    d->fold[0]->part[0]->layer.push_back(placeholder(1));
-    d->fold[0]->part[1]->layer.push_back(placeholder(1));
+    d->fold[0]->part[0]->addLayerL(placeholder(0));
+    d->fold[0]->part[0]->addLayerL(placeholder(1));
+    d->fold[0]->part[1]->addLayerL(placeholder(1));
 
     wavEntry(QStringLiteral("take.wav"));
     d->recordLoad(item(QStringLiteral("take.wav")));
