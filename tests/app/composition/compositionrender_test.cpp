@@ -87,6 +87,7 @@ protected:
         if (!d->clextp->plav) {
             d->clextp->plav = New<ppla>();
             d->clextp->plav->DefaultPlayerState = New<pplastate>();
+            d->clextp->plav->tempostate = New<pplastate>();
         }
         auto made = New<compLayerPart>();
         made->name = name;
@@ -258,19 +259,19 @@ TEST_F(CompositionRender, ASavedTakeFillsTheFirstPlaceholderAndAFailedOneRemoves
     d->fold[0]->part.push_back(timedPart(d, QStringLiteral("P"), 2, {"p0.wav"}));
     d->fold[0]->part.push_back(timedPart(d, QStringLiteral("Q"), 2, {"q0.wav"}));
     d->updateLists();
-    const auto placeholder = [](std::int64_t marker) {
+    // Placeholder layers as a take's start makes them: an entry of a song
+    // that carries the editor's marker.
+    const auto placeholder = [](std::int64_t marker, const Ref<compLayerPart>& part) {
         auto song = New<Song>();
         song->rareMade().clRecFlag = marker;
+        song->path(QStringLiteral("complayer rec"));
         song->SetTitle(QStringLiteral("Recording... "));
-        auto layer = New<complayerLayer>();
-        layer->item = New<plit>(song);
-        layer->item->pstCreateIf();
-        return layer;
+        part->addLayerL(New<complayerLayer>(New<plit>(song), part.get()));
     };
     // Editor B's takes (marker 1) in both parts, and one of editor A's.
-    d->fold[0]->part[0]->addLayerL(placeholder(0));
-    d->fold[0]->part[0]->addLayerL(placeholder(1));
-    d->fold[0]->part[1]->addLayerL(placeholder(1));
+    placeholder(0, d->fold[0]->part[0]);
+    placeholder(1, d->fold[0]->part[0]);
+    placeholder(1, d->fold[0]->part[1]);
 
     wavEntry(QStringLiteral("take.wav"));
     d->recordLoad(item(QStringLiteral("take.wav")));
