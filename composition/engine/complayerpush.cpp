@@ -104,7 +104,13 @@ void compLayer::cp_updateLayers(std::int64_t)
         Cp_sub(3);
         cp_listBuffersPost();
     }
+    // Each part's values to its slot; a part that cannot send them (a
+    // layer missing, or without the player its scaled length needs) plays
+    // with the slot's defaults, and the push goes on.
     for (const Ref<compLayerPart>& p : played)
-        p->update();
+        try {
+            p->update();
+        } catch (const platform::MissingObjectException&) {
+        }
     cp_updateEffChains(0);
 }

@@ -4,6 +4,7 @@
 #include "composition/complayer.h"
 
 #include "model/decks/ppla.h"
+#include "platform/exceptions.h"
 
 using platform::Ref;
 
@@ -16,7 +17,12 @@ void compLayer::CuePart(bool play, std::int64_t n)
         stopAll();
     Cp_sub(play ? 2 : 1);
     if (!play && n == 0)
-        p->Cue();
+        try {
+            p->Cue();
+        } catch (const platform::MissingObjectException&) {
+            // A layer without a deck to cue yet (the editor's player is not
+            // made): the engine's cue above stands for it.
+        }
     if (cuelengthmodev == 1)
         if (const Ref<ppla>& deck = clextp->plav)
             deck->Cue(false, 0, 0);

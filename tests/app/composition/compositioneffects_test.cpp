@@ -7,6 +7,8 @@
 #include "model/effects/effchain.h"
 #include "model/bridge/amo.h"
 #include "model/effects/effe.h"
+#include "model/effects/effectdefaultstore.h"
+#include "model/effects/effparamdefine.h"
 #include "model/effects/efftypes.h"
 #include "model/lists/clstreaminfo.h"
 
@@ -42,22 +44,37 @@ TEST_F(CompositionPlaybackEffects, APushWritesSideAThenSideBPartBeforeItsLayers)
         p->addLayerL(layer);
     }
     d->fold[0]->part.push_back(p);
+    // The chains the user made; layer 1 has a file effect alone, layer 2
+    // none at all.
+    d->effItem->pst()->efft(0, 1);
+    p->effItem->pst()->efft(0, 1);
+    p->layer[0]->item->pst()->efft(0, 1);
+    p->layer[0]->effItem[0]->pst()->efft(0, 1);
+    p->layer[1]->effItem[0]->pst()->efft(0, 1);
     recordedCalls();
     d->cp_updateLayers(0);
     const QStringList written = recordedCalls().filter(QRegularExpression(QStringLiteral("^compLayer_setptr ")));
 
-    const auto chain = [](const Ref<plit>& entry) { return entry->pst()->effc[0]; };
-    QStringList expected{slotLine(0, 0, 0, 0, chain(d->effItem)->han[0])};
+    const auto handle = [](const Ref<plit>& entry, std::int64_t side) -> const void* {
+        const Ref<effChain>& chain = entry->pst()->effc[0];
+        return chain ? chain->han[std::size_t(side)] : nullptr;
+    };
+    QStringList expected{slotLine(0, 0, 0, 0, handle(d->effItem, 0))};
     for (std::int64_t side : {0, 1}) {
-        expected << slotLine(1, 0, 0, side, chain(p->effItem)->han[std::size_t(side)]);
+        expected << slotLine(1, 0, 0, side, handle(p->effItem, side));
         for (std::int64_t k = 0; k < 3; ++k) {
             const Ref<complayerLayer>& l = p->layer[std::size_t(k)];
-            expected << slotLine(2, 0, k, side, chain(l->item)->han[std::size_t(side)])
-                     << slotLine(3, 0, k, side, chain(l->effItem[0])->han[std::size_t(side)]);
+            expected << slotLine(2, 0, k, side, handle(l->item, side))
+                     << slotLine(3, 0, k, side, handle(l->effItem[0], side));
         }
     }
     EXPECT_EQ(written, expected);
-    EXPECT_NE(chain(p->effItem)->han[0], chain(p->effItem)->han[1]) << "each side its own engine chain";
+    EXPECT_TRUE(p->layer[1]->item->pst()->effc[0]) << "the file effect runs behind a track chain";
+    EXPECT_FALSE(p->layer[2]->item->pst()->effc[0]) << "no chain is made that the document lacks";
+    EXPECT_FALSE(p->layer[2]->effItem[0]->pst()->effc[0]);
+    EXPECT_EQ(written[4], slotLine(2, 0, 1, 0, handle(p->layer[1]->item, 0)));
+    EXPECT_EQ(written[6], slotLine(2, 0, 2, 0, nullptr));
+    EXPECT_NE(handle(p->effItem, 0), handle(p->effItem, 1)) << "each side its own engine chain";
     EXPECT_EQ(d->effItem->pst()->clMode, 1);
 
     // Without an effect entry the slots are cleared, never left on an older
@@ -83,6 +100,10 @@ protected:
     {
         Fixture::SetUp();
         amo::OutputSampleRate = 44100;
+        keptDefinitions = effm::effparamdefinep;
+        effm::effparamdefinep = New<effParamDefine>();
+        keptDefaults = Globals::effectdefaultstorep;
+        Globals::effectdefaultstorep = New<effectdefaultstore>();
         d = New<compLayer>();
         entries = {wavEntry(QStringLiteral("tone.wav")), wavEntry(QStringLiteral("TONE.wav")),
                    wavEntry(QStringLiteral("other.wav"))};
@@ -134,7 +155,17 @@ protected:
         ASSERT_EQ(d->Curl(), l);
     }
 
+    void TearDown() override
+    {
+        d = nullptr;
+        effm::effparamdefinep = keptDefinitions;
+        Globals::effectdefaultstorep = keptDefaults;
+        Fixture::TearDown();
+    }
+
     const BoundEngine bound{ZEMBRIO_BUNDLE_DIR "/bin"};
+    Ref<effParamDefine> keptDefinitions;
+    Ref<effectdefaultstore> keptDefaults;
     Ref<compLayer> d;
     std::vector<Ref<plit>> entries;
 };

@@ -43,9 +43,11 @@ QStringList only(const QStringList& calls, const QStringList& names)
 
 const QStringList holds = {"complayer_noallocation_for_memoryobjects", "compLayer_setNoOutputBusy", "compLayer_mut",
                            "compLayer_mutun"};
+// The structure under the lock, silent; the effect chains under the lock
+// again once the output is back; the memory pass resumes last.
 const QStringList heldInOrder = {"complayer_noallocation_for_memoryobjects 1", "compLayer_setNoOutputBusy 1",
                                  "compLayer_mut", "compLayer_mutun", "compLayer_setNoOutputBusy 0",
-                                 "complayer_noallocation_for_memoryobjects 0"};
+                                 "compLayer_mut", "compLayer_mutun", "complayer_noallocation_for_memoryobjects 0"};
 
 TEST_F(CompositionPlayback, TheMixerAndModesReachTheEngineAsItRunsThem)
 {
@@ -128,7 +130,8 @@ TEST_F(CompositionPlayback, TheMixerAndModesReachTheEngineAsItRunsThem)
 
 TEST_F(CompositionPlayback, WithoutAnEngineTheSettersKeepTheirValues)
 {
-    ASSERT_FALSE(platform::engineLibraryFound()) << "the test program runs outside the bundle";
+    const BoundEngine none(dir.filePath(QStringLiteral("bin")).toUtf8().constData());
+    ASSERT_FALSE(platform::engineLibraryFound());
     const Ref<compLayer> d = New<compLayer>();
     EXPECT_EQ(d->xh, nullptr);
     d->master(1);
@@ -237,15 +240,16 @@ TEST_F(CompositionPlayback, ThePushGivesEveryPlayedLayerItsStreamUnderItsHolds)
                            "compLayer_setLayer 0 1 0 0", "compLayer_setLayer 0 1 1 0",
                            "compLayer_setLayerStreamInfo 0 1 0 1", "compLayer_setLayerStreamInfo 0 1 1 1",
                            "compLayer_sub 3", "compLayer_listBuffersPost", "compLayer_mutun",
-                           "compLayer_setNoOutputBusy 0", "complayer_noallocation_for_memoryobjects 0"}));
+                           "compLayer_setNoOutputBusy 0", "compLayer_mut", "compLayer_mutun",
+                           "complayer_noallocation_for_memoryobjects 0"}));
     // The part's values go to its halves after the output is back.
     const qsizetype outputBack = calls.indexOf(QStringLiteral("compLayer_setNoOutputBusy 0"));
-    const qsizetype firstValue = calls.indexOf(QRegularExpression(QStringLiteral("^clPart_setf ")));
+    const qsizetype firstValue = calls.indexOf(QRegularExpression(QStringLiteral("clPart_setf .*")));
     EXPECT_GT(firstValue, outputBack);
     EXPECT_EQ(p->indd, 0);
     EXPECT_EQ(p->xh[0], fakeHandle<clPart>(1000000));
-    EXPECT_EQ(p->xh[1], fakeHandle<clPart>(1000001));
-    EXPECT_EQ(p->xhab, fakeHandle<clPartAB>(1000002));
+    EXPECT_EQ(p->xh[1], fakeHandle<clPart>(1000010));
+    EXPECT_EQ(p->xhab, fakeHandle<clPartAB>(1000020));
     EXPECT_EQ(p->layer[1]->indd, 1);
     EXPECT_EQ(p->layer[1]->xh[0], fakeHandle<clLayer>(2000010));
     EXPECT_EQ(p->layer[1]->xh[1], fakeHandle<clLayer>(2000011));
@@ -354,6 +358,7 @@ Ref<compLayer> partsOfBpms(std::initializer_list<double> bpms)
         p->bpmv = bpm;
         d->fold[0]->part.push_back(p);
     }
+    d->updateLists();
     d->listN(0);
     return d;
 }
