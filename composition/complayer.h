@@ -534,26 +534,98 @@ public:
     void setpartposition(double fraction);
     void exportMOV() {}
     void Cp_setMainFile(std::int64_t, std::int64_t, void*) {}
-    // ---- Recording (complayerrecord.cpp) ----------------------------------
-    // The engine composition's recorder comes with it; until then a take
-    // only switches isrec and is kept in recordCalls, and no reader
-    // (recConv) follows it. Starts a take (mode 0 the microphone or line
-    // input, 1 the main output) when none runs, else stops it.
+    // ---- Rendering (render/complayerrender.cpp, the results in
+    // render/complayerrenderresults.cpp, the sub document's and the quick
+    // render's in render/complayerrendersub.cpp) ---------------------------
+    // Render modes: 0 all parts into one file, 1 the current part, 2 each
+    // part into a file of its own, 3 the current part to a new part, 4 the
+    // selected layer to a new layer, 5 the sub document, 6 quick render.
+    // The document command: 0 opens the render dialog, 1 renders the
+    // current part to a new part, 2 the selected layer to a new layer.
+    void menurender(std::int64_t what);
+    void renderStart(std::int64_t mode, std::int64_t repeats);
+    // One pass on the engine's render thread.
+    void renderStartM();
+    // After the review window wrote a pass's file: the next pass, or the end.
+    void renderContinue();
+    // Winds a render up: progress window closed, normal timer, dialog closed.
+    void renderPost1();
+    bool rendering();
+    double renderProgress();
+    double renderProgressSecs();
+    // Mode 0 the whole composition, other values the current part; -1 for
+    // either: the pass as set up.
+    double renderDurationSecs(std::int64_t mode, std::int64_t repeats);
+    void renderCancel();
+    // The end of a pass (cancelled 1: by the user): the audio is named,
+    // handed to the review window, or discarded.
+    void renderFinish(std::int64_t cancelled);
+    // The review window wrote a part's or a layer's render: it joins the
+    // document.
+    void renderPartFinish(const platform::Ref<platform::FolderItem>& file);
+    void renderLayerAddFinish(const platform::Ref<platform::FolderItem>& file);
+    // The folder that renders of several passes write into now.
+    platform::Ref<platform::FolderItem> renderDestination() const;
+    // The sub document's render and its return as the main part's "Main"
+    // layer; the quick render's saving of a part.
+    void rendersub();
+    void rendersubfinish(const platform::Ref<platform::FolderItem>& file);
+    void renderFinish_quickrender(convs* recording);
+
+    std::int64_t rendermode = 0;
+    std::int64_t renderrepeatcount = 1;
+    platform::Ref<platform::FolderItem> rendersaveLocation;
+    // 0 all layers mixed, 1 one pass per layer index, 2 only the selected
+    // layer sounds.
+    std::int64_t renderSeparateTracks = 0;
+    std::int64_t renderListN = 0;
+    std::int64_t renderLayerListN = 0;
+    std::int64_t renderLayerCountInfo = 0;
+    std::int64_t renderListNInfo = 0;
+    std::int64_t renderStartListN = 0;
+    platform::Ref<compLayerPart> partBeingRendered;
+    platform::Ref<complayerLayer> LayerBeingRendered;
+    bool renderingUI = false;
+    // On a sub document: the main composition's part it stands for.
+    platform::Ref<compLayerPart> subpartofmain;
+
+    // ---- Recording (complayerrecord.cpp, the takes in
+    // render/complayertakes.cpp) -------------------------------------------
+    // Starts a take (mode 0 the microphone or line input, 1 the program's
+    // output) when none runs, else stops it; a folder is the take's
+    // destination, none the document's audio folder with a placeholder
+    // layer.
     void record(std::int64_t mode, const platform::Ref<platform::FolderItem>& folder);
-    // Stops the running take and throws it away.
-    void recordCancel(std::int64_t code);
-    // A take that the review window saved: to the record-to-new-file window
-    // while it is open, else kept with the hand-overs.
+    // Drops the running take; reason 5 also lets go of recConv.
+    void recordCancel(std::int64_t reason);
+    // A take the review window saved (nothing: saving failed): into the
+    // first placeholder layer, else a new last layer of the current part;
+    // to the record-to-new-file window while it is open.
     void recordLoad(const platform::Ref<platform::FolderItem>& file);
+    // Every placeholder layer leaves its part.
+    void recordRemoveTemp();
+    // Every placeholder layer leaves the engine; the layers stay.
+    void recordResetTemp();
+    // Whether the layer is a placeholder of this document's take.
+    bool isRecPlaceholder(const platform::Ref<complayerLayer>& layer) const;
+    std::int64_t recMode = 0;
+    // Element 0: the engine reader onto the running take's recorder.
+    std::array<convs*, 1> recHandle{};
+    // A decoder instance on the take's reader that does not own it.
+    platform::Ref<pconv> recConv;
+    std::int64_t multirerec = 0;
+    std::int64_t multirerecmute = 0;
+    std::int64_t multirerec_source = 0;
+    std::int64_t multirerec_cancel = 0;
+    std::int64_t multirerec_loaded = 0;
+    std::int64_t multirerec_ticks = 0;
+    // The takes started, stopped and cancelled, in order.
     struct RecordCall {
         QString what; // "start", "stop", "cancel"
         std::int64_t mode = 0;
         platform::Ref<platform::FolderItem> folder;
     };
     QList<RecordCall> recordCalls;
-    // The reader of the take being recorded; none until the engine
-    // composition records.
-    platform::Ref<pconv> recConv;
     std::int64_t engineConnects = 0;
     std::int64_t engineDisconnects = 0;
     std::int64_t engineRecreates = 0;

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class compLayer;
@@ -83,6 +84,11 @@ std::int64_t arrLastSel(const std::vector<platform::Ref<compLayerObj>>& list);
 // document; a layer without a partner in the set loses its link.
 void RelinkItems(compLayer* document, const std::vector<platform::Ref<complayerLayer>>& layers);
 
+// The render dialog's choices, kept for the rest of the run: the mode row,
+// the repeat box (1 on), the repeat count as typed, the separate-tracks box.
+inline std::array<std::int64_t, 4> renderoptions{};
+// True while the render dialog is open.
+inline bool compLayerRenderWinopen = false;
 // The engine's debugging switch of its composition playback locking.
 inline bool debug_trylock_enable = false;
 

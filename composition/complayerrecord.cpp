@@ -1,10 +1,7 @@
 // The document's record operations as far as the program has them: the
-// takes' start, stop and cancel are kept, and a saved take goes to the
-// record-to-new-file window while it is open.
+// takes' start, stop and cancel are kept; the saved takes are handled in
+// render/complayertakes.cpp.
 #include "composition/complayer.h"
-
-#include "composition/compositionhandovers.h"
-#include "recording/micrecwin.h"
 
 void compLayer::record(std::int64_t mode, const platform::Ref<platform::FolderItem>& folder)
 {
@@ -12,19 +9,11 @@ void compLayer::record(std::int64_t mode, const platform::Ref<platform::FolderIt
     isrec = !isrec;
 }
 
-void compLayer::recordCancel(std::int64_t code)
+void compLayer::recordCancel(std::int64_t reason)
 {
     if (isrec)
-        recordCalls.append({QStringLiteral("cancel"), code, nullptr});
+        recordCalls.append({QStringLiteral("cancel"), reason, nullptr});
     isrec = false;
-    recConv = nullptr;
-}
-
-void compLayer::recordLoad(const platform::Ref<platform::FolderItem>& file)
-{
-    if (prefmo::micrecwinopen) {
-        micrecwinAccess::window().Recorded(file);
-        return;
-    }
-    compositionHandOvers().append({QStringLiteral("compLayer"), indd, file});
+    if (reason == 5)
+        recConv = nullptr;
 }

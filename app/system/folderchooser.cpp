@@ -4,5 +4,5 @@
 
 platform::Ref<platform::FolderItem> UISelectFolderDialog::showmodal() const
 {
-    return FileBrowserModule::UIselectFolder(initialdirectory, prompttext, 1, QString(), 0, nullptr);
+    return FileBrowserModule::UIselectFolder(initialdirectory, prompttext, 1, suggestedname, 0, nullptr);
 }

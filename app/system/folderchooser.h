@@ -18,6 +18,8 @@ public:
     platform::Ref<platform::FolderItem> showmodal() const;
 
     QString prompttext;
+    // The name the chooser proposes for a new folder; none by default.
+    QString suggestedname;
     platform::Ref<platform::FolderItem> initialdirectory;
     QPointer<::windowm> windowm;
 };

@@ -23,6 +23,9 @@ constexpr std::int64_t pitchUpdateTicks = 40;
 void compLayer::timer()
 {
     const std::int64_t now = platform::Ticks();
+    // A render pass that has ended is collected: its audio is handed on.
+    if (renderingUI && !rendering())
+        renderFinish(0);
     if (now - fileeffectupdateticks > fileEffectTicks) {
         fileeffectupdateticks = now;
         // While the effects panel shows the file effect, its edits reach

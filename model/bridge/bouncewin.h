@@ -1,10 +1,13 @@
 // The export render's progress window as the engine bridge sees it: the
 // bridge constructs and shows it when a bounce starts and closes it when the
-// bounce ends. The drawn window (ui/recording/bouncewindow.h) takes these
+// bounce ends. A composition's render shows it too (Cl_construct), with the
+// pass under way and a cancel that reaches the composition. The drawn window (ui/recording/bouncewindow.h) takes these
 // calls once the interface has installed it; the flags say what was asked.
 #pragma once
 
 #include <functional>
+
+class compLayer;
 
 class bouncewin {
 public:
@@ -13,6 +16,7 @@ public:
         std::function<void()> construct;
         std::function<void()> show;
         std::function<void()> close;
+        std::function<void(compLayer*)> clconstruct;
     };
     static View& view()
     {
@@ -32,13 +36,24 @@ public:
         if (view().show)
             view().show();
     }
+    // Builds and shows the window for a pass of the composition's render.
+    static void Cl_construct(compLayer* composition)
+    {
+        constructed = shown = true;
+        rendered = composition;
+        if (view().clconstruct)
+            view().clconstruct(composition);
+    }
     static void Closeme()
     {
         constructed = shown = false;
+        rendered = nullptr;
         if (view().close)
             view().close();
     }
 
     inline static bool constructed = false;
     inline static bool shown = false;
+    // The composition whose render the window shows, or nothing.
+    inline static compLayer* rendered = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "base/common/timetext.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
+#include "composition/complayer.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/bouncewin.h"
 #include "model/bridge/mainwindowrequests.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cmath>
 
 using platform::New;
@@ -59,6 +61,15 @@ void InstallBounceWindow()
     bouncewin::view().show = [] {
         if (const Ref<BounceWindow>& window = openBounceWindow())
             window->ShowModeless();
+    };
+    bouncewin::view().clconstruct = [](compLayer* composition) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
+        Ref<BounceWindow>& window = openBounceWindow();
+        if (!window)
+            window = New<BounceWindow>();
+        window->Cl_construct(composition);
+        window->ShowModeless();
     };
     bouncewin::view().close = [] {
         if (const Ref<BounceWindow> window = openBounceWindow())
@@ -105,10 +116,34 @@ void BounceWindow::Construct()
     Main->DrawAll(nullptr, false, 0);
 }
 
+void BounceWindow::Cl_construct(compLayer* composition)
+{
+    clp = composition;
+    window()->setWindowTitle(QStringLiteral("Render"));
+    Caption(cancelbutton, QStringLiteral("Cancel"));
+    if (!Main->Constructed)
+        ConstructCanvas();
+    Update();
+}
+
 void BounceWindow::Update()
 {
     if (IsClosed())
         return;
+    if (clp) {
+        // A composition's render: which layer pass of how many, and how far
+        // through its length.
+        const double length = clp->renderDurationSecs(-1, -1);
+        const double done = clp->renderProgressSecs();
+        bouncetext->Text(QStringLiteral("Rendering %1 of %2")
+                             .arg(clp->renderListNInfo + 1)
+                             .arg(std::max<std::int64_t>(1, clp->renderLayerCountInfo)));
+        progress->maximum = length > 0 ? length : 1;
+        progress->value = std::min(done, progress->maximum);
+        progress->Draw(nullptr, false, false);
+        durationtext->Text(Globals::FormTimeH2(done, 1) + QStringLiteral(" / ") + Globals::FormTimeH2(length, 1));
+        return;
+    }
     const double rate = amo::BounceRate();
     // The speed with at most one decimal: "Exporting ( 2.5x )", "( 3x )".
     bouncetext->Text(rate <= 0.1 ? QStringLiteral(".....")
@@ -136,6 +171,10 @@ void BounceWindow::Update()
 void BounceWindow::cancelbutton_UpActionValid()
 {
     const Ref<BounceWindow> keep = platform::Self(this);
+    if (compLayer* const composition = clp) {
+        composition->renderCancel();
+        return;
+    }
     if (Globals::individualexportwinopen == 1)
         if (const Ref<individualexportwin> batch = individualexportwin::current()) {
             // The decks stop before the batch puts the main playlist back:

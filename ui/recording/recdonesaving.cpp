@@ -65,6 +65,12 @@ namespace {
 
 constexpr double longestFloatSave = 10800;
 
+// The composition of editor view n, or nothing.
+Ref<compLayer> renderedDocument(std::int64_t n)
+{
+    return n >= 0 && n < std::int64_t(Globals::complayerp.size()) ? Globals::complayerp[std::size_t(n)] : nullptr;
+}
+
 } // namespace
 
 QString RecDoneWindow::Extension(std::int64_t) const { return recdonenames::Extension(FormatPopup, pnum); }
@@ -300,9 +306,16 @@ void RecDoneWindow::postSaving()
         } else if (AftermodeStr.compare(QLatin1String("compLayer"), Qt::CaseInsensitive) == 0 && afterModeN >= 0 &&
                    afterModeN < std::int64_t(Globals::complayerp.size()) && Globals::complayerp[afterModeN]) {
             Globals::complayerp[afterModeN]->recordLoad(first);
+        } else if (const Ref<compLayer> document = renderedDocument(afterModeN);
+                   document && AftermodeStr.startsWith(QLatin1String("compLayer render"), Qt::CaseInsensitive)) {
+            // A render added back into the composition that was rendered.
+            if (AftermodeStr.compare(QLatin1String("compLayer render part"), Qt::CaseInsensitive) == 0)
+                document->renderPartFinish(first);
+            else if (AftermodeStr.compare(QLatin1String("compLayer render layer"), Qt::CaseInsensitive) == 0)
+                document->renderLayerAddFinish(first);
+            else if (AftermodeStr.compare(QLatin1String("compLayer render sub"), Qt::CaseInsensitive) == 0)
+                document->rendersubfinish(first);
         } else if (AftermodeStr.startsWith(QLatin1String("compLayer"), Qt::CaseInsensitive)) {
-            // The composition's side of the hand-over is not in the program
-            // yet: the hand-overs are recorded for it.
             compositionHandOvers().append({AftermodeStr, afterModeN, first});
         }
     }
@@ -461,7 +474,12 @@ bool RecDoneWindow::ResetOnClose()
         }
         return false;
     }
+    // A render of several passes goes on with its next pass once the
+    // window that wrote this pass's file has gone.
+    const Ref<compLayer> continued = clp;
     clp = nullptr;
+    if (continued)
+        platform::PostToMainThread([continued] { continued->renderContinue(); });
     if (settings) {
         settings->dontask = 0;
         settings->singler = -1;

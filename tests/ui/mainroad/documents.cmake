@@ -1,9 +1,12 @@
 # Playlist documents in the started program: the main playlist panel's title
 # control and its menu, "Save As..." through the program's chooser, "Default"
 # and the document reopened at the next start; and the composition editor's
-# document saved from the "File" menu. Grabs to build/screens/ui-documents/
-# and build/screens/composition-document/.
+# document saved from the "File" menu, and its render dialog from the same
+# menu. Grabs to build/screens/ui-documents/
+# and build/screens/composition-document/ and
+# build/screens/composition-playback/.
 zembrio_add_test(ui_mainroad_documents_tests LABELS ui ui-documents ui-playlist-files composition-document
-  SOURCES documents/documents_test.cpp documents/editordocument_test.cpp
-  LIBS gui_test_main zapp)
+  SOURCES documents/documents_test.cpp documents/editordocument_test.cpp documents/editorrender_test.cpp
+  LIBS gui_test_main zapp
+  EXTRA_LABEL composition-playback FOR_TESTS "^EditorRenderInTheProgram")
 add_dependencies(ui_mainroad_documents_tests zembrio_resources vorta)

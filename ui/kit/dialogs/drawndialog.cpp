@@ -29,7 +29,7 @@ int frameOf(DialogFrame frame)
 
 } // namespace
 
-// The canvas of a dialog: hands its adders, key, menu and outside-drop
+// The canvas of a dialog: hands its adders, key, button, menu and outside-drop
 // events to the dialog, which is kept alive while it handles them.
 class dialogcanvas : public pgui {
 public:
@@ -53,6 +53,13 @@ public:
             return false;
         const Ref<DrawnDialog> keep = platform::Self(owner);
         return owner->mousedownps(x, y);
+    }
+    void buttonpressede(const QString& label) override
+    {
+        if (!owner)
+            return;
+        const Ref<DrawnDialog> keep = platform::Self(owner);
+        owner->buttonpressede(label);
     }
     void MenuSelection(const Ref<DMenu>& menu, const Ref<DMenu>& parent) override
     {

@@ -81,6 +81,9 @@ public:
     virtual bool adders() { return false; }
     // Every key that reaches the canvas, before its focused control.
     virtual void keydown(const QString&) {}
+    // A press of one of the canvas's standard buttons (pgui::AddTwoButtons),
+    // by its label.
+    virtual void buttonpressede(const QString&) {}
     // A press on the canvas that hit no control, at that point.
     virtual bool mousedownps(std::int64_t, std::int64_t) { return false; }
     // A choice in a menu the canvas showed that no control takes back.

@@ -9,6 +9,7 @@
 #include "ui/library/filechooser/builtinchooser.h"
 #include "ui/kit/skin/textwidthsinstall.h"
 #include "ui/main/assembly/appobjectsinstall.h"
+#include "ui/composition/complayerrenderwin.h"
 #include "ui/main/assembly/compositionpanelsinstall.h"
 #include "ui/main/assembly/deckviewinstall.h"
 #include "ui/main/assembly/effectpanelsinstall.h"
@@ -53,6 +54,7 @@ void InstallInterfaceAnswers()
     InstallAudioFileReaders();
     InstallSamplerConnections();
     InstallCompositionPanels();
+    InstallRenderWindows();
     InstallSettingsInterface();
     InstallAppInterfaceObjects();
 }

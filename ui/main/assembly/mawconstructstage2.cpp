@@ -12,6 +12,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"
+#include "ui/composition/complayerview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/tempomodifiersc.h"

@@ -8,6 +8,8 @@
 #include "composition/complayer.h"
 #include "composition/complayermenu.h"
 #include "composition/complayermod.h"
+#include "ui/composition/complayerrenderwin.h"
+#include "composition/complayermod.h"
 #include "app/system/chooserservice.h"
 #include "tests/support/showncomposition.h"
 #include "model/lists/plit.h"
@@ -193,8 +195,6 @@ TEST_F(LibraryTabs, EditorItemsActOnTheVisibleCompositionOnlyAndTheLaterTestsSti
         asked.push_back(request);
         return Ref<platform::FolderItem>();
     });
-    complayermenu::requests.clear();
-
     // No editor shown: nothing happens.
     choose(QStringLiteral("editor open..."));
     EXPECT_TRUE(asked.empty());
@@ -205,24 +205,32 @@ TEST_F(LibraryTabs, EditorItemsActOnTheVisibleCompositionOnlyAndTheLaterTestsSti
     const struct {
         const char* item;
         int chooserMode; // 0: none
-        const char* render;
-        std::int64_t mode;
-    } cases[] = {{"Editor Open...", 1, "", 0},           {"Editor Save", 2, "", 0},
-                 {"Editor Save As...", 2, "", 0},        {"Editor Render...", 0, "render", 0},
-                 {"Editor Render Part to New Part", 0, "render", 1}};
+        bool opensRenderDialog;
+    } cases[] = {{"Editor Open...", 1, false},
+                 {"Editor Save", 2, false},
+                 {"Editor Save As...", 2, false},
+                 {"Editor Render...", 0, true},
+                 // No current part: nothing renders and nothing asks.
+                 {"Editor Render Part to New Part", 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         asked.clear();
-        complayermenu::requests.clear();
+        const qsizetype shownMessages = windows.messages.size();
         choose(QString::fromLatin1(c.item));
         if (c.chooserMode != 0) {
             ASSERT_EQ(asked.size(), 1u);
             EXPECT_EQ(asked[0].mode, c.chooserMode);
         } else {
             EXPECT_TRUE(asked.empty());
-            ASSERT_EQ(complayermenu::requests.size(), 1u);
-            EXPECT_EQ(complayermenu::requests[0].document, document);
-            EXPECT_EQ(complayermenu::requests[0].mode, c.mode);
+            EXPECT_EQ(windows.messages.size(), shownMessages);
+        }
+        const Ref<compLayerRenderWin> dialog = compLayerRenderWin::current();
+        EXPECT_EQ(bool(dialog), c.opensRenderDialog);
+        if (dialog) {
+            EXPECT_EQ(dialog->clp, document) << "on the visible editor's document";
+            EXPECT_TRUE(complayermod::compLayerRenderWinopen);
+            dialog->Closer();
+            EXPECT_FALSE(complayermod::compLayerRenderWinopen);
         }
     }
     // "Editor New" on a changed document asks first; Cancel keeps it.
@@ -238,10 +246,9 @@ TEST_F(LibraryTabs, EditorItemsActOnTheVisibleCompositionOnlyAndTheLaterTestsSti
     EXPECT_EQ(document->PartCountAll(), 0) << "Don't Save: a new document";
 
     asked.clear();
-    complayermenu::requests.clear();
     choose(QStringLiteral("Editor Something"));
     EXPECT_TRUE(asked.empty());
-    EXPECT_TRUE(complayermenu::requests.empty());
+    EXPECT_FALSE(compLayerRenderWin::current());
     FileBrowserModule::SetChooser({});
 }
 

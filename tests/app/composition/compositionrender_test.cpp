@@ -1,0 +1,289 @@
+// A composition's render and its takes: the names its files and folders get,
+// the refusals of a render that cannot start, and placeholder layers of a
+// take found, filled and removed.
+#include "tests/app/composition/compositiontest.h"
+
+#include "composition/render/compositionnames.h"
+#include "model/bridge/amo.h"
+#include "model/bridge/recdonewin.h"
+#include "model/decks/ppla.h"
+#include "model/decks/pplastate.h"
+
+#include <QThread>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using compositionnames::Kind;
+using platform::FolderItem;
+using platform::New;
+using platform::Ref;
+
+TEST(CompositionRenderNames, NamesStayOneNameInsideTheirFolder)
+{
+    const struct {
+        QString name;
+        Kind kind;
+        QString safe;
+    } cases[] = {
+        {QStringLiteral("Verse"), Kind::Part, QStringLiteral("Verse")},
+        {QStringLiteral("../x"), Kind::Part, QStringLiteral("..-x")},
+        {QStringLiteral("a/b/c"), Kind::Track, QStringLiteral("a-b-c")},
+        {QString::fromUtf16(u"a\0b", 3), Kind::Track, QStringLiteral("a-b")},
+        {QString(), Kind::Part, QStringLiteral("Part")},
+        {QStringLiteral("."), Kind::Track, QStringLiteral("Track")},
+        {QStringLiteral(".."), Kind::Folder, QStringLiteral("Folder")},
+        {QStringLiteral("..."), Kind::Folder, QStringLiteral("...")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(compositionnames::safeName(c.name, c.kind), c.safe);
+    }
+}
+
+TEST(CompositionRenderNames, NumberedAndRenderNames)
+{
+    EXPECT_EQ(compositionnames::numbered(2, QStringLiteral("Verse"), Kind::Part), QStringLiteral("002 Verse"));
+    EXPECT_EQ(compositionnames::numbered(1234, QString(), Kind::Track), QStringLiteral("1234 Track"));
+    EXPECT_EQ(compositionnames::numbered(1, QStringLiteral(".."), Kind::Folder), QStringLiteral("001 Folder"));
+    const struct {
+        QString name;
+        QString rendered;
+    } cases[] = {
+        {QStringLiteral("Verse"), QStringLiteral("Verse render")},
+        {QStringLiteral("Verse render"), QStringLiteral("Verse render")},
+        {QStringLiteral("Verse render render"), QStringLiteral("Verse render")},
+        {QStringLiteral(" render"), QStringLiteral("Part render")},
+        {QStringLiteral("../up render"), QStringLiteral("..-up render")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(compositionnames::renderName(c.name, Kind::Part), c.rendered) << c.name.toStdString();
+}
+
+class CompositionRender : public comptest::Fixture {
+protected:
+    // The real engine library renders.
+    void SetUp() override
+    {
+        comptest::Fixture::SetUp();
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+    }
+    void TearDown() override
+    {
+        platform::SetExecutableDirectory({});
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            window->handle = nullptr;
+        RecDoneWin::openWindows().clear();
+        amo::IsRecordingEditor = false;
+        comptest::Fixture::TearDown();
+    }
+    // A part of that name and length with one layer on its own WAV.
+    Ref<compLayerPart> timedPart(const Ref<compLayer>& d, const QString& name, double seconds,
+                                 const QStringList& layers = {}) const
+    {
+        // The editor's player plays every layer of these tests.
+        if (!d->clextp->plav) {
+            d->clextp->plav = New<ppla>();
+            d->clextp->plav->DefaultPlayerState = New<pplastate>();
+            d->clextp->plav->tempostate = New<pplastate>();
+        }
+        auto made = New<compLayerPart>();
+        made->name = name;
+        made->clp = d.get();
+        for (const QString& wav : layers.isEmpty() ? QStringList{QStringLiteral("%1.wav").arg(qHash(name))} : layers)
+            made->addLayer(wavEntry(wav));
+        made->lenv = seconds;
+        return made;
+    }
+    // The pass under way, once the engine has rendered it.
+    static void finishPass(compLayer& d)
+    {
+        for (int i = 0; i < 2000 && d.rendering(); ++i)
+            QThread::msleep(5);
+        d.renderFinish(0);
+    }
+    // The review window the last pass was handed to (hidden, saving into a
+    // folder under a name); it is closed, as after its save.
+    std::pair<QString, QString> handedOver()
+    {
+        if (RecDoneWin::openWindows().isEmpty())
+            return {};
+        const Ref<RecDoneWin> window = RecDoneWin::openWindows().last();
+        const std::pair<QString, QString> where{
+            window->DirectSaveFolder ? QDir(dir.path()).relativeFilePath(window->DirectSaveFolder->NativePath())
+                                     : QString(),
+            window->DirectSaveName};
+        window->Close();
+        return where;
+    }
+};
+
+TEST_F(CompositionRender, RefusalsSayWhyAndStartNothing)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("Verse"), 0));
+    d->list(0)->Update(1);
+    d->list(0)->listn(0, true);
+    ASSERT_TRUE(d->Curp());
+
+    // Not saved: the save message, nothing renders.
+    d->menurender(1);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Document needs to be saved before starting recording!")});
+    EXPECT_FALSE(d->renderingUI);
+
+    d->savefile = item(QStringLiteral("Set.zembriocomp"));
+    write(QStringLiteral("Set.zembriocomp"), "x");
+    d->menurender(1);
+    EXPECT_EQ(messages().last(), QStringLiteral("Unable to render, length is 0"));
+    d->renderStart(0, 1);
+    EXPECT_EQ(messages().last(), QStringLiteral("Unable to render, no valid parts"));
+    EXPECT_FALSE(d->renderingUI);
+    EXPECT_TRUE(RecDoneWin::openWindows().isEmpty());
+}
+
+TEST_F(CompositionRender, AFirstValidPartInALaterFolderIsTheOneSelected)
+{
+    // Folder A holds only a disabled part; the first valid part is folder
+    // C's first, at position 1 over all folders.
+    const Ref<compLayer> d = New<compLayer>();
+    d->fold[0]->name = QStringLiteral("A");
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("off"), 2));
+    d->fold[0]->part[0]->disabledv = 1;
+    auto c = New<clFolder>();
+    c->name = QStringLiteral("C");
+    c->part.push_back(timedPart(d, QStringLiteral("c0"), 2));
+    c->part.push_back(timedPart(d, QStringLiteral("c1"), 3));
+    d->fold.push_back(c);
+    d->updateLists();
+    ASSERT_EQ(d->firstEnabledPartZero(), 1);
+
+    d->renderStart(2, 1);
+    EXPECT_TRUE(d->renderingUI);
+    EXPECT_EQ(d->CurFold(), c);
+    ASSERT_TRUE(d->Curp());
+    EXPECT_EQ(d->Curp()->name, QStringLiteral("c0"));
+    EXPECT_EQ(d->renderListN, 1);
+}
+
+TEST_F(CompositionRender, SeparateFilesAreNumberedByPositionAndStayInTheirFolder)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("off"), 2));
+    d->fold[0]->part[0]->disabledv = 1;
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("A"), 2));
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("../x"), 3));
+    d->updateLists();
+    d->rendersaveLocation = item(QStringLiteral("out"));
+
+    d->renderStart(2, 1);
+    ASSERT_TRUE(d->renderingUI);
+    finishPass(*d);
+    EXPECT_EQ(handedOver(), (std::pair{QStringLiteral("out"), QStringLiteral("002 A")}));
+    d->renderContinue();
+    EXPECT_EQ(d->renderListN, 2);
+    ASSERT_TRUE(d->renderingUI);
+    finishPass(*d);
+    EXPECT_EQ(handedOver(), (std::pair{QStringLiteral("out"), QStringLiteral("003 ..-x")}))
+        << "a part's name never leaves the folder";
+    d->renderContinue();
+    EXPECT_FALSE(d->renderingUI) << "the last part wound the render up";
+    EXPECT_TRUE(RecDoneWin::openWindows().isEmpty());
+}
+
+TEST_F(CompositionRender, SeparateTracksOfEachPartGoIntoTheirPartsFolder)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("A"), 2, {"a0.wav", "a1.wav"}));
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("B"), 2, {"b0.wav", "b1.wav"}));
+    for (const Ref<compLayerPart>& each : d->fold[0]->part)
+        for (const Ref<complayerLayer>& layer : each->layer)
+            layer->name = layer->name.section(QLatin1Char('.'), 0, 0);
+    d->fold[0]->part[1]->layer[1]->name = QString();
+    d->updateLists();
+    d->rendersaveLocation = item(QStringLiteral("out"));
+    d->renderSeparateTracks = 1;
+
+    d->renderStart(2, 1);
+    std::vector<std::pair<QString, QString>> passes;
+    while (d->renderingUI && passes.size() < 6) {
+        finishPass(*d);
+        passes.push_back(handedOver());
+        d->renderContinue();
+    }
+    const std::vector<std::pair<QString, QString>> expected{
+        {QStringLiteral("out/001 A"), QStringLiteral("001 a0")},
+        {QStringLiteral("out/001 A"), QStringLiteral("002 a1")},
+        {QStringLiteral("out/002 B"), QStringLiteral("001 b0")},
+        {QStringLiteral("out/002 B"), QStringLiteral("002 Track")},
+    };
+    EXPECT_EQ(passes, expected);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("out/002 B"))).isDir());
+}
+
+TEST_F(CompositionRender, APartRenderedToANewPartIsNamedOnceAndJoinsTheDocument)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    d->savefile = item(QStringLiteral("Set.zembriocomp"));
+    write(QStringLiteral("Set.zembriocomp"), "x");
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("Verse render"), 4));
+    d->fold[0]->part[0]->nrepeatsv = 2;
+    d->updateLists();
+    d->list(0)->listn(0, true);
+
+    d->menurender(1);
+    ASSERT_TRUE(d->renderingUI);
+    EXPECT_EQ(d->rendermode, 3);
+    finishPass(*d);
+    ASSERT_EQ(RecDoneWin::openWindows().size(), 1);
+    EXPECT_EQ(RecDoneWin::openWindows()[0]->AftermodeStr, QStringLiteral("compLayer render part"));
+    EXPECT_EQ(handedOver(), (std::pair{QStringLiteral("Set Audio Files"), QStringLiteral("Verse render")}));
+
+    const QString written = dir.filePath(QStringLiteral("Set Audio Files/Verse render.wav"));
+    write(QStringLiteral("Set Audio Files/Verse render.wav"), QByteArray(64, '\0'));
+    d->renderPartFinish(New<FolderItem>(written));
+    ASSERT_EQ(d->fold[0]->nParts(), 2);
+    const Ref<compLayerPart> made = d->Curp();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->name, QStringLiteral("Verse render 1")) << "the document's part names stay unique";
+    EXPECT_DOUBLE_EQ(made->lenv, 12) << "the repeats are in the audio";
+    EXPECT_EQ(made->nrepeatsv, 0);
+    ASSERT_EQ(made->layerCount(), 1);
+    EXPECT_FALSE(d->partBeingRendered);
+}
+
+TEST_F(CompositionRender, ASavedTakeFillsTheFirstPlaceholderAndAFailedOneRemovesThemAll)
+{
+    const Ref<compLayer> d = New<compLayer>(1);
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("P"), 2, {"p0.wav"}));
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("Q"), 2, {"q0.wav"}));
+    d->updateLists();
+    // Placeholder layers as a take's start makes them: an entry of a song
+    // that carries the editor's marker.
+    const auto placeholder = [](std::int64_t marker, const Ref<compLayerPart>& part) {
+        auto song = New<Song>();
+        song->rareMade().clRecFlag = marker;
+        song->path(QStringLiteral("complayer rec"));
+        song->SetTitle(QStringLiteral("Recording... "));
+        part->addLayerL(New<complayerLayer>(New<plit>(song), part.get()));
+    };
+    // Editor B's takes (marker 1) in both parts, and one of editor A's.
+    placeholder(0, d->fold[0]->part[0]);
+    placeholder(1, d->fold[0]->part[0]);
+    placeholder(1, d->fold[0]->part[1]);
+
+    wavEntry(QStringLiteral("take.wav"));
+    d->recordLoad(item(QStringLiteral("take.wav")));
+    const Ref<compLayerPart>& p = d->fold[0]->part[0];
+    ASSERT_EQ(p->layerCount(), 3);
+    EXPECT_EQ(p->layer[2]->item->Song()->rare().clRecFlag, -1) << "filled: no longer a placeholder";
+    EXPECT_TRUE(d->isRecPlaceholder(d->fold[0]->part[1]->layer[1]));
+    EXPECT_EQ(d->Curp(), p);
+
+    d->recordLoad(nullptr);
+    EXPECT_EQ(p->layerCount(), 3) << "editor A's placeholder is not this document's";
+    EXPECT_EQ(d->fold[0]->part[1]->layerCount(), 1);
+}
+
+} // namespace
