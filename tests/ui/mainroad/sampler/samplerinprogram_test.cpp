@@ -83,6 +83,21 @@ protected:
         roadtest::StartedProgram::SetUp();
         restartOnJack();
     }
+    // The "Manual" tab, then its sub-tab "Samples"; sampler 1's panel once
+    // it shows, else none.
+    static Ref<SamplerDisplayClass> showSamplerPanel()
+    {
+        if (!clickTab(main()->MainTabPanel, QStringLiteral("Manual")))
+            return nullptr;
+        const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
+        if (!guitest::waitUntil([&] { return subTabs->s_Visibleget(); }) ||
+            !clickTab(subTabs, QStringLiteral("Samples")))
+            return nullptr;
+        const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
+        if (!panel || !guitest::waitUntil([&] { return panel->s_Visibleget(); }))
+            return nullptr;
+        return panel;
+    }
     static void grab(const QString& name)
     {
         QTest::qWait(80);
@@ -105,13 +120,8 @@ TEST_F(SamplerInTheProgram, ATrackDroppedOnASlotPlaysThroughTheOutputAndStops)
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() == before + 1; }, 10000));
 
     // "Manual", then its sub-tab "Samples": sampler 1's panel shows.
-    ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
-    const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
-    ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
-    ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
-    const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
-    ASSERT_TRUE(panel);
-    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); })) << "the sampler panel shows";
+    const Ref<SamplerDisplayClass> panel = showSamplerPanel();
+    ASSERT_TRUE(panel) << "the sampler panel shows";
     const Ref<SamplerClass> sampler = sampmo::Main[0];
     ASSERT_EQ(panel->Sampler.Get(), sampler);
     grab(QStringLiteral("panel-empty"));
@@ -235,13 +245,8 @@ TEST_F(SamplerInTheProgram, TheMicrophoneButtonRecordsTheInputIntoAClipAQuarterO
     app().RestartSoundSystem();
     ASSERT_TRUE(amo::audioStartupOK);
 
-    ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
-    const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
-    ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
-    ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
-    const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
-    ASSERT_TRUE(panel);
-    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }));
+    const Ref<SamplerDisplayClass> panel = showSamplerPanel();
+    ASSERT_TRUE(panel) << "the sampler panel shows";
     click(panel->edit);
     ASSERT_TRUE(guitest::waitUntil([] { return mawra::samplereditor && mawra::samplereditor->s_Visibleget(); }));
     const Ref<samplereditorsc> editor = mawra::samplereditor;
