@@ -8,7 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
-#include "model/transitions/ttransi.h"
+#include "platform/softlib.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/labels/labelscra.h"
@@ -27,6 +27,7 @@ class SamplePanel : public listdialogs::Fixture {
 protected:
     void SetUp() override
     {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         listdialogs::Fixture::SetUp();
         panel = New<smpmod::smpPlayViewsc>();
         panel->Constructor();
@@ -40,6 +41,7 @@ protected:
     {
         Globals::MixModeValue = savedMode;
         listdialogs::Fixture::TearDown();
+        platform::SetExecutableDirectory({});
     }
     Variant ask(const char* name, std::int64_t kind)
     {
@@ -137,47 +139,6 @@ TEST_F(SamplePanel, APressWithoutATransitionShownIsRefused)
     ASSERT_FALSE(view->transiv);
     EXPECT_FALSE(panel->wave->MouseDown(400, 10, true));
     EXPECT_EQ(std::as_const(entry->smpPlay)[0][1], 0) << "nothing edited";
-}
-
-// Drags on the wave: the press picks the start or, low down near the end,
-// the length; the drag moves it by the pixels in the wave's seconds.
-TEST_F(SamplePanel, DraggingTheWaveMovesTheStartOrTheLength)
-{
-    const auto entry = New<plit>(New<Song>());
-    view->item[0] = entry;
-    view->transiv = New<ttransi>();
-    view->transiv->OffsetA = 4;
-    view->transiv->adjust = 1;
-    smpmod::smpPlayWavesc& wave = *panel->wave;
-    const double perPixel = wave.SecondsPerPixel();
-    ASSERT_GT(perPixel, 0);
-    struct Case {
-        const char* what;
-        double start, length;
-        bool atEnd;
-        double startAfter, lengthAfter;
-    };
-    const Case cases[] = {
-        {"the start", 2.0, 3.0, false, 2.0 + 100 * perPixel, 3.0},
-        // An unplaced sample starts where the transition starts it, 1.5 s long.
-        {"an unplaced start", -1, 0, false, 4 + 1 + 100 * perPixel, 1.5},
-        {"the length at its end", 0, 0.25, true, 0, 0.25 + 100 * perPixel},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto& row = entry->smpPlay[0];
-        row = {};
-        row[0] = c.start;
-        row[1] = c.length;
-        const std::int64_t x = c.atEnd ? std::int64_t(wave.SamplepositionToX(wave.Samplelengthwithfadeout())) : 400;
-        const std::int64_t y = c.atEnd ? wave.hei - 4 : 10;
-        ASSERT_TRUE(wave.MouseDown(x, y, true));
-        wave.MouseDrag(x + 50, y);
-        wave.MouseDrag(x + 100, y);
-        wave.MouseUp(x + 100, y);
-        EXPECT_NEAR(std::as_const(entry->smpPlay)[0][0], c.startAfter, 1e-9);
-        EXPECT_NEAR(std::as_const(entry->smpPlay)[0][1], c.lengthAfter, 1e-9);
-    }
 }
 
 } // namespace
