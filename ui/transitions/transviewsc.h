@@ -131,8 +131,13 @@ public:
     virtual void CreateWaveBackground();
     virtual void CreateWavePocture();
     // Renders entry index's strip and copies it into the held picture, with
-    // that entry's effect lane under or over it.
-    void DrawWC(std::int64_t index, std::int64_t);
+    // that entry's effect lane under or over it; mode 1 draws into ext_alt
+    // instead, cleared to the display colour first.
+    void DrawWC(std::int64_t index, std::int64_t mode);
+    // The off-screen picture of mode 1, of the view's size; the transition
+    // sample view lays it faintly behind its own content.
+    platform::Ref<Pocture> ext_alt;
+    void drawWaveAside(std::int64_t index);
     std::int64_t skinRebuilds = 0;
 
     // ---- Drawing (transviewdraw.cpp, transviewlanes.cpp) -------------------

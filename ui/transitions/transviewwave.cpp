@@ -11,6 +11,7 @@
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
+#include "ui/kit/skin/fills.h"
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/progrophics.h"
 #include "ui/kit/skinmanager/colormods.h"
@@ -63,8 +64,12 @@ void transViewsc::CreateWaveBackground()
         mainpic = Globals::DNewPocture(std::max<std::int64_t>(1, wid), std::max<std::int64_t>(1, hei));
 }
 
-void transViewsc::DrawWC(std::int64_t index, std::int64_t)
+void transViewsc::DrawWC(std::int64_t index, std::int64_t mode)
 {
+    if (mode == 1) {
+        drawWaveAside(index);
+        return;
+    }
     if (!HoldGrophics || index < 0 || index > 1 || !wavePocture[std::size_t(index)])
         return;
     const auto context = New<GrophicsCustom>(HoldGrophics);
@@ -104,4 +109,21 @@ void transViewsc::DrawWC(std::int64_t index, std::int64_t)
     }
     if (FXEdit())
         Drawwc_effectarea_andpoints(index, context, 0);
+}
+
+void transViewsc::drawWaveAside(std::int64_t index)
+{
+    const std::int64_t w = std::max<std::int64_t>(1, wid);
+    const std::int64_t h = std::max<std::int64_t>(1, hei);
+    if (!ext_alt || ext_alt->width() != w || ext_alt->height() != h)
+        ext_alt = Globals::DNewPocture(w, h);
+    Globals::FillEntire(ext_alt->Grophics(), Colormods::getdisplaycolor);
+    // A view that was never drawn (hidden since the start) has no wave
+    // pictures yet.
+    if (!wavePocture[0] || creatwid != wid || creathei != KwaveHeight())
+        CreateWavePocture();
+    const Ref<::Grophics> own = HoldGrophics;
+    HoldGrophics = ext_alt->Grophics();
+    DrawWC(index, 0);
+    HoldGrophics = own;
 }

@@ -141,7 +141,15 @@ void FadeWin::Layout()
             sharedFadeWin() = nullptr;
         dialogparts::releaseLater(self, win);
     };
+    AddMenuHandlers(*win);
 }
+
+// The menu bar's "Select All", "Paste" and "Copy" reach whichever skinned
+// window is in front through its base's menu bar event, whose
+// _Editselectall_Action, _Editpaste_Action and _Editcopy_Action hand them
+// to this window's canvas and so to its focused name or group field: the
+// base binds them, nothing more to add here.
+void FadeWin::AddMenuHandlers(windowm&) {}
 
 void FadeWin::CreateControls()
 {

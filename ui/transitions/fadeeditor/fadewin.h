@@ -77,6 +77,8 @@ public:
     void Hide();
     bool closed() const { return !win; }
     windowm* window() const;
+    // Binds the Edit menu's "Select All", "Paste" and "Copy" to the window.
+    void AddMenuHandlers(windowm& target);
 
     // ---- Templates (fadewintemplates.cpp) ---------------------------------
     void LoadFades(bool selectDefault);

@@ -75,6 +75,9 @@ public:
     virtual void CreateWaveBackground();
     virtual void CreateWavePocture();
     void DrawWC(std::int64_t index);
+    // The transition's two tracks, faint, behind the content while the
+    // main transition view is hidden.
+    void drawTrackThumbnails();
     std::int64_t KwaveHeight() const { return hei; }
 
     // ---- Editing (smpplaywaveedit.cpp) -----------------------------------

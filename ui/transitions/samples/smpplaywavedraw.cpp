@@ -147,6 +147,29 @@ void smpPlayWavesc::DrawWC(std::int64_t index)
                               KwaveHeight(), 1.0, false, false);
 }
 
+void smpPlayWavesc::drawTrackThumbnails()
+{
+    // While the transition view is hidden, its two tracks show faintly
+    // behind the sample: the outgoing one in the top quarter, the incoming
+    // one in the bottom quarter, at about a third of their strength.
+    const Ref<transViewsc>& main = mawra::fadeview;
+    if (!main || main->s_Visibleget() || !main->Curt())
+        return;
+    const std::int64_t band = hei / 4;
+    const auto bottom = std::int64_t(double(hei) - double(hei) / 4.0);
+    for (std::int64_t i = 0; i < 2; ++i) {
+        main->DrawWC(i, 1);
+        const Ref<Pocture>& aside = main->ext_alt;
+        if (!aside)
+            return;
+        const Ref<Pocture> mask = aside->mask();
+        mask->Grophics()->ForeColor(platform::Color{0xAA, 0xAA, 0xAA});
+        mask->Grophics()->FillRect(0, 0, mask->width(), mask->height());
+        HoldGrophics->DrawPicture(aside, 0, i == 0 ? 0 : bottom, wid, band, 0, 0, wid, aside->height(), 1.0,
+                                  false, false);
+    }
+}
+
 void smpPlayWavesc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
     if (KwaveHeight() != creathei || creatwid != wid)
@@ -160,6 +183,7 @@ void smpPlayWavesc::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t
         holdpic = Globals::DNewPocture(std::max<std::int64_t>(1, wid), std::max<std::int64_t>(1, hei));
     HoldGrophics = holdpic->Grophics();
     Globals::FillEntire(HoldGrophics, Colormods::getdisplaycolor);
+    drawTrackThumbnails();
 
     const Ref<transViewsc> view = trv.Get();
     const bool empty = !view || view->ContentOKv != 0 || Globals::mmoMan() || !tem() || !conv;

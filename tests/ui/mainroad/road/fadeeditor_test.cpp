@@ -12,11 +12,24 @@
 #include "base/dialogs/actioncontainer.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
+#include "base/system/frontwindow.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
+#include "platform/gui/menubar.h"
+#include "platform/gui/picture.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/transitions/transviewsc.h"
+#include "model/effects/effepres.h"
+#include "model/lists/plit.h"
+#include "ui/kit/widgets/panels/splitterviewsc.h"
+#include "ui/kit/values/sliders/horizontalsliderra.h"
+#include "ui/decks/deckaltview.h"
+#include "model/transitions/playbackoptions.h"
 #include "ui/kit/dialogs/dialogparts.h"
 #include "ui/kit/dialogs/drawnwindows.h"
+#include "ui/kit/platform/cocoamodule.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/registry/mawra.h"
 #include "ui/transitions/fadeeditor/fadewin.h"
@@ -24,7 +37,11 @@
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transitioneditormaw.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <vector>
 
 using platform::Ref;
 
@@ -39,6 +56,39 @@ protected:
         ZEMBRIO_REQUIRE_JACK();
         roadtest::StartedProgram::SetUp();
         restartOnJack();
+    }
+    // The "Transition" sub-tab of the automatic tab with three tones, and
+    // a click on the transition editor's "Sample" button; the panel shown.
+    void showSamplePanel()
+    {
+        Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
+        roadtest::showTransitionTab(main(), view(), "sample");
+        ASSERT_FALSE(HasFatalFailure());
+        const Ref<transitioneditormaw> editor = mawra::transitionbackground();
+        ASSERT_TRUE(editor);
+        Ref<sc> button;
+        Ref<sc> effects;
+        for (const Ref<sc>& control : editor->Controls) {
+            if (control->s_name == QStringLiteral("Sm"))
+                button = control;
+            if (control->s_name == QStringLiteral("solo button"))
+                effects = control;
+        }
+        ASSERT_TRUE(button && effects) << "the editor's Sample and solo buttons";
+        // Without the skin's placement data the transition view and the solo
+        // switch lie over the Sample button on the canvas, so the press and
+        // release go to the button itself, as the canvas hands them on.
+        const QRect at = roadtest::onCanvas(button);
+        const int x = 55;
+        QTest::qWait(700);
+        button->MouseDownAction(x, 10);
+        QTest::qWait(80);
+        button->MouseUpAction(x, 10);
+        ASSERT_TRUE(guitest::waitUntil([] { return Globals::Prefs->Int(QStringLiteral("transition sample"), 0) == 1; }))
+            << "clicked " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " visible "
+            << button->s_Visibleget() << " editor " << roadtest::onCanvas(editor).x() << "," << roadtest::onCanvas(editor).y() << " " << editor->wid << "x" << editor->hei << " view " << roadtest::onCanvas(mawra::fadeview).y() << "+" << roadtest::onCanvas(mawra::fadeview).height();
+        ASSERT_TRUE(guitest::waitUntil([] { return smpmod::smpPlayViewp->s_Visibleget(); }, 5000))
+            << "the panel is laid out";
     }
     static void clickOn(QWidget* canvas, const Ref<sc>& control)
     {
@@ -92,6 +142,40 @@ TEST_F(FadeEditorInProgram, ATemplateAddedAndNamedThereIsStoredSortedOnReturn)
     EXPECT_EQ(received, QStringList{"fadeedit done"});
 }
 
+// The menu bar's Edit items, chosen while the editor is in front, act on
+// its focused name field: this platform draws its menu bar in the main
+// window, so the items are chosen from the application's menu model, which
+// hands them to the window in front.
+TEST_F(FadeEditorInProgram, TheEditMenuItemsReachTheEditorsFocusedField)
+{
+    ASSERT_TRUE(clickMenuEntry(openBarMenu(QStringLiteral("Edit")), QStringLiteral("Transitions...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return FadeWin::exists() && FadeWin::instance()->window()->isVisible(); }));
+    const Ref<FadeWin> editor = FadeWin::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor->window()));
+    ASSERT_TRUE(cocoamodule::editselectall && cocoamodule::editcopy && cocoamodule::editpaste)
+        << "the menu bar's Edit items";
+    ASSERT_EQ(Globals::fwindow(0), editor->window()) << "the editor in front";
+    const QString name = editor->Namefield->Text();
+    ASSERT_FALSE(name.isEmpty());
+    clickOn(editor->Main->canvas(), editor->Namefield);
+    ASSERT_EQ(editor->Main->focusedcontrol(), Ref<sc>(editor->Namefield));
+
+    QGuiApplication::clipboard()->clear();
+    cocoamodule::editselectall->Action();
+    cocoamodule::editcopy->Action();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), name) << "Select All, then Copy";
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Pasted"));
+    cocoamodule::editselectall->Action();
+    cocoamodule::editpaste->Action();
+    EXPECT_EQ(editor->Namefield->Text(), "Pasted") << "Select All, then Paste";
+    editor->Done();
+    ASSERT_TRUE(guitest::waitUntil([] { return !FadeWin::exists(); }));
+    const auto& list = MoreGlobals::fadtemlist;
+    EXPECT_TRUE(std::any_of(list.cbegin(), list.cend(), [](const Ref<fadtem>& t) { return t->name == "Pasted"; }))
+        << "the pasted name is stored";
+}
+
 TEST_F(FadeEditorInProgram, ATemplateOfAWholeTransitionShowsTheNotice)
 {
     auto whole = platform::New<fadtem>();
@@ -115,35 +199,10 @@ TEST_F(FadeEditorInProgram, ATemplateOfAWholeTransitionShowsTheNotice)
 
 TEST_F(FadeEditorInProgram, TheSampleButtonShowsTheTransitionSamplePanel)
 {
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    roadtest::showTransitionTab(main(), view(), "sample");
+    showSamplePanel();
     if (HasFatalFailure())
         return;
-    const Ref<transitioneditormaw> editor = mawra::transitionbackground();
-    ASSERT_TRUE(editor);
-    Ref<sc> button;
-    Ref<sc> effects;
-    for (const Ref<sc>& control : editor->Controls) {
-        if (control->s_name == QStringLiteral("Sm"))
-            button = control;
-        if (control->s_name == QStringLiteral("solo button"))
-            effects = control;
-    }
-    ASSERT_TRUE(button && effects) << "the editor's Sample and solo buttons";
-    // Without the skin's placement data the transition view and the solo
-    // switch lie over the Sample button on the canvas, so the press and
-    // release go to the button itself, as the canvas hands them on.
-    const QRect at = roadtest::onCanvas(button);
-    const int x = 55;
-    QTest::qWait(700);
-    button->MouseDownAction(x, 10);
-    QTest::qWait(80);
-    button->MouseUpAction(x, 10);
-    ASSERT_TRUE(guitest::waitUntil([] { return Globals::Prefs->Int(QStringLiteral("transition sample"), 0) == 1; }))
-        << "clicked " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " visible "
-        << button->s_Visibleget() << " editor " << roadtest::onCanvas(editor).x() << "," << roadtest::onCanvas(editor).y() << " " << editor->wid << "x" << editor->hei << " view " << roadtest::onCanvas(mawra::fadeview).y() << "+" << roadtest::onCanvas(mawra::fadeview).height();
     const Ref<smpmod::smpPlayViewsc> panel = smpmod::smpPlayViewp;
-    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }, 5000)) << "the panel is laid out";
     EXPECT_EQ(panel->wid, 1024);
     EXPECT_EQ(panel->hei, 68);
     EXPECT_EQ(panel->Mainitem(), mawra::fadeview->item[0]) << "the coming transition's entry";
@@ -155,6 +214,95 @@ TEST_F(FadeEditorInProgram, TheSampleButtonShowsTheTransitionSamplePanel)
     QTest::qWait(300);
     guitest::saveScreen(kFadeScreens, QStringLiteral("sample-panel"),
                         main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
+    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
+    maw::UpdUI(true, 0, 0);
+}
+
+// A tone dropped on the panel's wave becomes the slot's sample on its
+// prelisten deck; an effect added from the panel's effects menu is stored
+// in that sample; the slow pass marks the sample's fade on deck F's
+// sliders in the automatic mode and clears them in the manual one.
+TEST_F(FadeEditorInProgram, ADroppedSampleTakesTheEffectsMenusChoiceAndItsFadeMarks)
+{
+    showSamplePanel();
+    if (HasFatalFailure())
+        return;
+    const Ref<smpmod::smpPlayViewsc> panel = smpmod::smpPlayViewp;
+    const QString tone = roadtest::homeFolder(QStringLiteral("samples")) + QStringLiteral("/Dropped Bell.wav");
+    roadtest::writeTone(tone, 3, 880);
+    QTest::qWait(700);
+    ASSERT_TRUE(dropFiles({tone}, roadtest::onCanvas(panel->wave).center())) << "the wave takes the drop";
+    ASSERT_TRUE(guitest::waitUntil([&] { return panel->wave->tem() && panel->wave->tem()->Title(0).contains("Dropped Bell"); }, 5000))
+        << "the dropped file is the slot's sample";
+    const Ref<plit> sample = panel->wave->tem();
+
+    // The effects menu of "Ef": its first "Add ..." entry.
+    click(panel->btn[0]);
+    ASSERT_TRUE(guitest::waitUntil([&] {
+        return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == QStringLiteral("fxmenu");
+    })) << "the effects menu opens";
+    const Ref<DMenu> menu = main()->interf->CurrentMenu;
+    std::int64_t add = -1;
+    for (std::size_t i = 0; i < menu->Items.size() && add < 0; ++i)
+        if (menu->Items[i]->text.startsWith(QStringLiteral("Add ")))
+            add = std::int64_t(i);
+    ASSERT_GE(add, 0);
+    const QString chosen = menu->Items[std::size_t(add)]->text.mid(4);
+    ASSERT_TRUE(clickMenuEntry(menu, menu->Items[std::size_t(add)]->text));
+    ASSERT_TRUE(guitest::waitUntil([&] { return bool(sample->Effp(9)); }, 3000)) << "the sample keeps its effects";
+    EXPECT_EQ(sample->Effp(9)->Count(), 1);
+    EXPECT_TRUE(sample->Effp(9)->name(0).startsWith(chosen)) << sample->Effp(9)->name(0).toStdString();
+
+    // With the transition view hidden, the two tracks show faintly in the
+    // wave's top and bottom quarters; the middle stays the sample's.
+    const auto bands = [&] {
+        smpmod::smpPlayWavesc& wave = *panel->wave;
+        wave.Draw(nullptr, false, false);
+        const platform::Ref<platform::RGBSurface> surface = wave.holdpic->RGBSurface();
+        std::vector<platform::Color> pixels;
+        for (std::int64_t y = 0; y < wave.hei; ++y)
+            for (std::int64_t x = 100; x < wave.wid - 20; x += 3)
+                pixels.push_back(surface->Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<platform::Color> shown = bands();
+    ASSERT_TRUE(mawra::fadeview->Curt()) << "a transition to draw";
+    mawra::fadeview->s_Visibleget(false);
+    const std::vector<platform::Color> hidden = bands();
+    mawra::fadeview->s_Visibleget(true);
+    ASSERT_EQ(shown.size(), hidden.size());
+    const std::size_t perRow = shown.size() / std::size_t(panel->wave->hei);
+    const auto changedRows = [&](std::int64_t from, std::int64_t to) {
+        std::int64_t rows = 0;
+        for (std::int64_t y = from; y < to; ++y)
+            for (std::size_t k = 0; k < perRow; ++k)
+                if (!(shown[std::size_t(y) * perRow + k] == hidden[std::size_t(y) * perRow + k])) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    const std::int64_t quarter = panel->wave->hei / 4;
+    EXPECT_GE(changedRows(0, quarter), 3) << "the outgoing track in the top quarter";
+    EXPECT_GE(changedRows(panel->wave->hei - quarter, panel->wave->hei), 3)
+        << "the incoming track in the bottom quarter";
+    EXPECT_EQ(changedRows(quarter + 1, panel->wave->hei - quarter - 1), 0) << "nothing between them";
+    panel->wave->Draw(nullptr, false, false);
+
+    // The slow pass: a fade-in knob set, no fade-out, nothing played yet.
+    const Ref<plit> entry = panel->Mainitem();
+    ASSERT_TRUE(entry);
+    entry->smpPlay[0][2] = 0.5;
+    entry->smpPlay[0][3] = 0;
+    const Ref<deckaltviewsc>& deckF = playbackOptions::deckaltview[3];
+    ASSERT_TRUE(deckF && deckF->bm && deckF->bm->slid[0] && deckF->bm->slid[1]);
+    panel->timerslow();
+    EXPECT_NE(deckF->bm->slid[0]->aidlinev, -1) << "the fade-in mark shows";
+    EXPECT_EQ(deckF->bm->slid[1]->aidlinev, -1) << "no fade-out, no mark";
+    Globals::SetMixMode(true, 0);
+    panel->timerslow();
+    EXPECT_EQ(deckF->bm->slid[0]->aidlinev, -1) << "the manual mode clears the marks";
+    Globals::SetMixMode(true, 2);
     Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
     maw::UpdUI(true, 0, 0);
 }

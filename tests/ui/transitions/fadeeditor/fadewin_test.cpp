@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace {
 
 using Editor = fadeeditortest::Fixture;
@@ -189,6 +191,40 @@ TEST_F(Editor, APausedPreviewTheEngineNeverEndsIsLeftAfterTwoSeconds)
     EXPECT_LT(waited.elapsed(), 4000);
     EXPECT_FALSE(w->samplerplaybutton->ToggleValue);
     EXPECT_TRUE(w->samplepreviewdata) << "the engine may still read it";
+}
+
+// The test's settings have no question texts, so both questions of the
+// defaults button are taken as Yes: the factory templates alone, with the
+// factory default selected and shown.
+TEST_F(Editor, TheDefaultsButtonRestoresTheFactoryTemplates)
+{
+    const Ref<FadeWin> w = open();
+    click(canvas(), *w->defbut);
+    EXPECT_EQ(MoreGlobals::fadTemListCount(), 18);
+    const auto& list = MoreGlobals::fadtemlist;
+    EXPECT_FALSE(std::any_of(list.cbegin(), list.cend(), [](const Ref<fadtem>& t) { return t->name == "Long"; }))
+        << "the user's templates go";
+    EXPECT_EQ(w->fadelist->ListCount(), 18) << "the list shows them";
+    EXPECT_EQ(w->Namefield->Text(), "Crossf 3s") << "the factory default is selected";
+    EXPECT_EQ(w->fadeoutfield->Text(), "1500");
+    EXPECT_EQ(w->crossplayfield->Text(), "-3000");
+}
+
+TEST_F(Editor, ARecordedSampleIsStoredUnderTheNextFreeNameAndNamedByTheTemplate)
+{
+    storeSampleFile(QStringLiteral("transitionsample0.zirw"));
+    const QString next = FadeWin::FreeSampleName();
+    ASSERT_NE(next, "transitionsample0.zirw");
+    const Ref<FadeWin> w = open();
+    click(canvas(), *w->samplermicbutton);
+    ASSERT_TRUE(w->samplersource->IsRecording);
+    w->Timer2_Action();
+    click(canvas(), *w->samplermicbutton);
+    EXPECT_FALSE(w->samplersource->IsRecording);
+    w->Timer2_Action();
+    const Ref<fadtem> t = MoreGlobals::fadtemlist[2];
+    EXPECT_EQ(t->SampleName, next);
+    EXPECT_TRUE(QFile::exists(samplePath(next)));
 }
 
 // ---- The curve display ------------------------------------------------------------

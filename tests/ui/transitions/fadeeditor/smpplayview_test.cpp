@@ -8,6 +8,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "model/transitions/mixsettings.h"
+#include "platform/softlib.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/labels/labelscra.h"
@@ -26,6 +27,7 @@ class SamplePanel : public listdialogs::Fixture {
 protected:
     void SetUp() override
     {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         listdialogs::Fixture::SetUp();
         panel = New<smpmod::smpPlayViewsc>();
         panel->Constructor();
@@ -39,6 +41,7 @@ protected:
     {
         Globals::MixModeValue = savedMode;
         listdialogs::Fixture::TearDown();
+        platform::SetExecutableDirectory({});
     }
     Variant ask(const char* name, std::int64_t kind)
     {
