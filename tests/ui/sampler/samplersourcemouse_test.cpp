@@ -3,6 +3,8 @@
 // double click in the strip for the clip start.
 #include "tests/ui/sampler/samplertestkit.h"
 
+#include "base/globals/globalobjects.h"
+
 #include <QTest>
 
 namespace {
@@ -56,6 +58,8 @@ TEST_F(SamplerSourceMouse, ADoubleClickInTheStripSetsTheClipStart)
     ASSERT_NO_FATAL_FAILURE(loadTone());
     placeClip();
     const std::int64_t strip = view().hei - 5;
+    const std::int64_t savedDoubleClick = Globals::DoubleClickTime;
+    Globals::DoubleClickTime = 16;
     // A press 11 right of the start handle is on neither handle: one click
     // changes nothing, the second sets the start there.
     QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, at(111, strip));
@@ -65,6 +69,7 @@ TEST_F(SamplerSourceMouse, ADoubleClickInTheStripSetsTheClipStart)
     // And one somewhere else is a single click again.
     QTest::mouseClick(canvas->canvas(), Qt::LeftButton, {}, at(800, strip));
     EXPECT_EQ(view().ClipStart(), 111 * 80);
+    Globals::DoubleClickTime = savedDoubleClick;
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-sampler"), QStringLiteral("source-clip"), grab()));
 }
 
