@@ -3,6 +3,8 @@
 #include "base/globals/globalobjects.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
+#include "platform/color.h"
+#include "ui/kit/gfx/giffext.h"
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/skin/picturecreation.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using platform::Ref;
 

@@ -1,6 +1,7 @@
 // The source view drawn from its overview: the title and times in the
 // header band, "- - -" without a source, the progress of a load, the wave
-// outline from 24 down, and the clip start, clip end and preview lines; and
+// outline from 24 down, the clip start, clip end and preview lines, the
+// selection LEDs and the clip's two handles; and
 // the mouse: the clip's handles in the bottom strip dragged, the waveform
 // dragged to scroll (on past the edges), a double click in the strip for
 // the clip start or end, a right click for the lists' entries, a drop of a
@@ -14,7 +15,11 @@
 #include "ui/decks/playlistfilesmenu.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/giffext.h"
+#include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/colormods.h"
+#include "ui/kit/skinmanager/digitdrawing.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/sampler/samplersourceview.h"
 
 #include <algorithm>
@@ -41,6 +46,17 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
     while (!title.isEmpty() && g->strWid(title, -1) > 280)
         title.chop(1);
     g->DrawStrTC(title, -1, 5, g->TextHYC(26, false, 1));
+    // The times: the preview's position (or the length recorded so far, or
+    // the clip start) and the clip's length.
+    if (SampleRate() >= 1) {
+        const double rate = double(SampleRate());
+        const double first = FilePlay()     ? playbackpositionval
+                             : IsRecording ? double(SourceLength()) / rate
+                                           : double(ClipStart()) / rate;
+        imageModul::DrawSmallDigits(g, Globals::FormatTimeWithMS(first), 446, 4, 0, 0);
+        if (!IsRecording)
+            imageModul::DrawSmallDigits(g, Globals::FormatTimeWithMS(double(ClipLength()) / rate), 520, 4, 0, 0);
+    }
     if (!CurrentSourceOk()) {
         g->TextSize(16);
         const QString none = QStringLiteral("- - -");
@@ -77,9 +93,22 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
             outline.insert(outline.end(), {bottom[k - 2], bottom[k - 1]});
         g->FillPolTC(outline);
     }
+    const std::int64_t cs = SamplePositionToWavePosition(ClipStart() - ScrollPosition());
+    // The selection LEDs under the wave, every 7 pixels along the clip, the
+    // last one cut at the clip's end.
+    if (const Ref<giffext>& led = ProGrophics::DPSampleSelectionLed) {
+        const std::int64_t c = SamplePositionToWavePosition(ClipLength());
+        const std::int64_t n = (c + 6) / 7;
+        for (std::int64_t k = 0; k < n; ++k) {
+            const std::int64_t x = cs + 7 * k;
+            if (x > width)
+                break;
+            const std::int64_t w = k == n - 1 ? std::min(led->width(), c - 7 * k) : led->width();
+            g->DrawPicture(led, x, height - 9, w, -10000, 1.0, 0, 0, w, -10000, false);
+        }
+    }
     if (IsRecording)
         return;
-    const std::int64_t cs = SamplePositionToWavePosition(ClipStart() - ScrollPosition());
     const auto mark = [&](std::int64_t column) {
         if (column >= 0 && column < width)
             g->DrawLineInverted(column, 24, column, 24 + 43);
@@ -97,11 +126,13 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
     const std::int64_t ce = cs + SamplePositionToWavePosition(ClipLength());
     if (ce != cs && ce != p)
         mark(ce);
-    // The clip as a strip under the wave.
-    const std::int64_t left = std::clamp<std::int64_t>(cs, 0, width);
-    const std::int64_t right = std::clamp<std::int64_t>(ce, 0, width);
-    if (right > left)
-        g->FillRect(left, height - 9, right - left, 4);
+    // The clip's two handles, where their columns are near the view.
+    if (const Ref<Pocture> handle = imageModul::giff(QStringLiteral("csamplersourceslider"))) {
+        for (const std::int64_t column : {cs, ce})
+            if (column >= -29 && column <= width + 29)
+                g->DrawPicture(handle, column - 9, height - 11, -10000, -10000, 1.0, 0, 0, -10000, -10000, false,
+                               false);
+    }
 }
 
 bool SamplerSourceView::MouseDown(std::int64_t x, std::int64_t y, bool)
