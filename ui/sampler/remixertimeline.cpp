@@ -22,16 +22,18 @@ namespace {
 const platform::Color kTimelineHidden{255, 255, 255};
 const platform::Color kTimelineShown{0, 0, 0};
 
-// A picture of the strip's size covered with the skin tile every 512
-// pixels, stretched to the picture's height.
+// A picture of the strip's size covered with the skin tile side by side
+// (every 512 pixels for the skins' 512-pixel tiles), stretched to the
+// picture's height.
 Ref<Pocture> tiledTimelinePicture(std::int64_t width, std::int64_t height, const Ref<giffext>& tile)
 {
     const Ref<Pocture> picture = Globals::DNewPocture(std::max<std::int64_t>(1, width), std::max<std::int64_t>(1, height));
-    if (!tile)
+    const std::int64_t tileWidth = tile ? tile->width() : 0;
+    if (tileWidth <= 0)
         return picture;
     const std::int64_t tileHeight = tile->height();
-    for (std::int64_t i = 0; i <= (width + 511) / 512; ++i)
-        picture->Grophics()->DrawPicture(tile, 512 * i, 0, 512, height, 0, 0, 512, tileHeight);
+    for (std::int64_t i = 0; i <= (width + tileWidth - 1) / tileWidth; ++i)
+        picture->Grophics()->DrawPicture(tile, tileWidth * i, 0, tileWidth, height, 0, 0, tileWidth, tileHeight);
     return picture;
 }
 
@@ -141,9 +143,10 @@ bool RemixerTimeline::ContentChanged()
 {
     if (Disabledval != lastdisabled)
         return true;
-    // Without a duration there is no window to move.
+    // Without a duration there is no window to move; a new waveform is
+    // still a change.
     if (Duration == 0)
-        return false;
+        return laststart == -1 && lastlength == -1;
     return windowStartX() != laststart || windowWidth() != lastlength;
 }
 
@@ -163,8 +166,11 @@ void RemixerTimeline::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64
         clearedMask(wavePocture, wid, h)->DrawPicture(WaveMask, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
         drawWhole(wavePocture);
     }
-    if (Duration == 0)
+    if (Duration == 0) {
+        laststart = 0;
+        lastlength = 0;
         return;
+    }
     const std::int64_t x = windowStartX(), width = windowWidth();
     if (WaveMask) {
         // The window as a solid stretch of the normal tile, the waveform

@@ -19,6 +19,7 @@
 #include "model/songs/song.h"
 #include "system/samp.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/labels/labelscra.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/buttons/modebuttonra.h"
 #include "ui/library/tabs/maintabpanelsc.h"
@@ -30,6 +31,7 @@
 #include "ui/sampler/samplersourceview.h"
 #include "ui/controls/genbutra.h"
 #include "ui/dialogs/shortcuts/shortwin.h"
+#include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/sampler/samplerprogressbar.h"
 #include "vorta.h"
 
@@ -280,7 +282,7 @@ TEST_F(SamplerInTheProgram, EditShortcutOpensTheEditorOnTheSlotsPlayEntry)
     ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }));
     // Bank B: position 3 stands for slot 8, "B4".
     panel->interfacEvents(QStringLiteral("bankpopup"), platform::Variant(std::int64_t(1)), 3, 0, nullptr, false, false);
-    ASSERT_EQ(panel->Sampler->Bank(), 1);
+    ASSERT_EQ(sampmo::Main[0]->Bank(), 1);
     QTest::qWait(700);
     QTest::mouseClick(view(), Qt::RightButton, {}, roadtest::onCanvas(panel->name[std::size_t(kColumn)]).center());
     ASSERT_TRUE(guitest::waitUntil([] {
