@@ -87,6 +87,16 @@ protected:
         roadtest::StartedProgram::SetUp();
         restartOnJack();
     }
+    // "Manual", then its sub-tab "Samples": sampler 1's panel shows.
+    static void showSamplerPanel()
+    {
+        ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
+        const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
+        ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
+        ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
+        ASSERT_TRUE(sampmo::disp[0]);
+        ASSERT_TRUE(guitest::waitUntil([] { return sampmo::disp[0]->s_Visibleget(); })) << "the sampler panel shows";
+    }
     static void grab(const QString& name)
     {
         QTest::qWait(80);
@@ -108,14 +118,8 @@ TEST_F(SamplerInTheProgram, ATrackDroppedOnASlotPlaysThroughTheOutputAndStops)
     ASSERT_TRUE(guitest::waitUntil([] { return !main()->folderAddRunning; }, 10000));
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() == before + 1; }, 10000));
 
-    // "Manual", then its sub-tab "Samples": sampler 1's panel shows.
-    ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
-    const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
-    ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
-    ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
+    ASSERT_NO_FATAL_FAILURE(showSamplerPanel());
     const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
-    ASSERT_TRUE(panel);
-    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); })) << "the sampler panel shows";
     const Ref<SamplerClass> sampler = sampmo::Main[0];
     ASSERT_EQ(panel->Sampler.Get(), sampler);
     grab(QStringLiteral("panel-empty"));
@@ -239,13 +243,8 @@ TEST_F(SamplerInTheProgram, TheMicrophoneButtonRecordsTheInputIntoAClipAQuarterO
     app().RestartSoundSystem();
     ASSERT_TRUE(amo::audioStartupOK);
 
-    ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
-    const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
-    ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
-    ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
+    ASSERT_NO_FATAL_FAILURE(showSamplerPanel());
     const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
-    ASSERT_TRUE(panel);
-    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }));
     click(panel->edit);
     ASSERT_TRUE(guitest::waitUntil([] { return mawra::samplereditor && mawra::samplereditor->s_Visibleget(); }));
     const Ref<samplereditorsc> editor = mawra::samplereditor;
@@ -273,13 +272,8 @@ TEST_F(SamplerInTheProgram, TheMicrophoneButtonRecordsTheInputIntoAClipAQuarterO
 // registry names it (the bank's letter and the position's number).
 TEST_F(SamplerInTheProgram, EditShortcutOpensTheEditorOnTheSlotsPlayEntry)
 {
-    ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
-    const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
-    ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
-    ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
+    ASSERT_NO_FATAL_FAILURE(showSamplerPanel());
     const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
-    ASSERT_TRUE(panel);
-    ASSERT_TRUE(guitest::waitUntil([&] { return panel->s_Visibleget(); }));
     // Bank B: position 3 stands for slot 8, "B4".
     panel->interfacEvents(QStringLiteral("bankpopup"), platform::Variant(std::int64_t(1)), 3, 0, nullptr, false, false);
     ASSERT_EQ(sampmo::Main[0]->Bank(), 1);
