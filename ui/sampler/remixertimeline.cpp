@@ -3,26 +3,63 @@
 #include "base/globals/globalobjects.h"
 #include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
+#include "platform/color.h"
+#include "ui/kit/gfx/giffext.h"
+#include "ui/kit/gfx/grophics.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/skin/picturecreation.h"
+#include "ui/kit/skin/picturesets.h"
 #include "ui/sampler/samplersourceview.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using platform::Ref;
+
+namespace {
+
+const platform::Color kTimelineHidden{255, 255, 255};
+const platform::Color kTimelineShown{0, 0, 0};
+
+// A picture of the strip's size covered with the skin tile side by side
+// (every 512 pixels for the skins' 512-pixel tiles), stretched to the
+// picture's height.
+Ref<Pocture> tiledTimelinePicture(std::int64_t width, std::int64_t height, const Ref<giffext>& tile)
+{
+    const Ref<Pocture> picture = Globals::DNewPocture(std::max<std::int64_t>(1, width), std::max<std::int64_t>(1, height));
+    const std::int64_t tileWidth = tile ? tile->width() : 0;
+    if (tileWidth <= 0)
+        return picture;
+    const std::int64_t tileHeight = tile->height();
+    for (std::int64_t i = 0; i <= (width + tileWidth - 1) / tileWidth; ++i)
+        picture->Grophics()->DrawPicture(tile, tileWidth * i, 0, tileWidth, height, 0, 0, tileWidth, tileHeight);
+    return picture;
+}
+
+// The mask of the picture emptied (all hidden), then drawn on in black.
+Ref<Grophics> clearedMask(const Ref<Pocture>& picture, std::int64_t width, std::int64_t height)
+{
+    const Ref<Grophics> g = picture->mask()->Grophics();
+    g->ForeColor(kTimelineHidden);
+    g->FillRect(0, 0, width, height);
+    g->ForeColor(kTimelineShown);
+    return g;
+}
+
+} // namespace
 
 void RemixerTimeline::SetWaveform(const Ref<platform::MemoryBlock>& data)
 {
     laststart = -1;
     lastlength = -1;
     points.clear();
-    hasWaveform = false;
+    WaveMask = nullptr;
     if (!data || data->Size() == 0)
         return;
     const double step = double(data->Size() / 4) / (double(wid) / 2);
     if (step <= 0)
         return;
-    hasWaveform = true;
     const std::int64_t n = std::int64_t(std::ceil(double(wid) / 2)) - 1;
     double pos = 0, peak = 0;
     for (std::int64_t j = 0; j <= n; ++j) {
@@ -42,13 +79,45 @@ void RemixerTimeline::SetWaveform(const Ref<platform::MemoryBlock>& data)
     // An all-zero overview stays a flat line rather than 0/0.
     for (double& v : points)
         v = peak > 0 ? v / peak : 0;
+    // The shape: the top edge left to right, the bottom edge back.
+    WaveMask = Globals::DNewPocture(std::max<std::int64_t>(1, wid), std::max<std::int64_t>(1, hei));
+    const Ref<Grophics> g = WaveMask->Grophics();
+    g->ForeColor(kTimelineHidden);
+    g->FillRect(0, 0, wid, hei);
+    g->ForeColor(kTimelineShown);
+    std::vector<std::int64_t> polygon;
+    polygon.reserve(4 * points.size());
+    const double half = double(wavehalf()), middle = double(wavehalfpoint());
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        polygon.push_back(std::int64_t(2 * j));
+        polygon.push_back(std::int64_t(middle - points[j] * half));
+    }
+    for (std::size_t j = points.size(); j-- > 0;) {
+        polygon.push_back(std::int64_t(2 * j));
+        polygon.push_back(std::int64_t(points[j] * half + middle));
+    }
+    g->FillPolygon(polygon);
+    // Each point's own column pair, so that a flat (all-zero) overview still
+    // shows its middle line, which the polygon alone leaves empty.
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const auto top = std::int64_t(middle - points[j] * half);
+        const auto bottom = std::int64_t(points[j] * half + middle);
+        g->FillRect(std::int64_t(2 * j), top, 2, bottom - top + 1);
+    }
 }
 
 void RemixerTimeline::CreateWavePocture()
 {
     ++skinRebuilds;
+    makeTiles();
     if (const Ref<SamplerSourceView> source = samplersource.Get())
         SetWaveform(source->SourceWaveformData);
+}
+
+void RemixerTimeline::makeTiles()
+{
+    wavePocture = tiledTimelinePicture(wid, waveheight(), ProGrophics::DPsamplertimelineWavePocture);
+    SelWavePocture = tiledTimelinePicture(wid, waveheight(), ProGrophics::dpsamplertimelinewavePoctureSelected);
 }
 
 void RemixerTimeline::Disabled(bool value)
@@ -74,9 +143,10 @@ bool RemixerTimeline::ContentChanged()
 {
     if (Disabledval != lastdisabled)
         return true;
-    // Without a duration there is no window to move.
+    // Without a duration there is no window to move; a new waveform is
+    // still a change.
     if (Duration == 0)
-        return false;
+        return laststart == -1 && lastlength == -1;
     return windowStartX() != laststart || windowWidth() != lastlength;
 }
 
@@ -85,32 +155,30 @@ void RemixerTimeline::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64
     lastdisabled = Disabledval;
     if (Disabledval)
         return;
-    const std::int64_t w = Diwid(), h = Dihei();
-    const std::int64_t half = wavehalf(), middle = wavehalfpoint();
-    const auto drawWave = [&](platform::Color colour, std::int64_t from, std::int64_t to) {
-        if (!hasWaveform)
-            return;
-        g->ForeColor(colour);
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            const auto x = std::int64_t(2 * j);
-            if (x < from || x >= to)
-                continue;
-            const auto top = std::int64_t(double(middle) - points[j] * double(half));
-            const auto bottom = std::int64_t(points[j] * double(half) + double(middle));
-            g->DrawLine(x, top, x, bottom);
-            g->DrawLine(x + 1, top, x + 1, bottom);
-        }
+    if (!wavePocture || !SelWavePocture)
+        makeTiles();
+    const std::int64_t h = waveheight();
+    const auto drawWhole = [&g](const Ref<Pocture>& picture) {
+        g->DrawPicture(picture, 0, 0, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
     };
-    g->ForeColor(platform::Color{0x24, 0x27, 0x2d});
-    g->FillRect(0, 0, w, h);
-    drawWave(platform::Color{0x7a, 0x84, 0x90}, 0, w);
-    if (Duration == 0)
+    // The waveform in the normal tile.
+    if (WaveMask) {
+        clearedMask(wavePocture, wid, h)->DrawPicture(WaveMask, 0, 0, -10000, -10000, 0, 0, -10000, -10000);
+        drawWhole(wavePocture);
+    }
+    if (Duration == 0) {
+        laststart = 0;
+        lastlength = 0;
         return;
+    }
     const std::int64_t x = windowStartX(), width = windowWidth();
-    if (hasWaveform) {
-        g->ForeColor(platform::Color{0x3c, 0x55, 0x70});
-        g->FillRect(x, 0, width, h);
-        drawWave(platform::Color{0xd0, 0xd8, 0xe0}, x, x + width);
+    if (WaveMask) {
+        // The window as a solid stretch of the normal tile, the waveform
+        // inside it in the selected tile.
+        clearedMask(wavePocture, wid, h)->FillRect(x, 0, width, h);
+        clearedMask(SelWavePocture, wid, h)->DrawPicture(WaveMask, x, 0, width, h, x, 0, width, h);
+        drawWhole(wavePocture);
+        drawWhole(SelWavePocture);
     }
     laststart = x;
     lastlength = width;

@@ -9,6 +9,7 @@
 #include "platform/memoryblock.h"
 #include "platform/ref.h"
 #include "ui/kit/controls/sc.h"
+#include "ui/kit/gfx/pocture.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,12 @@ public:
     double Position = 0;
     // The start while dragging; -1 otherwise.
     double newposition = -1;
+    // The strip's size covered with the skin's normal and selected wave
+    // tiles, and the waveform's shape as a mask (black shows, white hides);
+    // no mask without a waveform.
+    platform::Ref<Pocture> wavePocture;
+    platform::Ref<Pocture> SelWavePocture;
+    platform::Ref<Pocture> WaveMask;
     // The source view whose overview CreateWavePocture picks up.
     platform::WeakRef<SamplerSourceView> samplersource;
 
@@ -31,8 +38,9 @@ public:
     // one point every two columns, scaled so the largest is 1; an all-zero
     // overview gives a flat middle line, none removes the waveform.
     void SetWaveform(const platform::Ref<platform::MemoryBlock>& data);
-    // Picks up the source view's overview again (the owner calls it when
-    // the strip's size changes).
+    // Covers the strip's size with the skin's wave tiles and picks up the
+    // source view's overview again (the owner calls it when the strip's
+    // size changes).
     virtual void CreateWavePocture();
     void Disabled(bool value);
     void Move(std::int64_t x);
@@ -70,6 +78,9 @@ public:
     std::int64_t lastclick = 0;
     // The waveform's points, 0 to 1, at x = 0, 2, 4 ...; empty without one.
     std::vector<double> points;
-    bool hasWaveform = false;
     std::int64_t skinRebuilds = 0;
+
+private:
+    // The two tiled pictures for the strip's current size.
+    void makeTiles();
 };

@@ -125,8 +125,7 @@ void SamplerDisplayClass::MenuSelectionev(const Ref<DMenu>& menu)
         // The slot's play entry as the shortcut registry names it.
         const std::int64_t position = menu->extra.IntegerValue();
         const Ref<shortwin> window = shortwin::open();
-        window->SelNam(QStringLiteral("Samples %1: Play/Pause ").arg(ind + 1) +
-                       sampmo::sampBankAlpha(s->bns(position)));
+        window->SelNam(QStringLiteral("Samples %1: Play ").arg(ind + 1) + sampmo::sampBankAlpha(s->bns(position)));
     }
     DrawAllControls2();
 }

@@ -1,14 +1,25 @@
 // The source view drawn from its overview: the title and times in the
 // header band, "- - -" without a source, the progress of a load, the wave
-// outline from 24 down, and the clip start, clip end and preview lines; and
-// the mouse: a press sets the clip start, a drag its end, a drop of a
+// outline from 24 down, the clip start, clip end and preview lines, the
+// selection LEDs and the clip's two handles; and
+// the mouse: the clip's handles in the bottom strip dragged, the waveform
+// dragged to scroll (on past the edges), a double click in the strip for
+// the clip start or end, a right click for the lists' entries, a drop of a
 // playlist entry loads it.
 #include "base/common/timetext.h"
+#include "base/globals/globalobjects.h"
+#include "base/system/keyboardstate.h"
 #include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
+#include "platform/clock.h"
+#include "ui/decks/playlistfilesmenu.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/gfx/grophicscustom.h"
+#include "ui/kit/gfx/giffext.h"
+#include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skinmanager/colormods.h"
+#include "ui/kit/skinmanager/digitdrawing.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/sampler/samplersourceview.h"
 
 #include <algorithm>
@@ -35,6 +46,17 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
     while (!title.isEmpty() && g->strWid(title, -1) > 280)
         title.chop(1);
     g->DrawStrTC(title, -1, 5, g->TextHYC(26, false, 1));
+    // The times: the preview's position (or the length recorded so far, or
+    // the clip start) and the clip's length.
+    if (SampleRate() >= 1) {
+        const double rate = double(SampleRate());
+        const double first = FilePlay()     ? playbackpositionval
+                             : IsRecording ? double(SourceLength()) / rate
+                                           : double(ClipStart()) / rate;
+        imageModul::DrawSmallDigits(g, Globals::FormatTimeWithMS(first), 446, 4, 0, 0);
+        if (!IsRecording)
+            imageModul::DrawSmallDigits(g, Globals::FormatTimeWithMS(double(ClipLength()) / rate), 520, 4, 0, 0);
+    }
     if (!CurrentSourceOk()) {
         g->TextSize(16);
         const QString none = QStringLiteral("- - -");
@@ -71,9 +93,22 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
             outline.insert(outline.end(), {bottom[k - 2], bottom[k - 1]});
         g->FillPolTC(outline);
     }
+    const std::int64_t cs = SamplePositionToWavePosition(ClipStart() - ScrollPosition());
+    // The selection LEDs under the wave, every 7 pixels along the clip, the
+    // last one cut at the clip's end.
+    if (const Ref<giffext>& led = ProGrophics::DPSampleSelectionLed) {
+        const std::int64_t c = SamplePositionToWavePosition(ClipLength());
+        const std::int64_t n = (c + 6) / 7;
+        for (std::int64_t k = 0; k < n; ++k) {
+            const std::int64_t x = cs + 7 * k;
+            if (x > width)
+                break;
+            const std::int64_t w = k == n - 1 ? std::min(led->width(), c - 7 * k) : led->width();
+            g->DrawPicture(led, x, height - 9, w, -10000, 1.0, 0, 0, w, -10000, false);
+        }
+    }
     if (IsRecording)
         return;
-    const std::int64_t cs = SamplePositionToWavePosition(ClipStart() - ScrollPosition());
     const auto mark = [&](std::int64_t column) {
         if (column >= 0 && column < width)
             g->DrawLineInverted(column, 24, column, 24 + 43);
@@ -91,41 +126,116 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
     const std::int64_t ce = cs + SamplePositionToWavePosition(ClipLength());
     if (ce != cs && ce != p)
         mark(ce);
-    // The clip as a strip under the wave.
-    const std::int64_t left = std::clamp<std::int64_t>(cs, 0, width);
-    const std::int64_t right = std::clamp<std::int64_t>(ce, 0, width);
-    if (right > left)
-        g->FillRect(left, height - 9, right - left, 4);
+    // The clip's two handles, where their columns are near the view.
+    if (const Ref<Pocture> handle = imageModul::giff(QStringLiteral("csamplersourceslider"))) {
+        for (const std::int64_t column : {cs, ce})
+            if (column >= -29 && column <= width + 29)
+                g->DrawPicture(handle, column - 9, height - 11, -10000, -10000, 1.0, 0, 0, -10000, -10000, false,
+                               false);
+    }
 }
 
-bool SamplerSourceView::MouseDown(std::int64_t x, std::int64_t, bool)
+bool SamplerSourceView::MouseDown(std::int64_t x, std::int64_t y, bool)
 {
-    if (IsBusy() || !CurrentSourceOk())
+    if (IsRecording)
         return false;
-    pressFrame = std::clamp<std::int64_t>(ScrollPosition() + WavePositionToSamplePosition(std::max<std::int64_t>(0, x)),
-                                          0, SourceLength());
-    const std::int64_t end = ClipStart() + ClipLength();
-    ClipStart(pressFrame);
-    ClipLength(std::max<std::int64_t>(1, std::min(end, SourceLength()) - pressFrame));
-    Draw(nullptr, false, false);
-    return true;
+    if (RightClick()) {
+        prefmo::viewPlaylistFilesMenu(platform::Self<sc>(this), x, y, nullptr);
+        return true;
+    }
+    GrophicsLastX = x;
+    if (y < Dihei() - 11) {
+        GrophicsAdjustIndex = 2;
+        GrophicsAdjustInitialValue = ScrollPosition();
+        return true;
+    }
+    const std::int64_t cs = SamplePositionToWavePosition(ClipStart() - ScrollPosition());
+    const std::int64_t ce = cs + SamplePositionToWavePosition(ClipLength());
+    if (cs >= 0 && cs - 9 <= x && x < cs + 11) {
+        GrophicsAdjustIndex = 0;
+        GrophicsAdjustInitialValue = ClipStart();
+        return true;
+    }
+    if (ce - 9 <= x && x <= ce + 11) {
+        GrophicsAdjustIndex = 1;
+        GrophicsAdjustInitialValue = ClipLength();
+        return true;
+    }
+    // A click in the strip: the second at the same place within the
+    // double-click time sets the clip start (with Shift the clip end).
+    const std::int64_t now = platform::Ticks();
+    if (now - lastclickticks < Globals::DoubleClickTime && x == lastdoubleclickx) {
+        const std::int64_t frame = WavePositionToSamplePosition(x + SamplePositionToWavePosition(ScrollPosition()));
+        if (Keyboard::AsyncShiftKey())
+            ClipLength(std::max<std::int64_t>(0, frame - ClipStart()));
+        else
+            ClipStart(frame);
+        lastclickticks = 0;
+        Draw(nullptr, false, false);
+        return false;
+    }
+    lastdoubleclickx = x;
+    lastclickticks = now;
+    return false;
 }
 
 void SamplerSourceView::MouseDrag(std::int64_t x, std::int64_t)
 {
-    if (IsBusy() || !CurrentSourceOk())
-        return;
-    const std::int64_t at =
-        std::clamp<std::int64_t>(ScrollPosition() + WavePositionToSamplePosition(x), 0, SourceLength());
-    if (at < pressFrame) {
-        ClipStart(at);
-        ClipLength(pressFrame - at);
+    const std::int64_t i = GrophicsAdjustIndex;
+    const std::int64_t SL = SourceLength();
+    const std::int64_t width = Diwid();
+    std::int64_t& v = GrophicsAdjustInitialValue;
+    std::int64_t m = 0;
+    if (x >= 1 && x < width) {
+        m = x - GrophicsLastX;
     } else {
-        if (ClipStart() != pressFrame)
-            ClipStart(pressFrame);
-        ClipLength(at - pressFrame);
+        // Outside the view the travel so far becomes the reference, and the
+        // view scrolls on by a fifth of the distance from its edge.
+        const std::int64_t travel = WavePositionToSamplePosition(x - GrophicsLastX);
+        if (i == 1)
+            v = std::min(SL - ClipStart(), v + travel);
+        else if (i == 0)
+            v = std::min(SL - WavePositionToSamplePosition(40), v + travel);
+        else
+            v = v - travel;
+        GrophicsLastX = x;
+        const double before = double(WavePositionToSamplePosition(x)) / 5;
+        const double after = double(WavePositionToSamplePosition(x - width)) / 5;
+        const double upper = i == 1 ? double(SL - ClipStart()) : double(SL - WavePositionToSamplePosition(40));
+        if (x < 0) {
+            if (i == 2)
+                v = std::int64_t(std::max(0.0, double(v) - before));
+            else
+                v = std::int64_t(std::min(upper, std::max(0.0, double(v) + before)));
+        } else if (x > width) {
+            v = std::int64_t(i == 2 ? std::max(0.0, double(v) - after) : std::max(0.0, double(v) + after));
+        }
+    }
+    const std::int64_t moved = WavePositionToSamplePosition(m);
+    const std::int64_t shortest = WavePositionToSamplePosition(20);
+    if (i == 1) {
+        ClipLength(v + moved);
+        if (ClipLength() < shortest)
+            ClipLength(shortest);
+        if (ClipStart() + ClipLength() > SL)
+            ClipLength(SL - ClipStart());
+    } else if (i == 0) {
+        ClipStart(std::max<std::int64_t>(0, v + moved));
+        if (ClipStart() > SL - shortest)
+            ClipStart(std::max<std::int64_t>(0, SL - shortest));
+        if (ClipStart() + ClipLength() > SL)
+            ClipLength(SL - ClipStart());
+    } else {
+        ScrollPosition(double(v - moved));
     }
     Draw(nullptr, false, false);
+}
+
+void SamplerSourceView::MouseUp(std::int64_t x, std::int64_t)
+{
+    // A scroll press that did not move the view is a click on a time.
+    if (GrophicsAdjustIndex == 2 && GrophicsAdjustInitialValue == ScrollPositionval && SampleRate() > 0)
+        ChangePosition(std::max(0.0, double(WavePositionToSamplePosition(x) + ScrollPosition()) / double(SampleRate())));
 }
 
 void SamplerSourceView::DropObject(const Ref<InternalDragItem>& item)

@@ -153,6 +153,8 @@ public:
     void DrawContent(const platform::Ref<GrophicsCustom>& g, bool flag, std::int64_t n) override;
     bool MouseDown(std::int64_t x, std::int64_t y, bool real) override;
     void MouseDrag(std::int64_t x, std::int64_t y) override;
+    void MouseUp(std::int64_t x, std::int64_t y) override;
+    void Open() override { AcceptRepeatMouseDrag = true; }
     void DropObject(const platform::Ref<InternalDragItem>& item) override;
     void openPlitev(const platform::Ref<plit>& entry) override;
     // The owner makes the wave picture once it has sized the view; the
@@ -185,6 +187,14 @@ public:
     platform::Ref<Song> currentsong;
     bool noupdatetimeline = false;
     std::int64_t InternalZoomValue = 0;
+    // The press in progress: 0 the clip start's handle, 1 the clip end's,
+    // 2 the waveform (scrolling); the value and x it started from; the last
+    // single click in the handle strip.
+    std::int64_t GrophicsAdjustIndex = 0;
+    std::int64_t GrophicsAdjustInitialValue = 0;
+    std::int64_t GrophicsLastX = 0;
+    std::int64_t lastclickticks = 0;
+    std::int64_t lastdoubleclickx = 0;
     std::int64_t ScrollPositionval = 0;
     platform::Ref<SamplerLoadingClass> loadingfile;
     bool LoadingMode = false;
@@ -210,5 +220,4 @@ public:
 private:
     // Takes the frames up to `end` of the recording into the overview.
     void takeRecorded(std::int64_t end);
-    std::int64_t pressFrame = 0;
 };

@@ -19,6 +19,8 @@
 #include "model/songs/song.h"
 #include "system/samp.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/labels/labelscra.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/buttons/modebuttonra.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/lists/songlistsc.h"
@@ -28,6 +30,8 @@
 #include "ui/sampler/samplereditorsc.h"
 #include "ui/sampler/samplersourceview.h"
 #include "ui/controls/genbutra.h"
+#include "ui/dialogs/shortcuts/shortwin.h"
+#include "ui/dialogs/shortcuts/shortwinparts.h"
 #include "ui/sampler/samplerprogressbar.h"
 #include "vorta.h"
 
@@ -83,20 +87,15 @@ protected:
         roadtest::StartedProgram::SetUp();
         restartOnJack();
     }
-    // The "Manual" tab, then its sub-tab "Samples"; sampler 1's panel once
-    // it shows, else none.
-    static Ref<SamplerDisplayClass> showSamplerPanel()
+    // "Manual", then its sub-tab "Samples": sampler 1's panel shows.
+    static void showSamplerPanel()
     {
-        if (!clickTab(main()->MainTabPanel, QStringLiteral("Manual")))
-            return nullptr;
+        ASSERT_TRUE(clickTab(main()->MainTabPanel, QStringLiteral("Manual")));
         const Ref<MainTabPanelsc> subTabs = main()->devicetabpanel(0);
-        if (!guitest::waitUntil([&] { return subTabs->s_Visibleget(); }) ||
-            !clickTab(subTabs, QStringLiteral("Samples")))
-            return nullptr;
-        const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
-        if (!panel || !guitest::waitUntil([&] { return panel->s_Visibleget(); }))
-            return nullptr;
-        return panel;
+        ASSERT_TRUE(guitest::waitUntil([&] { return subTabs->s_Visibleget(); }));
+        ASSERT_TRUE(clickTab(subTabs, QStringLiteral("Samples")));
+        ASSERT_TRUE(sampmo::disp[0]);
+        ASSERT_TRUE(guitest::waitUntil([] { return sampmo::disp[0]->s_Visibleget(); })) << "the sampler panel shows";
     }
     static void grab(const QString& name)
     {
@@ -119,9 +118,8 @@ TEST_F(SamplerInTheProgram, ATrackDroppedOnASlotPlaysThroughTheOutputAndStops)
     ASSERT_TRUE(guitest::waitUntil([] { return !main()->folderAddRunning; }, 10000));
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() == before + 1; }, 10000));
 
-    // "Manual", then its sub-tab "Samples": sampler 1's panel shows.
-    const Ref<SamplerDisplayClass> panel = showSamplerPanel();
-    ASSERT_TRUE(panel) << "the sampler panel shows";
+    ASSERT_NO_FATAL_FAILURE(showSamplerPanel());
+    const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
     const Ref<SamplerClass> sampler = sampmo::Main[0];
     ASSERT_EQ(panel->Sampler.Get(), sampler);
     grab(QStringLiteral("panel-empty"));
@@ -245,8 +243,8 @@ TEST_F(SamplerInTheProgram, TheMicrophoneButtonRecordsTheInputIntoAClipAQuarterO
     app().RestartSoundSystem();
     ASSERT_TRUE(amo::audioStartupOK);
 
-    const Ref<SamplerDisplayClass> panel = showSamplerPanel();
-    ASSERT_TRUE(panel) << "the sampler panel shows";
+    ASSERT_NO_FATAL_FAILURE(showSamplerPanel());
+    const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
     click(panel->edit);
     ASSERT_TRUE(guitest::waitUntil([] { return mawra::samplereditor && mawra::samplereditor->s_Visibleget(); }));
     const Ref<samplereditorsc> editor = mawra::samplereditor;
@@ -267,4 +265,32 @@ TEST_F(SamplerInTheProgram, TheMicrophoneButtonRecordsTheInputIntoAClipAQuarterO
     EXPECT_EQ(source.ClipStart(), 0);
     EXPECT_EQ(source.ClipLength(), std::min(2 * rate, frames / 4));
     grab(QStringLiteral("editor-recorded"));
+}
+
+// A right click on a slot's name opens its shortcut menu; "Edit shortcut..."
+// opens the shortcut editor on that slot's play entry as the shortcut
+// registry names it (the bank's letter and the position's number).
+TEST_F(SamplerInTheProgram, EditShortcutOpensTheEditorOnTheSlotsPlayEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(showSamplerPanel());
+    const Ref<SamplerDisplayClass> panel = sampmo::disp[0];
+    // Bank B: position 3 stands for slot 8, "B4".
+    panel->interfacEvents(QStringLiteral("bankpopup"), platform::Variant(std::int64_t(1)), 3, 0, nullptr, false, false);
+    ASSERT_EQ(sampmo::Main[0]->Bank(), 1);
+    QTest::qWait(700);
+    QTest::mouseClick(view(), Qt::RightButton, {}, roadtest::onCanvas(panel->name[std::size_t(kColumn)]).center());
+    ASSERT_TRUE(guitest::waitUntil([] {
+        return main()->interf->CurrentMenu && main()->interf->CurrentMenu->name == QStringLiteral("edit short");
+    }));
+    const Ref<DMenu> menu = main()->interf->CurrentMenu;
+    EXPECT_EQ(menu->extra.IntegerValue(), kColumn);
+    ASSERT_TRUE(clickMenuEntry(menu, QStringLiteral("Edit shortcut...")));
+    ASSERT_TRUE(guitest::waitUntil([] { return bool(shortwin::current()); }, 5000)) << "the editor opens";
+    const Ref<shortwin> editor = shortwin::current();
+    const std::int64_t row = editor->KeyList->listn();
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, editor->KeyTitleArray.size());
+    EXPECT_EQ(editor->KeyTitleArray[row], QStringLiteral("Samples 1: Play B4"));
+    editor->Closer();
+    EXPECT_TRUE(guitest::waitUntil([&] { return editor->IsClosed(); }, 3000));
 }
