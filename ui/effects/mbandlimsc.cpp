@@ -10,6 +10,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/values/meters/limiterminivumetersc.h"
+#include "composition/complayer.h"
 
 using platform::New;
 using platform::Ref;
@@ -154,9 +155,13 @@ void mbandlimsc::actionc(std::int64_t code, const Variant&, const Variant& name,
 
 void mbandlimsc::timer()
 {
-    if (!pmband)
-        return;
-    for (std::size_t band = 0; band < meter.size(); ++band)
-        if (meter[band])
-            meter[band]->Value(pmband->getLevel(std::int64_t(band)));
+    if (pmband) {
+        for (std::size_t band = 0; band < meter.size(); ++band)
+            if (meter[band])
+                meter[band]->Value(pmband->getLevel(std::int64_t(band)));
+    }
+    // A composition's panel shows its output limiter's level; the master
+    // output's limiter meter stays empty.
+    if (clp && limitermeter)
+        limitermeter->Value(clp->cp_compLayer_getf(6, 0, 0, 0));
 }

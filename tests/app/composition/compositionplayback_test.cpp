@@ -5,6 +5,9 @@
 // get).
 #include "compositiontest.h"
 
+#include "ui/effects/mbandlimsc.h"
+#include "ui/kit/values/meters/limiterminivumetersc.h"
+
 #include "model/bridge/amo.h"
 #include "model/lists/clstreaminfo.h"
 #include "platform/exceptions.h"
@@ -405,6 +408,24 @@ TEST_F(CompositionPlayback, PositionsAndTempoFollowTheEngineAndTheParts)
     }
     const Ref<compLayer> none = partsOfBpms({});
     none->setAllPartsCue(-1);
+}
+
+// A composition's multiband panel shows the composition's output limiter
+// level on its limiter meter at every refresh.
+TEST_F(CompositionPlayback, TheMultibandPanelsLimiterMeterShowsTheCompositionsLimiterLevel)
+{
+    const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);
+    const Ref<compLayer> d = partsOfBpms({120});
+    auto panel = New<mbandlimsc>();
+    panel->clp = d.get();
+    panel->limitermeter = New<limiterminivumetersc>();
+    panel->limitermeter->Constructor();
+    for (double level : {0.4, 0.0, 1.5}) {
+        engineAnswers(6, level);
+        panel->timer();
+        EXPECT_FLOAT_EQ(float(panel->limitermeter->valueval), float(level));
+    }
+    engineAnswers(6, 0);
 }
 
 TEST_F(CompositionPlayback, CueingTheCurrentPartAndTheLengthTests)
