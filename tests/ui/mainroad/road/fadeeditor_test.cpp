@@ -289,6 +289,30 @@ TEST_F(FadeEditorInProgram, ADroppedSampleTakesTheEffectsMenusChoiceAndItsFadeMa
     EXPECT_EQ(changedRows(quarter + 1, panel->wave->hei - quarter - 1), 0) << "nothing between them";
     panel->wave->Draw(nullptr, false, false);
 
+    // A drag from the end of the sample along the wave's lower third
+    // lengthens the sample; back to the left, it shortens again.
+    {
+        smpmod::smpPlayWavesc& wave = *panel->wave;
+        const double before = wave.Samplelength();
+        const QRect area = roadtest::onCanvas(panel->wave);
+        const int endX = area.left() + int(wave.SamplepositionToX(wave.Samplelengthwithfadeout()));
+        const QPoint from(endX + 4, area.bottom() - 3);
+        QTest::qWait(700);
+        QTest::mousePress(view(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(view(), from + QPoint(15 * step, 0));
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(60, 0));
+        const double longer = wave.Samplelength();
+        EXPECT_GT(longer, before) << "the length handle lengthens the sample";
+        QTest::qWait(700);
+        const QPoint back(area.left() + int(wave.SamplepositionToX(wave.Samplelengthwithfadeout())) + 4, from.y());
+        QTest::mousePress(view(), Qt::LeftButton, {}, back);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(view(), back - QPoint(10 * step, 0));
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, back - QPoint(40, 0));
+        EXPECT_LT(wave.Samplelength(), longer) << "and shortens it";
+    }
+
     // The slow pass: a fade-in knob set, no fade-out, nothing played yet.
     const Ref<plit> entry = panel->Mainitem();
     ASSERT_TRUE(entry);
