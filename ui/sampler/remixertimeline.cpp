@@ -10,6 +10,7 @@
 #include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/sampler/samplersourceview.h"
+#include "ui/sampler/samplerwavetiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,21 +22,6 @@ namespace {
 
 const platform::Color kTimelineHidden{255, 255, 255};
 const platform::Color kTimelineShown{0, 0, 0};
-
-// A picture of the strip's size covered with the skin tile side by side
-// (every 512 pixels for the skins' 512-pixel tiles), stretched to the
-// picture's height.
-Ref<Pocture> tiledTimelinePicture(std::int64_t width, std::int64_t height, const Ref<giffext>& tile)
-{
-    const Ref<Pocture> picture = Globals::DNewPocture(std::max<std::int64_t>(1, width), std::max<std::int64_t>(1, height));
-    const std::int64_t tileWidth = tile ? tile->width() : 0;
-    if (tileWidth <= 0)
-        return picture;
-    const std::int64_t tileHeight = tile->height();
-    for (std::int64_t i = 0; i <= (width + tileWidth - 1) / tileWidth; ++i)
-        picture->Grophics()->DrawPicture(tile, tileWidth * i, 0, tileWidth, height, 0, 0, tileWidth, tileHeight);
-    return picture;
-}
 
 // The mask of the picture emptied (all hidden), then drawn on in black.
 Ref<Grophics> clearedMask(const Ref<Pocture>& picture, std::int64_t width, std::int64_t height)
@@ -116,8 +102,8 @@ void RemixerTimeline::CreateWavePocture()
 
 void RemixerTimeline::makeTiles()
 {
-    wavePocture = tiledTimelinePicture(wid, waveheight(), ProGrophics::DPsamplertimelineWavePocture);
-    SelWavePocture = tiledTimelinePicture(wid, waveheight(), ProGrophics::dpsamplertimelinewavePoctureSelected);
+    wavePocture = tiledWavePicture(wid, waveheight(), ProGrophics::DPsamplertimelineWavePocture);
+    SelWavePocture = tiledWavePicture(wid, waveheight(), ProGrophics::dpsamplertimelinewavePoctureSelected);
 }
 
 void RemixerTimeline::Disabled(bool value)

@@ -21,6 +21,11 @@
 #include "ui/kit/skinmanager/digitdrawing.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/sampler/samplersourceview.h"
+#include "ui/sampler/samplerwavetiles.h"
+#include "base/settings/prefs.h"
+#include "ui/kit/skin/fills.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/gfx/grophics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +35,21 @@ using platform::Ref;
 
 void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
 {
+    // No background of its own: the panel's shows through.
     const std::int64_t width = Diwid(), height = Dihei();
-    g->ForeColor(platform::Color{0x1c, 0x1f, 0x24});
-    g->FillRect(0, 0, width, height);
-    g->ForeColor(Colormods::getdisplaycolorselect);
     if (LoadingMode) {
-        const std::int64_t left = (width - 156) / 2;
-        g->DrawRect(left, 28, 156, 8);
-        g->FillRect(left, 28, std::int64_t(156 * LoadingProgress), 8);
+        // The skin's progress bar, unless the setting hides it.
+        if (Globals::Prefs->Int(QStringLiteral("hidprog"), 0) == 0 && ProGrophics::DPProgressOff &&
+            ProGrophics::DPProgress) {
+            const std::int64_t left = (width - 156) / 2;
+            g->DrawPicture(ProGrophics::DPProgressOff, left, 28, -10000, -10000, 1.0, 0, 0, -10000, -10000, false);
+            const std::int64_t done = std::int64_t(double(ProGrophics::DPProgress->width()) * LoadingProgress);
+            if (done > 0)
+                g->DrawPicture(ProGrophics::DPProgress, left, 28, done, -10000, 1.0, 0, 0, done, -10000, false);
+        }
         return;
     }
+    g->ForeColor(Colormods::getdisplaycolorselect);
     g->TextSize(10);
     g->TextFont(prefmo::devicefont);
     QString title = SampleRate() >= 1 ? SourceName : missingt;
@@ -63,7 +73,16 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
         g->DrawStrTC(none, -1, std::int64_t((double(width) - g->strWid(none, -1)) / 2), g->TextHYC(height, false, 1));
         return;
     }
-    // The outline: one point pair every two columns.
+    // The wave picture: the skin's wave tiles, shown where its mask is
+    // black; made again when the view's width changes.
+    if (!WavePocture || WavePocture->width() != std::max<std::int64_t>(1, width))
+        WavePocture = tiledWavePicture(width, kWaveHeight, ProGrophics::dpsamplerwavePocture);
+    const Ref<Grophics> mask = WavePocture->mask()->Grophics();
+    mask->ForeColor(platform::Color{255, 255, 255});
+    mask->FillRect(0, 0, width, kWaveHeight);
+    mask->ForeColor(platform::Color{0, 0, 0});
+    // The outline: one point pair every two columns, from the top of the
+    // wave picture.
     const std::int64_t d = 2 * (SamplePositionToWavePosition(ScrollPosition()) / 2);
     std::int64_t last = 2 * ((d + width - 1) / 2);
     last = std::min(last, SamplePositionToWavePosition(SourceLength()) - 1);
@@ -80,8 +99,8 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
             }
             if (IsRecording)
                 v = PollRecWaveMaxAmp > 0 ? v / PollRecWaveMaxAmp : 0;
-            top.insert(top.end(), {j - d, 24 + std::int64_t(22 - std::max(0.0, 22 * v))});
-            bottom.insert(bottom.end(), {j - d, 24 + std::int64_t(22 + std::max(1.0, 22 * v))});
+            top.insert(top.end(), {j - d, std::int64_t(22 - std::max(0.0, 22 * v))});
+            bottom.insert(bottom.end(), {j - d, std::int64_t(22 + std::max(1.0, 22 * v))});
         }
     }
     if (!top.empty()) {
@@ -91,9 +110,35 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
         outline.insert(outline.end(), top.begin(), top.end());
         for (std::size_t k = bottom.size(); k >= 2; k -= 2)
             outline.insert(outline.end(), {bottom[k - 2], bottom[k - 1]});
-        g->FillPolTC(outline);
+        Globals::FillPolTC(mask, outline);
     }
+    // The markers invert a column of the mask: a line through the wave.
     const std::int64_t cs = SamplePositionToWavePosition(ClipStart() - ScrollPosition());
+    const std::int64_t ce = cs + SamplePositionToWavePosition(ClipLength());
+    if (!IsRecording) {
+        const auto mark = [&](std::int64_t column) {
+            if (column < 0 || column >= width)
+                return;
+            for (std::int64_t y = 0; y < kWaveHeight; ++y) {
+                const platform::Color c = mask->Pixel(column, y);
+                mask->Pixel(column, y, platform::Color{std::uint8_t(255 - c.red), std::uint8_t(255 - c.green),
+                                                       std::uint8_t(255 - c.blue), 0});
+            }
+        };
+        mark(cs);
+        std::int64_t p = cs;
+        if (playbackpositionval != -1) {
+            p = playbackpositionfile ? SamplePositionToWavePosition(std::int64_t(
+                                           playbackpositionval * double(SampleRate()) - double(ScrollPosition())))
+                                     : cs + SamplePositionToWavePosition(std::int64_t(double(ClipLengthval) *
+                                                                                      playbackpositionval));
+            if (p != cs)
+                mark(p);
+        }
+        if (ce != cs && ce != p)
+            mark(ce);
+    }
+    g->DrawPicture(WavePocture, 0, 24, -10000, -10000, 1.0, 0, 0, -10000, -10000, false, false);
     // The selection LEDs under the wave, every 7 pixels along the clip, the
     // last one cut at the clip's end.
     if (const Ref<giffext>& led = ProGrophics::DPSampleSelectionLed) {
@@ -109,23 +154,6 @@ void SamplerSourceView::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int
     }
     if (IsRecording)
         return;
-    const auto mark = [&](std::int64_t column) {
-        if (column >= 0 && column < width)
-            g->DrawLineInverted(column, 24, column, 24 + 43);
-    };
-    mark(cs);
-    std::int64_t p = cs;
-    if (playbackpositionval != -1) {
-        p = playbackpositionfile ? SamplePositionToWavePosition(std::int64_t(
-                                       playbackpositionval * double(SampleRate()) - double(ScrollPosition())))
-                                 : cs + SamplePositionToWavePosition(std::int64_t(double(ClipLengthval) *
-                                                                                  playbackpositionval));
-        if (p != cs)
-            mark(p);
-    }
-    const std::int64_t ce = cs + SamplePositionToWavePosition(ClipLength());
-    if (ce != cs && ce != p)
-        mark(ce);
     // The clip's two handles, where their columns are near the view.
     if (const Ref<Pocture> handle = imageModul::giff(QStringLiteral("csamplersourceslider"))) {
         for (const std::int64_t column : {cs, ce})

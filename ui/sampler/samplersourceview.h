@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+class Pocture;
 class SamplerClipClass;
 class Song;
 class pconv;
@@ -159,7 +160,15 @@ public:
     void openPlitev(const platform::Ref<plit>& entry) override;
     // The owner makes the wave picture once it has sized the view; the
     // view draws its waveform itself, so the requests are counted.
-    virtual void CreateWavePocture() { ++skinRebuilds; }
+    // The skin changed: the wave picture is made again at the next draw.
+    virtual void CreateWavePocture()
+    {
+        ++skinRebuilds;
+        WavePocture = nullptr;
+    }
+    // The wave's tiles shown through the outline's mask, 44 pixels high.
+    static constexpr std::int64_t kWaveHeight = 44;
+    platform::Ref<Pocture> WavePocture;
     std::int64_t skinRebuilds = 0;
 
     // ---- Fields --------------------------------------------------------
