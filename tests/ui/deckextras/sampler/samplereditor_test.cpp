@@ -57,11 +57,12 @@ TEST_F(SamplerEditor, ControlsStandAtTheirPlacesAndTheToneIsDrawn)
     const QImage image = grab();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("ui-deck-extras"), QStringLiteral("samplereditor"), image));
     // The tone fills the view: at the wave's centre line it is drawn, near
-    // the top edge the view's background shows.
+    // the top edge the panel's background shows, as beside the view: the
+    // view paints none of its own.
     const platform::Color wave = hosttest::at(image, 5 + 300, 3 + 40);
     const platform::Color edge = hosttest::at(image, 5 + 300, 3 + 2);
     EXPECT_NE(wave, edge);
-    EXPECT_EQ(edge, (platform::Color{0x1c, 0x1f, 0x24}));
+    EXPECT_EQ(edge, hosttest::at(image, 2, 3 + 2));
     EXPECT_NE(hosttest::at(image, 5 + 1000, 3 + 40), edge) << "the wave reaches the right side";
     // Every button has a drawn face: not one colour over its whole box.
     for (const Ref<genbutra>& b : {panel->samplerzoominbutton, panel->samplerejectbutton, panel->samplercopybutton}) {
