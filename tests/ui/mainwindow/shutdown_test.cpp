@@ -1,11 +1,14 @@
 // The main window's shutdown: a worker body that never looks at the stop
 // request holds up quitting two seconds at most and keeps what it uses; the
-// players are emptied and the window stays usable for the decks' song
+// heartbeat stops and the players are emptied and the window stays usable for the decks' song
 // reload; the saved state is written before the decks' links go, and no
 // refresh reaches the window afterwards.
 #include "tests/ui/mainwindow/statetest.h"
 
 #include "model/decks/pplastate.h"
+#include "model/transitions/playbackoptions.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/kit/windows/timertimer.h"
 #include "platform/clock.h"
 #include "platform/thread.h"
 
@@ -109,15 +112,33 @@ TEST_F(Shutdown, CleaningTheAudioEmptiesEveryPlayerAndTheDecksLoadAgain)
     load(deckB, 2);
     load(maw::PreviewPlayer, 3);
     load(mawra::editorplayer, 4);
+    // A transition sample on its prelisten deck.
+    struct KeepPrelisten {
+        decltype(playbackOptions::deckaltview_transitionsampleprelisten) saved =
+            playbackOptions::deckaltview_transitionsampleprelisten;
+        ~KeepPrelisten() { playbackOptions::deckaltview_transitionsampleprelisten = saved; }
+    } keepPrelisten;
+    const auto prelisten = New<deckaltviewsc>();
+    prelisten->pla = deck(7);
+    load(prelisten->pla, 6);
+    playbackOptions::deckaltview_transitionsampleprelisten = {prelisten, nullptr};
+    // The heartbeat runs, as it does in the started program.
+    window->mactimer = New<timertimer>();
+    window->mactimer->SetPeriod(35);
+    window->mactimer->SetMode(platform::TimerMode::Multiple);
     ASSERT_TRUE(deckA->HasContent());
     ASSERT_TRUE(deckB->HasContent());
     ASSERT_TRUE(maw::PreviewPlayer->HasContent());
+    ASSERT_TRUE(prelisten->pla->HasContent());
 
     window->PrepareToClosef();
     for (const Ref<ppla>& d : {deckA, deckB, maw::PreviewPlayer, mawra::editorplayer, mawra::transitionpreview[0],
-                               mawra::transitionpreview[1]})
+                               mawra::transitionpreview[1], prelisten->pla})
         EXPECT_TRUE(empty(d)) << d->indd;
     EXPECT_EQ(window->ProcessThread->State(), platform::ThreadState::NotRunning);
+    // No slow pass may open players again while the engine's shut-down
+    // pumps events.
+    EXPECT_EQ(window->mactimer->Mode(), platform::TimerMode::Off);
 
     // The window keeps working: the decks load again at once.
     load(deckA, 5);

@@ -1,5 +1,5 @@
-// The main window's share of quitting: PrepareToClosef stops the sample
-// loading thread and empties every player (PreparetoCloseCleanAudio, which
+// The main window's share of quitting: PrepareToClosef stops the heartbeat
+// and the sample loading thread and empties every player (PreparetoCloseCleanAudio, which
 // the decks' song reload also calls while the program runs on), and
 // PrepareToClose, once the sound systems are down, stops the other threads,
 // switches the controller LEDs off, breaks the links between the window's
@@ -31,6 +31,7 @@
 #include "ui/decks/wavedeckbottomsc.h"
 #include "ui/kit/lists/plisterscrollbars.h"
 #include "ui/kit/lists/plistersuper.h"
+#include "ui/kit/windows/timertimer.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
@@ -80,6 +81,12 @@ void destruct(const maw& window, const Ref<ppla>& player)
 
 void maw::PrepareToClosef()
 {
+    // The heartbeat stops first: the engine's shut-down that follows pumps
+    // events while it waits, and a slow pass run then would open the
+    // transition players again after they were emptied below, leaving their
+    // engine players to no one.
+    if (timertimer* heartbeat = stepTarget(*this, mactimer))
+        heartbeat->SetMode(platform::TimerMode::Off);
     // The resume timer starts the thread again whenever it is not running.
     if (platform::Timer* timer = stepTarget(*this, resumetimerp))
         timer->SetMode(platform::TimerMode::Off);
@@ -109,6 +116,10 @@ void maw::PreparetoCloseCleanAudio()
             }
 
     for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview)
+        if (deckaltviewsc* v = stepTarget(*this, view))
+            resetPlayer(*this, v->pla, false);
+    // The transition samples' prelisten decks hold players of their own.
+    for (const Ref<deckaltviewsc>& view : playbackOptions::deckaltview_transitionsampleprelisten)
         if (deckaltviewsc* v = stepTarget(*this, view))
             resetPlayer(*this, v->pla, false);
 
