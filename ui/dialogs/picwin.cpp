@@ -8,10 +8,12 @@
 #include "model/files/audiofiletypes.h"
 #include "model/library/picmod.h"
 #include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "model/songs/songfromfile.h"
 #include "platform/gui/menubar.h"
 #include "platform/timer.h"
 #include "ui/dialogs/picwin/picwinparts.h"
+#include "ui/decks/prelisten/ppreviewviewmp.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windowmod.h"
@@ -93,6 +95,31 @@ void removeSaveItems()
         if (const Ref<platform::MenuItem> item = file->Child(QString::fromLatin1(name)))
             file->Remove(item);
     bar->UpdateView();
+}
+
+// Puts the window's inner area, where its menu bar and canvas go, at the
+// rectangle, whatever frame the platform draws around it.
+// The shift the platform gave, which a later plain placement undoes the same
+// way.
+QPoint placeInner(const QRect& area)
+{
+    picwin::window->setGeometry(area);
+    const QPoint off = picwin::window->geometry().topLeft() - area.topLeft();
+    if (!off.isNull())
+        picwin::window->move(picwin::window->pos() - off);
+    return off;
+}
+
+// Full screen goes without the frame, which the platform would keep on the
+// screen and so push the window off its corner.
+void setFrameless(bool on)
+{
+    if (picwin::window->windowFlags().testFlag(Qt::FramelessWindowHint) == on)
+        return;
+    const bool shown = picwin::window->isVisible();
+    picwin::window->setWindowFlag(Qt::FramelessWindowHint, on);
+    if (shown)
+        picwin::window->show();
 }
 
 Ref<sc> currentContainer(std::int64_t mode)
@@ -321,14 +348,17 @@ void SetFullscreen()
     if (!window || !canvas)
         return;
     const windowmod::Screen screen = windowmod::CurrentScreen();
+    placing = true;
     if (picwinPref("web fullscreen", 0) == 1 || canvas->positioned == 1) {
         // The whole screen: the menu bar's band goes with the rest.
         window->SetMenuBarVisible(false);
+        setFrameless(true);
         window->setMinimumSize(screen.width, screen.height);
-        window->setGeometry(screen.left, screen.top, screen.width, screen.height);
+        placeInner(QRect(screen.left, screen.top, screen.width, screen.height));
     } else {
         window->SetMenuBar(webmenu());
         window->SetMenuBarVisible(true);
+        setFrameless(false);
         window->setMinimumSize(200, 100);
         const int width = int(picwinPref("web w1", 900));
         const int height = int(picwinPref("web h1", 640));
@@ -342,9 +372,12 @@ void SetFullscreen()
             left = int(picwinPref("web l1", 0));
             top = int(picwinPref("web t1", 0));
         }
-        window->setGeometry(left, top, width, height);
+        const QPoint off = placeInner(QRect(left, top, width, height));
         windowmod::windBounds(*window, 0, 50);
+        if (!off.isNull())
+            window->move(window->pos() - off);
     }
+    placing = false;
     ModeChanged();
 }
 
@@ -403,7 +436,14 @@ void Openimage(const Ref<platform::FolderItem>& file)
         return;
     quickopen = 1;
     const Ref<songListsc> list = imglib ? imglib->list.Get() : nullptr;
-    const Ref<plit> entry = Globals::FileToplit(QString(), file, false, list);
+    Ref<plit> entry = Globals::FileToplit(QString(), file, false, list);
+    // Without its library list the panel cannot make the entry; the entry it
+    // would make is the picture song of the file.
+    if (!entry && !list) {
+        auto song = New<Song>();
+        picmod::fileSongApply(*song, file);
+        entry = New<plit>(song);
+    }
     if (!entry)
         return;
     viewModeSingleimage();

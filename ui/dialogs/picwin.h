@@ -65,6 +65,8 @@ inline bool kpic2 = false;
 inline std::int64_t kww = 0;
 // 1 once the window was opened to show one picture file: Escape closes it.
 inline std::int64_t quickopen = 0;
+// True while the window places itself: its own moves store no place.
+inline bool placing = false;
 // Whether the movie player shows (under a single movie in view mode 4).
 inline bool mpVisible = false;
 

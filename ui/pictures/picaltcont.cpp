@@ -184,7 +184,9 @@ void picaltcont::Resized()
             timeline->s_Visibleget(false);
     }
     view->topp = fullSize ? 0 : viewTop;
-    const std::int64_t height = hei - view->topp;
+    // A container not yet given its size leaves the browser empty, not
+    // negative.
+    const std::int64_t height = std::max<std::int64_t>(hei - view->topp, 0);
     if (picmod::papersize() == 1) {
         double ratio = Globals::Prefs->Float(QStringLiteral("papersize"), 0.707);
         if (std::abs(ratio - a4Ratio) < 0.08)

@@ -104,7 +104,8 @@ void viewersc::picset(const Ref<Pocture>& picture)
     buildDisplay();
     l = t = -1;
     Draw(nullptr, false, false);
-    SetFocusUp();
+    if (parentp())
+        SetFocusUp();
 }
 
 void viewersc::picset(const Ref<Pocture>& picture, const QString& name, const QString& address)

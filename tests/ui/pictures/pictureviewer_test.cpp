@@ -4,6 +4,7 @@
 #include "tests/ui/pictures/picturetoolstest.h"
 
 #include "base/globals/skincolors.h"
+#include "ui/decks/prelisten/ppreviewviewmp.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/dmenu.h"
@@ -71,8 +72,9 @@ TEST_F(PictureViewer, FitsByTheLongerSideAndCentres)
         const int inX = int(std::max<std::int64_t>(c.nl, 0) + 2);
         const int inY = int(std::max<std::int64_t>(c.nt, 0) + 2);
         EXPECT_EQ(pixel(target, inX, inY), qRgb(200, 30, 30));
-        if (c.nl > 0)
+        if (c.nl > 0) {
             EXPECT_EQ(pixel(target, int(c.nl - 1), inY), qRgb(MoreGlobals::ListColors[17].red, MoreGlobals::ListColors[17].green, MoreGlobals::ListColors[17].blue));
+        }
     }
 }
 

@@ -9,10 +9,12 @@
 
 #include "base/files/folders.h"
 #include "base/system/screens.h"
+#include "model/bridge/filemod.h"
 #include "platform/gui/menubar.h"
 #include "tests/support/guiapp.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/dialogs/picwin/picwinparts.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
@@ -45,6 +47,8 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
+        savedImageTypes = filemod::fileExtensionsImage;
+        filemod::fileExtensionsImage = {QStringLiteral("png")};
         closeWindow();
         windowmod::useSecondaryScreen = false;
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{screenAt(0, 1920, 1080)}; });
@@ -54,6 +58,7 @@ protected:
         closeWindow();
         windowmod::useSecondaryScreen = false;
         windowmod::SetScreenSource({});
+        filemod::fileExtensionsImage = savedImageTypes;
         Fixture::TearDown();
     }
     static void closeWindow()
@@ -98,6 +103,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QStringList savedImageTypes;
 };
 
 TEST_F(PictureWindow, IsMadeHiddenAndSetUpCentredInTheImageLibraryWithTheShortButtonRow)

@@ -18,6 +18,7 @@
 #include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ picwinFrame::picwinFrame() : windowm(0)
     resize(600, 400);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
+    FillWithBackColor();
 }
 
 void picwinFrame::activate()
@@ -90,17 +92,18 @@ bool picwinFrame::cancelClose(bool)
 
 void picwinFrame::Moved()
 {
-    if (!picwin::constructed || Globals::Prefs->Int(QStringLiteral("web fullscreen"), 0) != 0)
+    if (!picwin::constructed || picwin::placing || Globals::Prefs->Int(QStringLiteral("web fullscreen"), 0) != 0)
         return;
-    Globals::Prefs->SetInt(QStringLiteral("web l1"), x());
-    Globals::Prefs->SetInt(QStringLiteral("web t1"), y());
+    // The inner area's place, which the normal placement restores.
+    Globals::Prefs->SetInt(QStringLiteral("web l1"), geometry().x());
+    Globals::Prefs->SetInt(QStringLiteral("web t1"), geometry().y());
 }
 
 void picwinFrame::Resized()
 {
     if (!picwin::constructed)
         return;
-    if (Globals::Prefs->Int(QStringLiteral("web fullscreen"), 0) == 0) {
+    if (!picwin::placing && Globals::Prefs->Int(QStringLiteral("web fullscreen"), 0) == 0) {
         Globals::Prefs->SetInt(QStringLiteral("web w1"), width());
         Globals::Prefs->SetInt(QStringLiteral("web h1"), height());
     }

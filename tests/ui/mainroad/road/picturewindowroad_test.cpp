@@ -5,9 +5,13 @@
 // place. Grabs to build/screens/ui-picturewindow/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
+#include "model/library/picmod.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/dialogs/picwin/picwinparts.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/pictures/picaltcont.h"
