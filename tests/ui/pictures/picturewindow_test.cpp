@@ -16,6 +16,7 @@
 #include "ui/dialogs/picwin/picwinparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/skinlookup.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/lists/piclistsc.h"
@@ -385,6 +386,46 @@ TEST_F(PictureWindow, TheWebFolderIsEmptiedWithoutFollowingLinks)
     EXPECT_TRUE(QDir(web->NativePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                     .isEmpty());
     EXPECT_TRUE(QFile::exists(kept.fileName())) << "what the links point to stays";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PictureWindow, DoubleClicksAndNamedKeyActionsActByCaptionAndName)
+{
+    picwin::Build();
+    // "pic fullsize viewer" turns full size over; with the held flag, or any
+    // other name, nothing happens.
+    const struct {
+        const char* action;
+        bool held;
+        std::int64_t fullSize;
+    } actions[] = {{"pic fullsize viewer", false, 1}, {"pic fullsize viewer", true, 1},
+                   {"Lists: remove selected", false, 1}, {"pic fullsize viewer", false, 0}};
+    for (const auto& a : actions) {
+        picwin::keyinput_DeckKeyDown(QString::fromLatin1(a.action), a.held);
+        EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("pic fullsize"), 0), a.fullSize) << a.action << a.held;
+    }
+    EXPECT_FALSE(picwin::keyinput_AllowKeys()) << "the window is not in front";
+
+    // A double click on "BW" switches the skin set and asks for the default
+    // picture colour off; a double click on "Fulls" is two presses, so full
+    // screen ends as it was.
+    const QString set = imageModul::pGiffName;
+    Globals::Prefs->SetInt(QStringLiteral("web img default color"), 1);
+    EXPECT_FALSE(picwin::btn_doubleClick(picwin::btn(5), 0, 0));
+    EXPECT_NE(imageModul::pGiffName, set);
+    EXPECT_EQ(Globals::Prefs->Int(QStringLiteral("web img default color"), 1), 0);
+    picwin::btn_doubleClick(picwin::btn(5), 0, 0);
+    EXPECT_EQ(imageModul::pGiffName, set) << "back to the first set";
+    EXPECT_FALSE(picwin::btn_doubleClick(picwin::btn(10), 0, 0));
+
+    // A double click on "X" closes the window.
+    EXPECT_TRUE(picwin::btn_doubleClick(picwin::btn(0), 0, 0));
+    QApplication::processEvents();
+    EXPECT_FALSE(picwin::window);
+    EXPECT_FALSE(picmod::picwinopen);
 }
 
 } // namespace
