@@ -35,6 +35,8 @@ inline platform::Ref<platform::FolderItem> picplaylistfolder;
 inline bool changed = false;
 // The picture window is open.
 inline bool picwinopen = false;
+// Set once the picture window was first set up; never cleared.
+inline bool picwinopened = false;
 
 // The image libraries and the view of each, at the same index, kept in name
 // order; the current one is at imglibListn. Element 0 holds a library from

@@ -4,6 +4,9 @@
 #include "ui/dialogs/picwin.h"
 #include "ui/kit/dialogs/waitwin.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/skinchange.h"
+#include "ui/main/maw.h"
+#include "ui/main/window/mainreskin.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 
@@ -36,10 +39,31 @@ public:
     }
 };
 
+// The main window's part of the picture window's skin set switch: its
+// canvas held while the skin and its panels change, then laid out anew.
+void reskinMainForPictureWindow()
+{
+    const platform::Ref<maw> main = Globals::mainWindow;
+    const platform::Ref<pgui> canvas = main ? main->interf : nullptr;
+    if (canvas)
+        canvas->LockDrawingSecond = true;
+    imageModul::giffClear(1);
+    imageModul::UpdateSkin();
+    imageModul::Updatemaw();
+    if (canvas) {
+        canvas->DirtAll();
+        canvas->LockDrawingSecond = false;
+    }
+    if (main)
+        maw::UpdUI(true, 0, 0);
+    imageModul::giffClear(0);
+}
+
 } // namespace
 
 void InstallPictureImport()
 {
     static PictureImportHost host;
     picmod::setImportHost(&host);
+    picwin::reskinMainWindow = reskinMainForPictureWindow;
 }

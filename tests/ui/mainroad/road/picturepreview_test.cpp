@@ -1,6 +1,6 @@
 // A picture file of the library prelistened in the started program (with
 // "file video file viewing" on) opens in the pane of the picture window,
-// fitted into it; a wheel step moves the enlarged picture, and a right
+// fitted into its single-picture view; a wheel step moves the enlarged picture, and a right
 // click beside the picture opens the pane's options menu. Grabs to
 // build/screens/ui-picturepane/.
 #include "tests/ui/mainroad/road/startedprogram.h"
@@ -12,6 +12,7 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/library/librarycontainer.h"
 #include "ui/registry/mawra.h"
+#include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/wapic.h"
 
@@ -62,14 +63,21 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
     };
     QImage fitted = shown();
     guitest::saveScreen(QStringLiteral("ui-picturepane"), QStringLiteral("preview"), fitted);
-    ASSERT_EQ(pane->wid, 800);
-    ASSERT_EQ(pane->hei, 700);
-    EXPECT_EQ(pane->picx[0]->thm()->width(), 800) << "half size fits the width";
-    EXPECT_EQ(pane->picx[0]->t, 50) << "centred vertically";
-    EXPECT_GT(qRed(fitted.pixel(5, 60)), 180);
-    EXPECT_GT(qBlue(fitted.pixel(795, 640)), 180) << "the right edge of the picture reaches the pane's";
-    EXPECT_LT(qRed(fitted.pixel(795, 640)), 40);
-    EXPECT_NE(fitted.pixel(400, 20), fitted.pixel(400, 60)) << "the background above the picture";
+    // The pane fills the window's single-picture view below the button band
+    // and the slider strip.
+    ASSERT_EQ(pane->wid, 900);
+    ASSERT_EQ(pane->hei, picwin::viewer->hei - 28);
+    const int top = int(picwin::viewer->topp + pane->topp);
+    const int width = int(pane->picx[0]->thm()->width());
+    EXPECT_EQ(pane->picx[0]->thm()->height(), pane->hei) << "the picture fits the height";
+    EXPECT_EQ(width, int(1600 * pane->hei / 1200));
+    const int left = (900 - width) / 2;
+    EXPECT_NEAR(double(pane->picx[0]->l), double(left), 1.0) << "centred across";
+    EXPECT_GT(qRed(fitted.pixel(left + 5, top + 10)), 180);
+    EXPECT_GT(qBlue(fitted.pixel(left + width - 5, top + int(pane->hei) - 10)), 180)
+        << "the bottom edge of the picture reaches the pane's";
+    EXPECT_LT(qRed(fitted.pixel(left + width - 5, top + int(pane->hei) - 10)), 40);
+    EXPECT_NE(fitted.pixel(left / 2, top + 100), fitted.pixel(left + 20, top + 100)) << "the background beside it";
 
     // Enlarged to its own size, the wheel moves it by ten pixels a step.
     pane->Scale(1);
@@ -88,7 +96,7 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
     pane->DefaultScale(0);
     pane->ScaleResetDraw();
     shown();
-    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(400, 20));
+    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(left / 2, top + 100));
     const Ref<DMenu> menu = picwin::canvas->CurrentMenu;
     ASSERT_TRUE(menu) << "the options menu opens";
     EXPECT_EQ(menu->name, QStringLiteral("opts"));
