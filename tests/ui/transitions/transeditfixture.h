@@ -12,6 +12,7 @@
 #include "base/settings/prefmo.h"
 #include "base/system/keyboardstate.h"
 #include "base/values/tabclass.h"
+#include "composition/complayer.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"
 #include "model/effects/effchain.h"
@@ -51,6 +52,17 @@ public:
         transEffDisp::Updated();
     }
     int updates = 0;
+};
+
+// A composition that keeps the labels of the undo steps it is asked for.
+class RecordingComposition : public compLayer {
+public:
+    void undoStore(const QString& label, std::int64_t kind) override
+    {
+        labels.append(label);
+        compLayer::undoStore(label, kind);
+    }
+    QStringList labels;
 };
 
 inline platform::Ref<plit> entryAt(double tempo)

@@ -41,16 +41,7 @@ public:
     bool playing = true;
 };
 
-// A composition that keeps the labels of the undo steps it is asked for.
-class RecordingComposition : public compLayer {
-public:
-    void undoStore(const QString& label, std::int64_t kind) override
-    {
-        labels.append(label);
-        compLayer::undoStore(label, kind);
-    }
-    QStringList labels;
-};
+using transedit::RecordingComposition;
 
 Ref<effChain> chainOf(std::initializer_list<const char*> names)
 {
