@@ -433,8 +433,12 @@ TEST_F(FadeEditorInProgram, DraggingTheSampleMovesItsStartAndWithOptionTheTransi
     const Ref<plit> entry = panel->Mainitem();
     ASSERT_TRUE(entry);
     ASSERT_TRUE(mawra::fadeview->Curt());
+    entry->smp[0] = testtone::entry(QStringLiteral("Dragged Sample"), 660, 48000, 4);
     entry->smpPlay[0][0] = 1;
     entry->smpPlay[0][1] = 2;
+    panel->Setitem();
+    ASSERT_TRUE(guitest::waitUntil([&] { return panel->wave->tem() == entry->smp[0]; }, 5000))
+        << "the slot's sample on its prelisten deck";
     smpmod::smpPlayWavesc& wave = *panel->wave;
     wave.Draw(nullptr, false, false);
     const double perPixel = wave.SecondsPerPixel() / wave.ResampleAmount(1);
@@ -477,6 +481,7 @@ TEST_F(FadeEditorInProgram, DraggingTheSampleMovesItsStartAndWithOptionTheTransi
     QTest::qWait(100);
     guitest::saveScreen(kFadeScreens, QStringLiteral("sample-dragged"),
                         main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
+    entry->smp[0] = nullptr;
     entry->smpPlay[0][0] = -1;
     Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
     maw::UpdUI(true, 0, 0);
