@@ -28,6 +28,7 @@
 #include "model/transitions/ttransi.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/lengthonlydecoder.h"
+#include "tests/support/vorta_standin.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
@@ -36,6 +37,9 @@
 #include "ui/transitions/transviewsc.h"
 
 #include <QTest>
+
+#include <filesystem>
+#include <optional>
 
 namespace transedit {
 
@@ -52,6 +56,30 @@ public:
         transEffDisp::Updated();
     }
     int updates = 0;
+};
+
+// The recording stand-in engine, loaded before anything reaches it; the
+// skin is found in the bundle again, and the bundle is the program's folder
+// again once the engine goes.
+class StandinEngine {
+public:
+    StandinEngine() : bundle(platform::executableDirectory())
+    {
+        engine.emplace();
+        VortaStandin::clear();
+        platform::SetExecutableDirectory(bundle);
+    }
+    ~StandinEngine()
+    {
+        engine.reset();
+        platform::SetExecutableDirectory(bundle);
+    }
+    StandinEngine(const StandinEngine&) = delete;
+    StandinEngine& operator=(const StandinEngine&) = delete;
+
+private:
+    std::filesystem::path bundle;
+    std::optional<VortaStandin> engine;
 };
 
 // A composition that keeps the labels of the undo steps it is asked for.

@@ -95,6 +95,11 @@ protected:
         ASSERT_TRUE(guitest::waitUntil([] { return smpmod::smpPlayViewp->s_Visibleget(); }, 5000))
             << "the panel is laid out";
     }
+    static void hideSamplePanel()
+    {
+        Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
+        maw::UpdUI(true, 0, 0);
+    }
     static void clickOn(QWidget* canvas, const Ref<sc>& control)
     {
         const QPoint at(int(control->lef + control->wid / 2), int(control->topp + control->hei / 2));
@@ -219,8 +224,7 @@ TEST_F(FadeEditorInProgram, TheSampleButtonShowsTheTransitionSamplePanel)
     QTest::qWait(300);
     guitest::saveScreen(kFadeScreens, QStringLiteral("sample-panel"),
                         main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    maw::UpdUI(true, 0, 0);
+    hideSamplePanel();
 }
 
 // A tone dropped on the panel's wave becomes the slot's sample on its
@@ -332,8 +336,7 @@ TEST_F(FadeEditorInProgram, ADroppedSampleTakesTheEffectsMenusChoiceAndItsFadeMa
     panel->timerslow();
     EXPECT_EQ(deckF->bm->slid[0]->aidlinev, -1) << "the manual mode clears the marks";
     Globals::SetMixMode(true, 2);
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    maw::UpdUI(true, 0, 0);
+    hideSamplePanel();
 }
 
 // Each slot's sample plays on its transition-sample deck (slot 1 on deck F,
@@ -416,8 +419,7 @@ TEST_F(FadeEditorInProgram, TheFadeMarksFollowTheSampleDecksAsTheyPlay)
         entry->smp[k] = nullptr;
         entry->smpPlay[k][0] = -1;
     }
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    maw::UpdUI(true, 0, 0);
+    hideSamplePanel();
 }
 
 // A press on the panel's wave away from the length handle and the caption
@@ -483,8 +485,7 @@ TEST_F(FadeEditorInProgram, DraggingTheSampleMovesItsStartAndWithOptionTheTransi
                         main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
     entry->smp[0] = nullptr;
     entry->smpPlay[0][0] = -1;
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    maw::UpdUI(true, 0, 0);
+    hideSamplePanel();
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/widgets/popupscra.h"
 
-#include <filesystem>
 #include <optional>
 
 using platform::New;
@@ -66,12 +65,7 @@ class TransEffPanel : public transedit::Fixture {
 protected:
     void SetUp() override
     {
-        // The engine is the stand-in, loaded before anything reaches it;
-        // the skin is found in the bundle again.
-        bundle = platform::executableDirectory();
         engine.emplace();
-        VortaStandin::clear();
-        platform::SetExecutableDirectory(bundle);
         Fixture::SetUp();
         Globals::ctab->transeffvaluesp = New<transeffValues>();
         // The test effects' type names ten parameters.
@@ -98,7 +92,6 @@ protected:
         composition = nullptr;
         Fixture::TearDown();
         engine.reset();
-        platform::SetExecutableDirectory(bundle);
     }
     transeffValues& rows() { return *Globals::ctab->transeffvaluesp; }
     // Two decks whose states hold the chains the panel edits in manual
@@ -154,10 +147,9 @@ protected:
 
     Ref<RecordingComposition> composition;
     Ref<transEffDisp> layer;
-    std::optional<VortaStandin> engine;
+    std::optional<transedit::StandinEngine> engine;
 
 private:
-    std::filesystem::path bundle;
     QList<Ref<ppla>> savedDecks;
     std::int64_t savedSafe = 0;
     Ref<playlistSaveOpts> savedSaveOpts;

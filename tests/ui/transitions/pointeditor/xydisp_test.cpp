@@ -22,7 +22,6 @@
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/widgets/popupscra.h"
 
-#include <filesystem>
 #include <optional>
 
 using platform::New;
@@ -211,10 +210,7 @@ class CompositionPointEditor : public Fixture {
 protected:
     void SetUp() override
     {
-        bundle = platform::executableDirectory();
         engine.emplace();
-        VortaStandin::clear();
-        platform::SetExecutableDirectory(bundle);
         Fixture::SetUp();
         savedRate = amo::OutputSampleRate;
         amo::OutputSampleRate = 44100;
@@ -269,7 +265,6 @@ protected:
         MoreGlobals::ListColors[0] = savedColours[3];
         Fixture::TearDown();
         engine.reset();
-        platform::SetExecutableDirectory(bundle);
     }
     // Binds a deck at the tempo to the editor and to the composition's main
     // player, with the envelope's area lasting the seconds.
@@ -304,10 +299,9 @@ protected:
     Ref<transEffDisp> layer;
     Ref<xydisp> editor;
     Ref<PointArr> envelope;
-    std::optional<VortaStandin> engine;
+    std::optional<transedit::StandinEngine> engine;
 
 private:
-    std::filesystem::path bundle;
     std::int64_t savedRate = 0;
     std::int64_t savedShowPast = 0;
     std::array<platform::Color, 4> savedColours{};
@@ -343,20 +337,16 @@ TEST_F(CompositionPointEditor, TheLeadInBandShowsOverTheWaveAndTheGuidesDivideTh
 {
     const platform::Color leadIn = Colormods::Mix2Colors(MoreGlobals::ListColors[0], Colormods::gettextcolor, 0.73);
     const platform::Color middle = Colormods::JoinColors(Colormods::getdisplaycolorselect, Colormods::getdisplaycolor);
-    const auto columnsOf = [](const Ref<Pocture>& p, int y, platform::Color c) {
-        std::vector<int> xs;
-        for (int x = 0; x < 400; ++x)
-            if (at(p, x, y) == c)
-                xs.push_back(x);
-        return xs;
+    // The columns of a row, or the rows of a column, drawn in the colour.
+    const auto drawnIn = [](const Ref<Pocture>& p, bool alongRow, int fixed, platform::Color c) {
+        std::vector<int> found;
+        for (int k = 0; k < (alongRow ? 400 : 74); ++k)
+            if ((alongRow ? at(p, k, fixed) : at(p, fixed, k)) == c)
+                found.push_back(k);
+        return found;
     };
-    const auto rowsOf = [](const Ref<Pocture>& p, int x, platform::Color c) {
-        std::vector<int> ys;
-        for (int y = 0; y < 74; ++y)
-            if (at(p, x, y) == c)
-                ys.push_back(y);
-        return ys;
-    };
+    const auto columnsOf = [&](const Ref<Pocture>& p, int y, platform::Color c) { return drawnIn(p, true, y, c); };
+    const auto rowsOf = [&](const Ref<Pocture>& p, int x, platform::Color c) { return drawnIn(p, false, x, c); };
     EXPECT_TRUE(columnsOf(drawn(), 30, leadIn).empty()) << "no band while the wave points are off";
     composition->clextp->wavepoints_modev = 1;
     const std::vector<int> band = columnsOf(drawn(), 30, leadIn);
