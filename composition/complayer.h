@@ -93,6 +93,17 @@ public:
     // Sends the options to the document's engine composition
     // (engine/complayerfxoptions.cpp).
     void update(compLayer& d) const;
+    // Where the playing part stands in an effect frame of its selected layer
+    // or of the part itself (frame 0 the main frame, 1 the second): the
+    // play position as a fraction of at most 1, the share of the frame one
+    // pass covers without its included fade (the fade mark), and the
+    // seconds of a point at a fraction of the current target's frame. All
+    // 0 without an engine composition (engine/complayerpositions.cpp).
+    double layerPositionPercent(compLayer& d, std::int64_t frame) const;
+    double partPositionPercent(compLayer& d, std::int64_t frame) const;
+    double layerFadeIndicatorPercent(compLayer& d, std::int64_t frame) const;
+    double partFadeIndicatorPercent(compLayer& d, std::int64_t frame) const;
+    double PositionPercent2Seconds(compLayer& d, std::int64_t frame, double percent) const;
     // The effects panel's target row ("Main", "Part", "Track", "File") and
     // the effect row it remembers for each target.
     std::int64_t prepopupint = 0;

@@ -30,6 +30,33 @@ double compLayer::totalDurationSecs() { return cp_compLayer_getf(1, 0, 0, 0.0); 
 
 double compLayer::totalPositionSecs() { return cp_compLayer_getf(0, 0, 0, 0.0); }
 
+double clFX::layerPositionPercent(compLayer& d, std::int64_t frame) const
+{
+    return d.cp_compLayer_getf(2, 1, frame, 0);
+}
+
+double clFX::partPositionPercent(compLayer& d, std::int64_t frame) const { return d.cp_compLayer_getf(2, 0, frame, 0); }
+
+double clFX::layerFadeIndicatorPercent(compLayer& d, std::int64_t frame) const
+{
+    return d.cp_compLayer_getf(4, 1, frame, 0);
+}
+
+double clFX::partFadeIndicatorPercent(compLayer& d, std::int64_t frame) const
+{
+    return d.cp_compLayer_getf(4, 0, frame, 0);
+}
+
+double clFX::PositionPercent2Seconds(compLayer& d, std::int64_t frame, double percent) const
+{
+    // The track chain's points lie on the layer's frames, every other
+    // target's on the part's.
+    const std::int64_t layer = prepopupint == 2 ? 1 : 0;
+    const double frames = d.cp_compLayer_getf(5, layer, frame, percent);
+    const double rate = d.srate();
+    return rate > 0 ? frames / rate : 0;
+}
+
 double compLayer::totalPositionPercent()
 {
     const double d = totalDurationSecs();

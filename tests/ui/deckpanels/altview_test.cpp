@@ -47,6 +47,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/main/maw.h"
 #include "ui/registry/mawra.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 #include "ui/transitions/smpmod.h"
 #include "ui/transitions/transviewsc.h"
 
@@ -251,7 +253,15 @@ TEST_F(AltView, LabelsAndCompositionsChangeLettersPlayersAndStrips)
     parts[0]->selected = true;
     auto layer = New<complayerLayer>();
     layer->name = QStringLiteral("Vocals");
+    // The composition's point editor follows the waveform of the deck
+    // while the deck plays a layer, with the deck's player.
+    composition->view = New<complayerview>();
+    composition->view->clp = composition.get();
+    composition->view->eff = New<transEffDisp>(composition.get());
+    composition->view->eff->Construct();
+    const Ref<xydisp> points = composition->view->eff->pxydisp;
     deck->SetPlaExtLcomplayers(layer, deck->dpla);
+    EXPECT_EQ(points->pla, deck->dpla);
     EXPECT_EQ(deck->cl, layer);
     EXPECT_EQ(deck->title->TextValue, "1 Vocals");
     Globals::Prefs->SetInt(QStringLiteral("Hide deck times"), 1);
@@ -259,6 +269,8 @@ TEST_F(AltView, LabelsAndCompositionsChangeLettersPlayersAndStrips)
     EXPECT_EQ(deck->title->TextValue, "Vocals");
     deck->SetPlaExtLcomplayers(nullptr, nullptr);
     EXPECT_FALSE(deck->cl);
+    EXPECT_FALSE(points->pla) << "no layer, no waveform to follow";
+    composition->view = nullptr;
     EXPECT_EQ(deck->title->TextValue, "");
 }
 

@@ -12,6 +12,7 @@
 #include "base/settings/prefmo.h"
 #include "base/system/keyboardstate.h"
 #include "base/values/tabclass.h"
+#include "composition/complayer.h"
 #include "model/bridge/pconv.h"
 #include "model/decks/pplastate.h"
 #include "model/effects/effchain.h"
@@ -27,6 +28,7 @@
 #include "model/transitions/ttransi.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/lengthonlydecoder.h"
+#include "tests/support/vorta_standin.h"
 #include "ui/decks/wavecpic.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
@@ -35,6 +37,9 @@
 #include "ui/transitions/transviewsc.h"
 
 #include <QTest>
+
+#include <filesystem>
+#include <optional>
 
 namespace transedit {
 
@@ -51,6 +56,41 @@ public:
         transEffDisp::Updated();
     }
     int updates = 0;
+};
+
+// The recording stand-in engine, loaded before anything reaches it; the
+// skin is found in the bundle again, and the bundle is the program's folder
+// again once the engine goes.
+class StandinEngine {
+public:
+    StandinEngine() : bundle(platform::executableDirectory())
+    {
+        engine.emplace();
+        VortaStandin::clear();
+        platform::SetExecutableDirectory(bundle);
+    }
+    ~StandinEngine()
+    {
+        engine.reset();
+        platform::SetExecutableDirectory(bundle);
+    }
+    StandinEngine(const StandinEngine&) = delete;
+    StandinEngine& operator=(const StandinEngine&) = delete;
+
+private:
+    std::filesystem::path bundle;
+    std::optional<VortaStandin> engine;
+};
+
+// A composition that keeps the labels of the undo steps it is asked for.
+class RecordingComposition : public compLayer {
+public:
+    void undoStore(const QString& label, std::int64_t kind) override
+    {
+        labels.append(label);
+        compLayer::undoStore(label, kind);
+    }
+    QStringList labels;
 };
 
 inline platform::Ref<plit> entryAt(double tempo)

@@ -14,6 +14,7 @@
 #include "ui/decks/readouts/digitdisplaysc.h"
 #include "ui/decks/tempocontrolmode.h"
 #include "ui/decks/tempomodifiersc.h"
+#include "ui/composition/complayerview.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"
@@ -25,6 +26,8 @@
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 #include "ui/kit/widgets/smalltimedisplaysc.h"
 #include "ui/registry/panelhost.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
+#include "ui/transitions/pointeditor/xydisp.h"
 #include "ui/decks/syncmenus.h"
 
 using platform::New;
@@ -154,6 +157,10 @@ void deckaltviewsc::SetPlaExtLcomplayers(const Ref<complayerLayer>& layer, const
 {
     cl = layer;
     SetPlaExt(layer ? player : nullptr, 0, 0);
+    // The composition's point editor lays its envelope over this deck's
+    // waveform while the deck plays a layer.
+    if (clp && clp->view && clp->view->eff && clp->view->eff->pxydisp)
+        clp->view->eff->pxydisp->pla = layer ? player : nullptr;
 }
 
 void deckaltviewsc::Synctempo(const Ref<sc>& control)

@@ -94,6 +94,9 @@ public:
     std::int64_t PosToX(double x) const;
     void Resizearr(const platform::Ref<pointxylist>& dest, const platform::Ref<pointxylist>& src);
     void Coeffs_make();
+    // The envelope follows a deck waveform: a composition with its wave
+    // points on and a bound deck player.
+    bool followsWave() const;
     // The selected parameter's current value; 0 without an effect.
     double getKnobf() const;
 

@@ -4,6 +4,8 @@
 // transition view's effect area.
 #include "ui/transitions/pointeditor/xydisp.h"
 
+#include "base/globals/skincolors.h"
+#include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
@@ -27,6 +29,19 @@ constexpr std::int64_t kOwnSize = -10000;
 std::int64_t wavePointsMode(const compLayer* clp)
 {
     return clp && clp->clextp ? clp->clextp->wavepoints_modev : 0;
+}
+
+// The number of guide lines each way for the composition's guide setting.
+std::int64_t guideLines(std::int64_t setting)
+{
+    switch (setting % 6) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 7;
+    case 5: return 15;
+    default: return 0;
+    }
 }
 
 } // namespace
@@ -106,6 +121,11 @@ void xydisp::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
     g->ForeColor(display);
     g->fillEntire();
     ins = false;
+    // Over a deck waveform, the part of it before the area's start.
+    if (clp && wavePointsMode(clp) == 1) {
+        g->ForeColor(Colormods::Mix2Colors(MoreGlobals::ListColors[0], Colormods::gettextcolor, 0.73));
+        g->FillRect(2, 0, prefmo::wsp1, hei);
+    }
     if (!DispArrCreate(-1, -1, 0)) {
         previous_set();
         return;
@@ -126,6 +146,21 @@ void xydisp::DrawContent(const Ref<GrophicsCustom>& g, bool, std::int64_t)
                 const auto x = std::int64_t(half + px);
                 g->DrawLine(x, 0, x, hei);
             }
+        }
+    }
+    if (clmode == 1 && clp) {
+        // Dashed guides dividing the area into equal bands each way.
+        g->PenWidth(1);
+        g->PenHeight(1);
+        g->ForeColor(middle);
+        const std::int64_t n = guideLines(clp->showeffPointEditguides);
+        for (std::int64_t k = 1; k <= n; ++k) {
+            const auto y = std::int64_t(double(h) / double(n + 1) * double(k) + double(F));
+            for (std::int64_t s = 0; s + 8 <= wid; s += 8)
+                g->DrawLine(s, y, s + 4, y);
+            const auto x = std::int64_t(double(w) / double(n + 1) * double(k) + double(F));
+            for (std::int64_t s = 0; s + 8 <= hei; s += 8)
+                g->DrawLine(x, s, x, s + 4);
         }
     }
     if (panel && panel->CurEff()) {

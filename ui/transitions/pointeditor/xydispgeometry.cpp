@@ -3,17 +3,21 @@
 // editor's pixels and envelope coordinates (x and y from 0 to 1, y 1 at the
 // top) and the knob value.
 //
-// The waveform-following mode of a composition (the envelope scaled to a
-// deck waveform's time axis) needs the composition's engine for the area's
-// duration and the part's counter. The composition has no engine here, so
-// the mode never holds and the mapping stays the identity; the same holds,
-// whatever the engine, without a current part or with an area of no
-// duration, which would otherwise divide by zero.
+// In a composition whose wave points are on, with a deck player bound, the
+// envelope follows that deck's waveform: x is scaled to the waveform's
+// pixels per second at the deck's tempo and shifted so that the current
+// part's counter stands at the deck's now line. Without a current part, or
+// with an area of no duration (which the offsets are divided by), the
+// mapping stays the identity as outside the mode.
 #include "ui/transitions/pointeditor/xydisp.h"
 
+#include "base/settings/prefmo.h"
+#include "composition/complayer.h"
+#include "model/decks/ppla.h"
 #include "model/effects/effe.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
+#include "ui/decks/wave/wavec.h"
 #include "ui/kit/gfx/giffext.h"
 #include "ui/kit/skin/picturesets.h"
 #include "ui/kit/skin/progrophics.h"
@@ -53,22 +57,57 @@ std::int64_t xydisp::PosToX(double x) const
     return std::int64_t(double(Aw()) * f + double(Filth()));
 }
 
+bool xydisp::followsWave() const
+{
+    return clp && clp->clextp && clp->clextp->wavepoints_modev == 1 && pla;
+}
+
 void xydisp::Resizearr(const Ref<pointxylist>& dest, const Ref<pointxylist>& src)
 {
     dest->Clear();
-    // Outside the waveform-following mode the very points of the list.
+    if (followsWave()) {
+        Coeffs_make();
+        // New visible points in display fractions, the edge points too.
+        for (const Ref<PointXY>& p : src->p)
+            dest->append(platform::New<PointXY>((p->X() - offset_xy01 + wavestart_notzeropixels) * coeffs_rate, p->y()));
+        return;
+    }
+    // Outside the mode the very points of the list.
     for (const Ref<PointXY>& p : src->p)
         dest->append(p);
 }
 
 void xydisp::Coeffs_make()
 {
-    // Outside the waveform-following mode (always, see above): the identity.
-    coeffs_rate = 1.0;
-    wavestart_notzeropixels = 0;
-    wavestart_notzeropixels_Pixels = 0;
-    offset_seconds = 0;
-    offset_xy01 = 0;
+    const auto identity = [this] {
+        coeffs_rate = 1.0;
+        wavestart_notzeropixels = 0;
+        wavestart_notzeropixels_Pixels = 0;
+        offset_seconds = 0;
+        offset_xy01 = 0;
+    };
+    const Ref<PointArr> envelope = followsWave() ? Points(-1, -1, 0) : nullptr;
+    if (!envelope) {
+        identity();
+        return;
+    }
+    const Ref<compLayerPart> part = clp->Curp();
+    const Ref<wavec> wave = pla->wave.Get();
+    const std::int64_t once = envelope->once ? 1 : 0;
+    const double duration = clp->clfxp->PositionPercent2Seconds(*clp, once, 1.0);
+    const double pps = wave ? wave->Sectopixel_another() : 0;
+    const std::int64_t across = Aw() - Filth();
+    const double tempo = clp->clextp->plav ? clp->clextp->plav->OutputTempo() : 1.0;
+    if (!part || !(duration > 0) || !(pps > 0) || across <= 0 || !(tempo > 0)) {
+        identity();
+        return;
+    }
+    xyduration_seconds = duration;
+    offset_seconds = part->getcounter(0, once);
+    offset_xy01 = offset_seconds / xyduration_seconds;
+    wavestart_notzeropixels_Pixels = prefmo::wsp1 - Filth();
+    wavestart_notzeropixels = double(prefmo::wsp1 - Filth()) / pps / xyduration_seconds / tempo;
+    coeffs_rate = tempo * pps * xyduration_seconds / double(across);
 }
 
 double xydisp::getKnobf() const

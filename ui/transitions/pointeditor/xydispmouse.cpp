@@ -4,23 +4,51 @@
 // point; each drag step moves the pending point and the release puts it
 // back into the envelope in x order and tells the panel. Shift holds the
 // pending point at level 0.5. The transition view forwards the mouse of its
-// effect area here through ExtMouse.
+// effect area here through ExtMouse. In a composition every press on the
+// editor first stores an undo step "effect points", and while a point is
+// dragged the composition's deck waveform marks the point's time.
 #include "ui/transitions/pointeditor/xydisp.h"
 
 #include "base/system/keyboardstate.h"
+#include "composition/complayer.h"
 #include "input/keys/modifierkeys.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
+#include "ui/composition/complayerview.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/decks/wave/wavec.h"
+#include "ui/kit/labels/labelscra.h"
 #include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 
 using platform::Ref;
 
+namespace {
+
+// The deck waveform of the composition's view; none outside a composition.
+Ref<wavec> compositionWave(const compLayer* clp)
+{
+    if (!clp || !clp->view)
+        return nullptr;
+    const Ref<deckaltviewsc> deck = clp->view->plaview.Get();
+    return deck ? deck->wave : nullptr;
+}
+
+void markWave(const compLayer* clp, double seconds)
+{
+    if (const Ref<wavec> wave = compositionWave(clp)) {
+        wave->tempPosition = seconds;
+        wave->DrawDirt();
+    }
+}
+
+} // namespace
+
 bool xydisp::MouseDown(std::int64_t x, std::int64_t y, bool)
 {
-    // A composition's undo step for the press comes with the composition
-    // editor's undo store.
+    if (clp)
+        clp->undoStore(QStringLiteral("effect points"), 0);
     Coeffs_make();
     const bool taken = MMouseDown(x, y, 0, double(Aw()), double(Ah()));
     if (taken)
@@ -83,9 +111,11 @@ void xydisp::Dragging(std::int64_t x, std::int64_t y, std::int64_t w, std::int64
     if (Globals::KeyboardShiftKey())
         temp->sety(0.5);
     lastpoint_edited = temp;
-    // The composition's deck waveform marker comes with the composition
-    // view.
+    if (clp)
+        markWave(clp, clp->clfxp->PositionPercent2Seconds(*clp, envelope->once ? 1 : 0, X));
     Draw2();
+    if (const Ref<transEffDisp> panel = main.Get(); panel && panel->pointvalueinfodisp)
+        panel->pointvalueinfodisp->Draw(nullptr, false, false);
 }
 
 void xydisp::mMouseUp(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h)
@@ -104,7 +134,12 @@ void xydisp::mMouseUp(std::int64_t x, std::int64_t y, std::int64_t w, std::int64
     tempind = -1;
 }
 
-void xydisp::MouseUp(std::int64_t x, std::int64_t y) { mMouseUp(x, y, Aw(), Ah()); }
+void xydisp::MouseUp(std::int64_t x, std::int64_t y)
+{
+    mMouseUp(x, y, Aw(), Ah());
+    if (clp)
+        markWave(clp, -1);
+}
 
 bool xydisp::ExtMouse(double x, double y, std::int64_t width, std::int64_t height, std::int64_t phase)
 {

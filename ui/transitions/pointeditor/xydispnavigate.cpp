@@ -3,9 +3,13 @@
 // redraw request repaints only when the content check finds a change.
 #include "ui/transitions/pointeditor/xydisp.h"
 
+#include "composition/complayer.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
 #include "platform/clock.h"
+#include "ui/kit/labels/labelscra.h"
+#include "ui/kit/widgets/popupscra.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <algorithm>
 
@@ -31,16 +35,35 @@ void xydisp::navigate(std::int64_t step)
     lastpoint_edited = envelope->points->point(target);
     showselectedpoint_timer = platform::Ticks();
     Draw(nullptr, false, false);
+    if (const Ref<transEffDisp> panel = main.Get(); panel && panel->pointvalueinfodisp)
+        panel->pointvalueinfodisp->Draw(nullptr, false, false);
 }
 
 void xydisp::positionTimerNoParams(std::int64_t mode)
 {
-    if (!Points(-1, -1, 0))
+    const Ref<PointArr> envelope = Points(-1, -1, 0);
+    if (!envelope)
         return;
-    // The composition's play position and fade indicator come from its
-    // engine, which the composition does not have yet: both stand at the
-    // area's start.
-    positionTimer(mode, 0, 0);
+    const std::int64_t once = envelope->once ? 1 : 0;
+    const Ref<transEffDisp> panel = main.Get();
+    const std::int64_t target = panel && panel->prepopup ? panel->prepopup->listn() : 0;
+    double at = 0;
+    double areaOut = 0;
+    // The target rows: "Main", "Part", "Track", "File"; a file's points
+    // lie on the part's frames.
+    if (clp) {
+        const clFX& fx = *clp->clfxp;
+        if (target == 0) {
+            at = clp->totalPositionPercent();
+        } else if (target == 1 || target == 3) {
+            at = fx.partPositionPercent(*clp, once);
+            areaOut = fx.partFadeIndicatorPercent(*clp, once);
+        } else if (target == 2) {
+            at = fx.layerPositionPercent(*clp, once);
+            areaOut = fx.layerFadeIndicatorPercent(*clp, once);
+        }
+    }
+    positionTimer(mode, at, areaOut);
 }
 
 void xydisp::positionTimer(std::int64_t, double at, double areaOut)

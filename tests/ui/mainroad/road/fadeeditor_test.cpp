@@ -8,11 +8,15 @@
 #include "tests/ui/mainroad/road/transitiontab.h"
 
 #include "tests/support/jackserver.h"
+#include "tests/support/toneentry.h"
 
 #include "base/dialogs/actioncontainer.h"
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "base/system/frontwindow.h"
+#include "base/system/keyboardstate.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
 #include "model/transitions/fadtem.h"
 #include "model/transitions/fadtemlist.h"
 #include "model/transitions/ttransi.h"
@@ -41,6 +45,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using platform::Ref;
@@ -89,6 +94,11 @@ protected:
             << button->s_Visibleget() << " editor " << roadtest::onCanvas(editor).x() << "," << roadtest::onCanvas(editor).y() << " " << editor->wid << "x" << editor->hei << " view " << roadtest::onCanvas(mawra::fadeview).y() << "+" << roadtest::onCanvas(mawra::fadeview).height();
         ASSERT_TRUE(guitest::waitUntil([] { return smpmod::smpPlayViewp->s_Visibleget(); }, 5000))
             << "the panel is laid out";
+    }
+    static void hideSamplePanel()
+    {
+        Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
+        maw::UpdUI(true, 0, 0);
     }
     static void clickOn(QWidget* canvas, const Ref<sc>& control)
     {
@@ -214,8 +224,7 @@ TEST_F(FadeEditorInProgram, TheSampleButtonShowsTheTransitionSamplePanel)
     QTest::qWait(300);
     guitest::saveScreen(kFadeScreens, QStringLiteral("sample-panel"),
                         main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    maw::UpdUI(true, 0, 0);
+    hideSamplePanel();
 }
 
 // A tone dropped on the panel's wave becomes the slot's sample on its
@@ -327,8 +336,156 @@ TEST_F(FadeEditorInProgram, ADroppedSampleTakesTheEffectsMenusChoiceAndItsFadeMa
     panel->timerslow();
     EXPECT_EQ(deckF->bm->slid[0]->aidlinev, -1) << "the manual mode clears the marks";
     Globals::SetMixMode(true, 2);
-    Globals::Prefs->SetInt(QStringLiteral("transition sample"), 0);
-    maw::UpdUI(true, 0, 0);
+    hideSamplePanel();
+}
+
+// Each slot's sample plays on its transition-sample deck (slot 1 on deck F,
+// slot 2 on deck G) on the real engine; the main window's slow pass marks on
+// that deck's fade sliders how far the sample has played through each fade,
+// in the knobs' scale: the fade-in mark moves on with the playback, the
+// fade-out mark stays at the scale's start until the sample's length has
+// played, then moves on too.
+TEST_F(FadeEditorInProgram, TheFadeMarksFollowTheSampleDecksAsTheyPlay)
+{
+    showSamplePanel();
+    if (HasFatalFailure())
+        return;
+    const Ref<smpmod::smpPlayViewsc> panel = smpmod::smpPlayViewp;
+    const Ref<plit> entry = panel->Mainitem();
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry, mawra::deckPlayer(Globals::NowPlaying)->TheItem) << "the coming transition is the playing entry's";
+    // Two 20 s samples at A's end, 4 s long, both fades at knob 0.5.
+    for (std::size_t k = 0; k < 2; ++k) {
+        entry->smp[k] = testtone::entry(QStringLiteral("Deck Sample %1").arg(k + 1), 440.0 + 220.0 * double(k), 48000, 20);
+        entry->smpPlay[k][0] = 0;
+        entry->smpPlay[k][1] = 4;
+        entry->smpPlay[k][2] = 0.5;
+        entry->smpPlay[k][3] = 0.5;
+    }
+    for (std::size_t k = 0; k < 2; ++k)
+        ASSERT_TRUE(guitest::waitUntil([&] { return playbackOptions::deckaltview[3 + k]->pla->TheItem == entry->smp[k]; }, 5000))
+            << "the slow pass loads sample " << k + 1 << " on its deck";
+
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "deck F" : "deck G");
+        // The panel's buttons share one place without the skin's placement
+        // data, so the slot switch takes its press and release itself, as
+        // the canvas hands them on.
+        if (panel->wave->sind != std::int64_t(k)) {
+            QTest::qWait(700);
+            panel->btn[1]->MouseDownAction(10, 10);
+            QTest::qWait(80);
+            panel->btn[1]->MouseUpAction(10, 10);
+        }
+        ASSERT_EQ(panel->wave->sind, std::int64_t(k)) << "the slot switch shows the slot";
+        const Ref<deckaltviewsc>& deck = playbackOptions::deckaltview[3 + k];
+        const Ref<HorizontalSliderRA> in = deck->bm->slid[0];
+        const Ref<HorizontalSliderRA> out = deck->bm->slid[1];
+        ppla& player = *deck->pla;
+        const auto markAt = [&](const Ref<HorizontalSliderRA>& slider, double seconds) {
+            return 73 + double(slider->kAreaHeight()) * smpmod::knobFromFade(seconds);
+        };
+        // The slow pass runs about four times a second; the marks of a pass
+        // lie within a second's travel of the position read after it.
+        const auto near = [&](const Ref<HorizontalSliderRA>& slider, double seconds) {
+            const double m = double(slider->aidlinev);
+            return m >= markAt(slider, seconds - 1) - 1 && m <= markAt(slider, seconds) + 1;
+        };
+
+        player.Play();
+        player.Position(false, false, 0, player.StartTime(0) + 0.5);
+        ASSERT_TRUE(guitest::waitUntil([&] { return player.IsPlaying() && player.secsplayedOverCue(0) > 1.0; }, 5000))
+            << "the deck plays its sample";
+        ASSERT_TRUE(guitest::waitUntil([&] { return in->aidlinev > int(markAt(in, 0.9)); }, 3000))
+            << "the fade-in mark follows the playback, at " << in->aidlinev;
+        const double early = player.secsplayedOverCue(0);
+        EXPECT_TRUE(near(in, early)) << in->aidlinev << " at " << early << " s";
+        EXPECT_EQ(out->aidlinev, 73) << "no fade-out before the sample's length has played";
+        const std::int64_t first = in->aidlinev;
+        ASSERT_TRUE(guitest::waitUntil([&] { return in->aidlinev > first; }, 3000)) << "and moves on";
+
+        // 5.5 s past the length: both marks inside the scale, where the
+        // position puts them.
+        player.Position(false, false, 0, player.StartTime(0) + 9.5);
+        ASSERT_TRUE(guitest::waitUntil([&] { return player.secsplayedOverCue(0) > 9.5 && out->aidlinev > int(markAt(out, 5.4)); }, 3000))
+            << "the fade-out mark once the length has played, at " << out->aidlinev;
+        const double late = player.secsplayedOverCue(0);
+        EXPECT_TRUE(near(in, late)) << in->aidlinev << " at " << late << " s";
+        EXPECT_TRUE(near(out, late - 4)) << out->aidlinev << " at " << late << " s";
+        EXPECT_LT(out->aidlinev, in->aidlinev) << "the fade-out is behind the fade-in by the length";
+        player.Stop();
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+        entry->smp[k] = nullptr;
+        entry->smpPlay[k][0] = -1;
+    }
+    hideSamplePanel();
+}
+
+// A press on the panel's wave away from the length handle and the caption
+// box drags the sample's start along the transition's axis by the pixels at
+// the wave's scale; with Option the transition's offset moves with it, at
+// the transition view's scale, and both come back when the pointer does.
+TEST_F(FadeEditorInProgram, DraggingTheSampleMovesItsStartAndWithOptionTheTransition)
+{
+    showSamplePanel();
+    if (HasFatalFailure())
+        return;
+    const Ref<smpmod::smpPlayViewsc> panel = smpmod::smpPlayViewp;
+    const Ref<plit> entry = panel->Mainitem();
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(mawra::fadeview->Curt());
+    entry->smp[0] = testtone::entry(QStringLiteral("Dragged Sample"), 660, 48000, 4);
+    entry->smpPlay[0][0] = 1;
+    entry->smpPlay[0][1] = 2;
+    panel->Setitem();
+    ASSERT_TRUE(guitest::waitUntil([&] { return panel->wave->tem() == entry->smp[0]; }, 5000))
+        << "the slot's sample on its prelisten deck";
+    smpmod::smpPlayWavesc& wave = *panel->wave;
+    wave.Draw(nullptr, false, false);
+    const double perPixel = wave.SecondsPerPixel() / wave.ResampleAmount(1);
+    const QRect area = roadtest::onCanvas(panel->wave);
+    const QPoint from(area.left() + 400, area.top() + int(wave.hei / 3));
+    const auto dragBy = [&](std::initializer_list<int> steps) {
+        QTest::qWait(700);
+        QTest::mousePress(view(), Qt::LeftButton, {}, from);
+        for (int dx : steps)
+            QTest::mouseMove(view(), from + QPoint(dx, 0));
+        QTest::mouseRelease(view(), Qt::LeftButton, {}, from + QPoint(*(steps.end() - 1), 0));
+    };
+
+    const double offset = mawra::fadeview->transiv->OffsetA;
+    dragBy({20, 40, 60});
+    EXPECT_NEAR(entry->smpPlay[0][0], 1 + 60 * perPixel, 1e-9) << "the start moved by the pixels";
+    EXPECT_EQ(mawra::fadeview->transiv->OffsetA, offset) << "the transition stays";
+    EXPECT_EQ(wave.Sampleoffset(), entry->smpPlay[0][0]);
+
+    // With Option: the offset too, from the values at the press.
+    Keyboard::Modifiers keys;
+    keys.option = true;
+    Keyboard::SetInjectedModifiers(&keys);
+    const double start = entry->smpPlay[0][0];
+    const double viewPerPixel = mawra::fadeview->SecondsPerPixel(0);
+    QTest::qWait(700);
+    QTest::mousePress(view(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view(), from + QPoint(20, 0));
+    QTest::mouseMove(view(), from + QPoint(-30, 0));
+    // The canvas hands on the latest move with its next pass.
+    guitest::waitUntil([&] { return std::abs(entry->smpPlay[0][0] - (start - 30 * perPixel)) < 1e-9; }, 1000);
+    EXPECT_NEAR(entry->smpPlay[0][0], start - 30 * perPixel, 1e-9);
+    EXPECT_NEAR(mawra::fadeview->transiv->OffsetA, offset - 30 * viewPerPixel, 1e-9) << "the transition follows";
+    QTest::mouseMove(view(), from);
+    QTest::mouseRelease(view(), Qt::LeftButton, {}, from);
+    Keyboard::SetInjectedModifiers(nullptr);
+    EXPECT_NEAR(entry->smpPlay[0][0], start, 1e-9) << "back at the press, back where it was";
+    EXPECT_NEAR(mawra::fadeview->transiv->OffsetA, offset, 1e-9);
+    wave.Draw(nullptr, false, false);
+    QTest::qWait(100);
+    guitest::saveScreen(kFadeScreens, QStringLiteral("sample-dragged"),
+                        main()->interf->dbpv->pv->image().copy(roadtest::onCanvas(panel)));
+    entry->smp[0] = nullptr;
+    entry->smpPlay[0][0] = -1;
+    hideSamplePanel();
 }
 
 } // namespace

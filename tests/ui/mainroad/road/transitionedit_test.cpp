@@ -11,6 +11,7 @@
 
 #include "tests/support/jackserver.h"
 #include "tests/support/toneentry.h"
+#include "tests/ui/kit/menus/menurows.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/values/currenttab.h"
@@ -30,6 +31,7 @@
 #include "ui/transitions/transviewsc.h"
 
 #include <algorithm>
+#include <optional>
 
 using platform::Ref;
 
@@ -104,27 +106,34 @@ TEST_F(TransitionEditInProgram, TheMenuSavesTheTransitionAsANamedTemplate)
                         main()->interf->dbpv->pv->image().copy(rect.adjusted(0, 0, 0, 200)));
 
     // "Copy", an edit, then "Paste" twice: both give the copied values.
-    const auto choose = [&](std::int64_t row) {
+    // Each row is clicked in the menu a right click opens; the clock stands
+    // still but for the steps the clicks make, so no release closes the
+    // menu by its delay.
+    main()->interf->StopMenu(false, true);
+    platform::ManualClock clock(1e9);
+    std::optional<platform::ScopedClockSource> still(std::in_place, clock);
+    const auto choose = [&](const char* row) {
+        clock.advanceTicks(60);
         QTest::mousePress(view(), Qt::RightButton, {}, at);
         QTest::mouseRelease(view(), Qt::RightButton, {}, at);
         const Ref<DMenu> shown = main()->interf->CurrentMenu;
         ASSERT_TRUE(shown);
-        shown->SelectedItem(row);
-        main()->interf->StopMenu(false, false);
+        menurows::clickRow(view(), clock, shown, menurows::rowOf(shown, QString::fromLatin1(row)));
+        EXPECT_FALSE(main()->interf->CurrentMenu) << row << ": the click closes the menu";
     };
-    main()->interf->StopMenu(false, true);
-    choose(0);
+    choose("Copy");
     ASSERT_TRUE(fade.copyTrans);
     for (int paste = 0; paste < 2; ++paste) {
         SCOPED_TRACE(paste);
         fade.transiv->fadeoutlength = 7.5;
-        choose(1);
+        choose("Paste");
         ASSERT_TRUE(fade.transiv);
         EXPECT_EQ(fade.transiv->fadeoutlength, 3.25) << "the pasted transition";
     }
     EXPECT_EQ(fade.copyTrans->fadeoutlength, 3.25) << "the copy stays";
 
-    choose(3);
+    choose("Save Preset...");
+    still.reset();
     ASSERT_TRUE(twofieldswin::exists()) << "\"Save Preset...\" opens the name dialog";
     const Ref<twofieldswin> window = twofieldswin::instance();
     QTest::keyClicks(window->Main->canvas(), QStringLiteral("Warm"));

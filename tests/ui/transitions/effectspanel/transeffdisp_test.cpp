@@ -24,7 +24,6 @@
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/widgets/popupscra.h"
 
-#include <filesystem>
 #include <optional>
 
 using platform::New;
@@ -41,16 +40,7 @@ public:
     bool playing = true;
 };
 
-// A composition that keeps the labels of the undo steps it is asked for.
-class RecordingComposition : public compLayer {
-public:
-    void undoStore(const QString& label, std::int64_t kind) override
-    {
-        labels.append(label);
-        compLayer::undoStore(label, kind);
-    }
-    QStringList labels;
-};
+using transedit::RecordingComposition;
 
 Ref<effChain> chainOf(std::initializer_list<const char*> names)
 {
@@ -75,12 +65,7 @@ class TransEffPanel : public transedit::Fixture {
 protected:
     void SetUp() override
     {
-        // The engine is the stand-in, loaded before anything reaches it;
-        // the skin is found in the bundle again.
-        bundle = platform::executableDirectory();
         engine.emplace();
-        VortaStandin::clear();
-        platform::SetExecutableDirectory(bundle);
         Fixture::SetUp();
         Globals::ctab->transeffvaluesp = New<transeffValues>();
         // The test effects' type names ten parameters.
@@ -107,7 +92,6 @@ protected:
         composition = nullptr;
         Fixture::TearDown();
         engine.reset();
-        platform::SetExecutableDirectory(bundle);
     }
     transeffValues& rows() { return *Globals::ctab->transeffvaluesp; }
     // Two decks whose states hold the chains the panel edits in manual
@@ -163,10 +147,9 @@ protected:
 
     Ref<RecordingComposition> composition;
     Ref<transEffDisp> layer;
-    std::optional<VortaStandin> engine;
+    std::optional<transedit::StandinEngine> engine;
 
 private:
-    std::filesystem::path bundle;
     QList<Ref<ppla>> savedDecks;
     std::int64_t savedSafe = 0;
     Ref<playlistSaveOpts> savedSaveOpts;

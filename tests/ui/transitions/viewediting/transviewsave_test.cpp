@@ -5,6 +5,8 @@
 // transition.
 #include "tests/ui/transitions/transeditfixture.h"
 
+#include "tests/ui/kit/menus/menurows.h"
+
 #include "model/effects/effepres.h"
 #include "model/effects/effpresetin.h"
 #include "model/transitions/fadtem.h"
@@ -153,11 +155,10 @@ TEST_F(TransitionTemplates, TheContextMenuOffersTheCommandsThenTheTemplates)
               (QStringList{"Copy", "Paste", "-", "Save Preset...", "-", "Set Effect Area", "-", "Soft"}));
     guitest::saveScreen(transedit::kScreens, QStringLiteral("view-menu"), widget()->grab().toImage());
 
-    // "Set Effect Area" switches the mode.
+    // "Set Effect Area", clicked, switches the mode.
     const Ref<DMenu> menu = canvas->CurrentMenu;
-    canvas->StopMenu(false, true);
-    menu->SelectedItem(5);
-    view->MenuSelectionev(menu);
+    menurows::clickRow(widget(), clock, menu, menurows::rowOf(menu, QStringLiteral("Set Effect Area")));
+    EXPECT_FALSE(canvas->CurrentMenu) << "the click closes the menu";
     EXPECT_EQ(view->FXMode[3], 1);
 
     MoreGlobals::fadtemlist.clear();
