@@ -131,6 +131,13 @@ VORTA_API void* compLayer_getptr(compLayer*, int n, int part, int index, int hal
     return reinterpret_cast<void*>(std::uintptr_t(1000000 * (n + 1) + 10000 * part + 10 * index + half));
 }
 
+// The editor's player borrows none: logged, null.
+VORTA_API BC* compLayer_getBCHandle(compLayer*, int flag, int half)
+{
+    recordArgs("compLayer_getBCHandle", {double(flag), double(half)});
+    return nullptr;
+}
+
 VORTA_API const char* recordingengine_log() { return callLog().c_str(); }
 VORTA_API void recordingengine_clear() { callLog().clear(); }
 // Sets what the composition's getters answer for the selector (0 to 15).
