@@ -33,6 +33,20 @@ Ref<FolderItem> existingSubDocument(const Ref<FolderItem>& folder, const QString
     return nullptr;
 }
 
+// A new sub document's file: the first of "<base>", "<base>_2", "<base>_3"
+// ... that no sub document bears under either extension, since saving
+// gives the file the saved extension and would otherwise meet another
+// part's sub document there.
+Ref<FolderItem> newSubDocument(const Ref<FolderItem>& folder, const QString& base)
+{
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral("_") + QString::number(n);
+        if (!existingSubDocument(folder, name))
+            return folder->Child(name + complayermod::compExt());
+    }
+    return libpaths::ChildMultiple(folder, base + complayermod::compExt(), 0, 0);
+}
+
 } // namespace
 
 void compLayer::testLoadSub(std::int64_t mode)
@@ -66,12 +80,15 @@ void compLayer::testLoadSub(std::int64_t mode)
         const QString base = part->name.isEmpty()
                                  ? QStringLiteral("untitled")
                                  : compositionnames::safeName(part->name, compositionnames::Kind::Part);
-        file = libpaths::ChildMultiple(folder, base + complayermod::compExt(), 0, 0);
+        file = newSubDocument(folder, base);
         if (!file)
             return;
         menunew();
         savefile = file;
         menusave(0);
+        // The name the file was saved under.
+        if (savefile)
+            file = savefile;
     } else {
         file = existingSubDocument(folder, part->subcompname);
         if (!file)

@@ -13,6 +13,8 @@
 #include "model/decks/ppla.h"
 #include "model/files/audiofiletypes.h"
 #include "platform/text.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/lists/rearrange/secondrearrange.h"
 #include "ui/main/assembly/compositionpanelsinstall.h"
 #include "ui/recording/recdonewindow.h"
@@ -97,6 +99,9 @@ protected:
     void SetUp() override
     {
         CompositionExtras::SetUp();
+        // The review window that saves each part is drawn with the skin.
+        skintest::freshSkin();
+        imageModul::UpdateSkin();
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
     }
     Ref<compLayerPart> timed(const QString& name, double seconds) const
@@ -183,6 +188,35 @@ TEST_F(CompositionExtrasQuickRender, WithoutAChosenDestinationTheFilesGoBesideTh
     EXPECT_EQ(d->clextp->quickrender_destinationget()->NativePath(), dir.filePath(QStringLiteral("Set.v1 Rendered")));
     d->clextp->quickrender_destinationf = item(QStringLiteral("chosen"));
     EXPECT_EQ(d->clextp->quickrender_destinationget()->NativePath(), dir.filePath(QStringLiteral("chosen")));
+}
+
+TEST_F(CompositionExtrasQuickRender, ABackgroundFileReplacesTheOldOneAndRemovingItEmptiesThePlayer)
+{
+    const Ref<compLayer> d = document({timed(QStringLiteral("One"), 1)});
+    writeWav(dir.filePath(QStringLiteral("bk1.wav")), 48000);
+    writeWav(dir.filePath(QStringLiteral("bk2.wav")), 24000);
+    EXPECT_EQ(d->clextp->bkfile_muted(), 0);
+
+    d->clextp->bkfile_selectfile_selected(item(QStringLiteral("bk1.wav")));
+    ASSERT_TRUE(d->clextp->bkfile);
+    EXPECT_TRUE(d->clextp->bkfilepla->phan(0)) << "the background player has the file open";
+    d->clextp->bkfile_selectfile_selected(item(QStringLiteral("bk2.wav")));
+    ASSERT_TRUE(d->clextp->bkfile);
+    EXPECT_EQ(QFileInfo(d->clextp->bkfile->Path()).fileName(), QStringLiteral("bk2.wav"));
+    ASSERT_TRUE(d->clextp->bkfilepla->TheItem);
+    EXPECT_EQ(d->clextp->bkfilepla->TheItem, d->clextp->bkfile) << "only the new file is in the player";
+
+    d->clextp->bkfile_muted(1);
+    EXPECT_EQ(d->clextp->bkfile_muted(), 1);
+    d->clextp->bkfile_clear(1);
+    EXPECT_FALSE(d->clextp->bkfile);
+    EXPECT_FALSE(d->clextp->bkfilepla->phan(0));
+    EXPECT_FALSE(d->clextp->bkfilepla->TheItem);
+
+    // A file that cannot be opened leaves no player for the engine.
+    write(QStringLiteral("broken.wav"), "not audio");
+    d->clextp->bkfile_selectfile_selected(item(QStringLiteral("broken.wav")));
+    EXPECT_FALSE(d->clextp->bkfilepla->phan(0));
 }
 
 // ---- Folder to parts --------------------------------------------------------
@@ -425,6 +459,38 @@ protected:
         return comptest::recordedCalls().filter(QRegularExpression(QLatin1Char('^') + start));
     }
 };
+
+TEST_F(CompositionExtrasMetronome, ForgettingHandlesClearsEveryFolderLayerButNotTheStorage)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    auto p = New<compLayerPart>();
+    p->clp = d.get();
+    const Ref<complayerLayer> layer = comptest::streamLayer();
+    layer->selected = true;
+    p->addLayerL(layer);
+    d->fold[0]->part.push_back(p);
+    auto kept = New<compLayerPart>();
+    const Ref<complayerLayer> stored = comptest::streamLayer();
+    kept->addLayerL(stored);
+    d->storage.push_back(kept);
+    const auto handle = comptest::fakeHandle<BC>(77);
+    layer->item->pst()->clstreaminfop->bchndl = {handle, handle};
+    stored->item->pst()->clstreaminfop->bchndl = {handle, handle};
+
+    d->clextp->setcurrentBCHandles_NULL();
+    EXPECT_EQ(layer->item->pst()->clstreaminfop->bchndl, (std::array<BC*, 2>{}));
+    EXPECT_EQ(stored->item->pst()->clstreaminfop->bchndl, (std::array<BC*, 2>{handle, handle}));
+    EXPECT_FALSE(d->clextp->plav->phan(0));
+
+    // The current layer asks the engine for both halves of its pair.
+    d->updateLists();
+    d->list(0)->listn(0, true);
+    comptest::recordedCalls();
+    d->clextp->getCurrentBCHandles();
+    EXPECT_EQ(calls(QStringLiteral("compLayer_getBCHandle")),
+              (QStringList{QStringLiteral("compLayer_getBCHandle 0 0"), QStringLiteral("compLayer_getBCHandle 0 1")}));
+    EXPECT_EQ(d->clextp->CurrentcompvocNotNil(), d->clextp->tempcompvocp) << "a part without vocoder: the spare";
+}
 
 TEST_F(CompositionExtrasMetronome, LevelPartSyncAndStateGoToTheEngineAsTheirSettings)
 {
