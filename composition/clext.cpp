@@ -14,6 +14,7 @@
 #include "model/files/filelookup.h"
 #include "model/lists/plit.h"
 #include "model/songs/songfromfile.h"
+#include "platform/softlib.h"
 
 using platform::FolderItem;
 using platform::New;
@@ -24,14 +25,39 @@ void clext::Constructor(compLayer& document)
     clp = &document;
     create_bkpla();
     create_mainpla();
-    compositionPanels().newArrangeTool(secondrearrangep, secondrearrangeviewp);
+    // The Arrange tool's model and panel are made when the tool first opens.
 }
+
+namespace {
+
+// A deck player of no deck of the main window, with the engine player
+// handles 0 to handles; positions before the file's start are allowed.
+Ref<ppla> newExtrasDeckPlayer(const QString& connector, std::int64_t handles)
+{
+    auto player = New<ppla>();
+    player->HanUb = handles;
+    if (platform::engineLibraryFound()) {
+        player->Construct(connector, 0);
+    } else {
+        // Without the engine library (documents built for tests of the
+        // file and the structure) the player only keeps its states.
+        player->DefaultPlayerState = New<pplastate>();
+        player->tempostate = New<pplastate>();
+        player->connector = connector;
+    }
+    player->hasnegativetimeb = true;
+    return player;
+}
+
+} // namespace
+
+// The main player follows the engine players of the current layer
+// (clextplayer.cpp), so it works with two handles.
+void clext::create_mainpla() { plav = newExtrasDeckPlayer(QStringLiteral("none"), 1); }
 
 void clext::create_bkpla()
 {
-    bkfilepla = New<ppla>();
-    bkfilepla->Construct(QString(), 0);
-    bkfilepla->hasnegativetimeb = true;
+    bkfilepla = newExtrasDeckPlayer(QString(), 0);
     bkfilepla->connector = QStringLiteral("none");
     // Its deck view is built by the main window, which makes the documents
     // and places the view (nothing without one).

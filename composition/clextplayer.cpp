@@ -16,14 +16,6 @@
 using platform::New;
 using platform::Ref;
 
-void clext::create_mainpla()
-{
-    plav = New<ppla>();
-    plav->HanUb = 1;
-    plav->Construct(QStringLiteral("none"), 0);
-    plav->hasnegativetimeb = true;
-}
-
 void clext::getCurrentBCHandles()
 {
     const Ref<compLayerPart> part = clp->Curp();

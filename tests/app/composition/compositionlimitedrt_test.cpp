@@ -125,7 +125,7 @@ TEST_F(CompositionExtrasLimitedRT, AStoredTwoShowsUntickedAndCancelChangesNothin
     click(*dialog, dialog->cancelbutton);
     EXPECT_TRUE(dialog->IsClosed());
     EXPECT_EQ(Globals::Prefs->Int(limitedKeys[1], -1), 2);
-    EXPECT_EQ(Globals::Prefs->Int(limitedKeys[2], -1), 0) << "cancel stores nothing";
+    EXPECT_EQ(Globals::Prefs->Int(limitedKeys[2], -1), -1) << "cancel stores nothing";
 
     const Ref<paneldialog> again = limitedRTPrefs::NewDialog();
     again->Open();

@@ -185,10 +185,10 @@ public:
     }
     void showArrangeTool(compLayer& document, const QStringList& names) override
     {
+        if (!document.clextp->secondrearrangep || !document.clextp->secondrearrangeviewp)
+            newArrangeTool(document.clextp->secondrearrangep, document.clextp->secondrearrangeviewp);
         const platform::Ref<secondrearrange>& model = document.clextp->secondrearrangep;
         const platform::Ref<secondrearrangesc>& panel = document.clextp->secondrearrangeviewp;
-        if (!model || !panel)
-            return;
         model->Clear();
         for (const QString& name : names)
             model->addItem(name, nullptr);
