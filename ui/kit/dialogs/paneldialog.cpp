@@ -4,6 +4,7 @@
 #include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/dialogs/dialogbuttons.h"
 #include "ui/kit/host/pgui.h"
+#include "ui/kit/skinmanager/texturedbk.h"
 
 using platform::New;
 using platform::Ref;
@@ -34,6 +35,10 @@ void paneldialog::Open()
         opening_();
     if (!built_) {
         built_ = true;
+        // The textured background of the program's panels, on which the
+        // controls' icon colour reads, unless the panel brings its own.
+        if (!panel->BD())
+            panel->BD(imageModul::texturedbk(panel->wid, panel->hei, 2));
         ConstructCanvas();
     }
     ShowModeless();
