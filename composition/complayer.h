@@ -30,6 +30,7 @@
 #include "base/settings/prefs.h"
 #include "base/settings/prefvalue.h"
 #include "base/undo/undomodule.h"
+#include "composition/clext.h"
 #include "composition/companalyzer.h"
 #include "composition/complayerlist.h"
 #include "composition/complayerpart.h"
@@ -120,44 +121,6 @@ public:
         if (prepopupint >= 0 && prepopupint < 4)
             currentfxintv[std::size_t(prepopupint)] = value;
     }
-};
-
-// The document's extras.
-class clext : public platform::Object {
-public:
-    platform::Ref<plit> bkfile;
-    // The editor's player, which plays a layer whose stream info has none.
-    platform::Ref<ppla> plav;
-    std::int64_t wavepoints_modev = 0;
-    std::int64_t quickrender_replaceifexists = 0;
-    std::int64_t onesamplemode = 0;
-    std::int64_t quickrender_createfoldername = 0;
-    std::int64_t quickrender_whattorender = 0;
-    platform::Ref<platform::FolderItem> quickrender_destinationf;
-    platform::Ref<platform::FolderItem> metronomesoundfile;
-    double metronome_levelv = 0;
-    platform::Ref<companalyzer> companalyzerp = platform::New<companalyzer>();
-    // The vocoder of the current part, else the spare vocoder. Parts keep no
-    // vocoder of their own yet, so it is always the spare.
-    const platform::Ref<compvoc>& CurrentcompvocNotNil() const { return tempcompvocp; }
-    platform::Ref<compvoc> tempcompvocp = platform::New<compvoc>();
-    // The panels of the vocoder and of the analyzer.
-    platform::Ref<compVocview> compvocviewp = compositionPanels().newVocoderPanel();
-    platform::Ref<companalyzerview> companalyzerviewp = compositionPanels().newAnalyzerPanel();
-    // The background-file player's view, shown in the editor while the flag
-    // is 1; nothing until the background player makes it.
-    std::int64_t bkfilepla_view_visible = 0;
-    platform::Ref<deckaltviewsc> bkfilepla_view;
-    // 1 while the editor's "UI Effi" mode is on: part changes made by the
-    // program are not followed.
-    std::int64_t UI_partchangemode = 0;
-    // The extras' engine values and the metronome come with the engine
-    // composition; both are empty steps until then.
-    void Cp_update() {}
-    void loaded() {}
-    // Every layer's stream object forgets the engine players it recorded
-    // (engine/complayerpush.cpp).
-    void setcurrentBCHandles_NULL(const compLayer& d);
 };
 
 // Options of adding and pasting a folder, part or layer.
@@ -284,9 +247,14 @@ public:
     void read();
     // Pushes the loaded document to the engine and the interface.
     void loaded();
-    // The document's file name; while an undo snapshot is read, its parked
-    // file's.
+    // The document's display name: its file's name without its extension
+    // ("Untitled" without a file); while an undo snapshot is read, its
+    // parked file's.
     QString FileName() const;
+    // On a sub document: shows the sub document of the main document's
+    // current part, made (and saved) when the part has none, or anew with
+    // mode 1 (complayersub.cpp).
+    void testLoadSub(std::int64_t mode);
     // The document's folder of audio files: "<base> Audio Files" beside its
     // file; nothing without a file.
     platform::Ref<platform::FolderItem> audioFolder() const;
@@ -527,8 +495,14 @@ public:
     void testLen(std::int64_t mode);
     // The current layer's deck, or none.
     platform::Ref<ppla> pla() const;
-    void prefsLoad() {}
-    void prefstoDocument(std::int64_t) {}
+    // The background file's view options on the editor view: its waveform
+    // zoom linked to the player's with "comp same bk file zoom" 1 or
+    // "Waveform Only", and its view mode.
+    void prefsLoad() { compositionPanels().applyBackgroundViewOptions(*this); }
+    // The editor preferences into the document: the preferences' click file
+    // when the document has none (complayersub.cpp). The analyzer keeps
+    // its own values: it has no parameters to take over yet.
+    void prefstoDocument(std::int64_t);
     void morecontrolsupdate() {}
     // ---- Cue-length mode and small engine calls
     // (engine/complayercuelength.cpp) ----------------------------------------

@@ -33,6 +33,7 @@ compLayer::compLayer(std::int64_t index) : indd(index)
         lists[n]->clp = this;
     }
     view = compositionPanels().newEditorView(*this);
+    clextp->Constructor(*this);
     // Without the engine library (documents built for tests of the file and
     // the structure) the document keeps its values and sends nothing.
     if (platform::engineLibraryFound())

@@ -63,8 +63,8 @@ void writeFrame(const Ref<bmStream>& stream, const Ref<compLayer>& document)
 QString compLayer::FileName() const
 {
     if (savefile2nd)
-        return savefile2nd->Name();
-    return savefile ? savefile->Name() : QString();
+        return Module1::namex(savefile2nd->Name());
+    return savefile ? Module1::namex(savefile->Name()) : QStringLiteral("Untitled");
 }
 
 Ref<FolderItem> compLayer::audioFolder() const

@@ -208,6 +208,7 @@ void compLayerPart::platoView()
         compositionPanels().showLayerPlayers(*clp, nullptr, nullptr);
         return;
     }
+    clp->clextp->getCurrentBCHandles();
     compositionPanels().showLayerPlayers(*clp, selLayer(), clp->clextp->plav);
 }
 

@@ -16,10 +16,16 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 class compLayer;
 class complayerLayer;
+class deckaltviewsc;
+class plit;
+class sc;
+class secondrearrange;
+class secondrearrangesc;
 class companalyzerview;
 class ppla;
 class complayerview;
@@ -67,6 +73,33 @@ public:
     // Closes the document's notes window, when it has one; the document
     // lets go of it afterwards.
     virtual void closeNotesWindow(compLayer&) {}
+
+    // ---- The document's extras ---------------------------------------------
+    // Opens the entry in the player through its deck view; false when there
+    // is no view to do it, and the player opens it itself.
+    virtual bool openInDeck(const platform::Ref<deckaltviewsc>&, const platform::Ref<plit>&) { return false; }
+    // The deck view resets and redraws its controls; its periodic pass.
+    virtual void resetDeck(const platform::Ref<deckaltviewsc>&) {}
+    virtual void deckTimer(const platform::Ref<deckaltviewsc>&) {}
+    // Shows the single-file chooser, which hands its file to the document's
+    // editor view with the id.
+    virtual void chooseFileFor(compLayer&, const QString&) {}
+    // The background deck view's zoom link and view mode (the document's
+    // prefsLoad).
+    virtual void applyBackgroundViewOptions(compLayer&) {}
+    // The document's editor view as the control that windows answer.
+    virtual platform::Ref<sc> editorControl(compLayer&) { return nullptr; }
+    // Redraws a control of the editor view (nothing: none).
+    virtual void redraw(const platform::Ref<sc>&) {}
+    // Redraws the editor's effect-point display.
+    virtual void redrawEffectPoints(compLayer&) {}
+    // The Arrange tool's model and panel, bound to each other.
+    virtual void newArrangeTool(platform::Ref<secondrearrange>&, platform::Ref<secondrearrangesc>&) {}
+    // Fills the tool with the names, numbered from 1, and shows its panel in
+    // a window that answers the document's editor view with 991 on Done.
+    virtual void showArrangeTool(compLayer&, const QStringList&) {}
+    // The numbers typed in the tool, in order (nothing: none).
+    virtual std::vector<std::int64_t> arrangeOrder(compLayer&) { return {}; }
 };
 
 namespace compositionpanels {

@@ -13,7 +13,7 @@ using platform::Ref;
 void compLayer::CueLengthMode(std::int64_t value)
 {
     cuelengthmodev = value;
-    Cp_setInt(27, 0, 0, cuelengthmodev);
+    clextp->Cp_cuelengthmode();
     Cuelengthmode_apply();
 }
 

@@ -18,16 +18,6 @@
 
 using platform::Ref;
 
-void clext::setcurrentBCHandles_NULL(const compLayer& d)
-{
-    for (const Ref<clFolder>& folder : d.fold)
-        for (const Ref<compLayerPart>& p : folder->part)
-            for (const Ref<complayerLayer>& l : p->layer)
-                if (l && l->item && l->item->pst())
-                    if (const Ref<clStreamInfo>& stream = l->item->pst()->clstreaminfop)
-                        stream->bchndl = {};
-}
-
 namespace {
 
 // The layer's stream object, its values refreshed; null when the layer has
@@ -75,7 +65,7 @@ void compLayer::cp_updateLayers(std::int64_t)
 
         Cp_mut();
         const platform::ScopeExit unlock([this] { Cp_mutun(); });
-        clextp->setcurrentBCHandles_NULL(*this);
+        clextp->setcurrentBCHandles_NULL();
         cp_listBuffers();
         Cp_partc(std::int64_t(played.size()));
         for (std::size_t i = 0; i < played.size(); ++i) {

@@ -34,6 +34,7 @@ void compLayer::timer()
             updateFileEffectParams();
     }
     videotimer();
+    clextp->timer();
     if (now - pchaticks > selectionCheckTicks) {
         pchaticks = now;
         const Ref<clFolder>& folder = CurFold();

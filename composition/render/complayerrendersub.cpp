@@ -53,7 +53,7 @@ void compLayer::rendersubfinish(const Ref<FolderItem>& file)
 
 void compLayer::renderFinish_quickrender(convs* recording)
 {
-    Ref<FolderItem> destination = clextp ? clextp->quickrender_destinationf : nullptr;
+    Ref<FolderItem> destination = clextp->quickrender_destinationget();
     Globals::existsC(destination);
     if (!destination || !destination->Exists()) {
         if (recording != nullptr)
@@ -73,6 +73,7 @@ void compLayer::renderFinish_quickrender(convs* recording)
         params->replaceifexists = true;
     else if (clextp->quickrender_replaceifexists == 2)
         params->childmultiple = 1;
+    params->returnto1 = compositionPanels().editorControl(*this);
     params->returnto_id = QStringLiteral("quickrender");
     amo::RecSaveUncompressed(params);
 }

@@ -14,29 +14,34 @@
 class audioData : public platform::Object {
 public:
     // Stores the four values (type -1 as 0) and a zero-filled block of
-    // chans x lensamples samples.
+    // chans x lensamples samples. A type other than 0 and 1 leaves
+    // type_bytes as it was (0 on a new object: an empty block).
     void initAlloc(std::int64_t channels, std::int64_t rate, std::int64_t frames, std::int64_t kind)
     {
         chans = channels;
         samplerate = rate;
         lensamples = frames;
         type = kind == -1 ? 0 : kind;
-        type_bytes = type == 0 ? 2 : 4;
+        if (type == 0)
+            type_bytes = 2;
+        else if (type == 1)
+            type_bytes = 4;
         data = platform::New<platform::MemoryBlock>(chans * lensamples * type_bytes);
         memwritepossamples = 0;
     }
-    // Copies the block's first frames (no more than the room left) to the
-    // write position when sourceChans is -1 or chans; advances the write
-    // position by frames in every case.
+    // Limits frames to the room left, then copies the block's first frames
+    // to the write position when sourceChans is -1 or chans, and advances
+    // the write position by them in every case (frames of another channel
+    // count stay silent). The position never passes lensamples.
     void memWrite(const platform::Ref<platform::MemoryBlock>& block, std::int64_t frames, std::int64_t sourceChans)
     {
         const std::int64_t room = std::max<std::int64_t>(0, lensamples - memwritepossamples);
-        const std::int64_t copied = std::min(frames, room);
-        if (copied > 0 && (sourceChans == -1 || sourceChans == chans)) {
-            const std::int64_t frameBytes = chans * type_bytes;
-            std::memcpy(data->Data() + memwritepossamples * frameBytes, block->Data(),
-                        std::size_t(copied * frameBytes));
-        }
+        frames = std::min(frames, room);
+        if (frames <= 0)
+            return;
+        const std::int64_t frameBytes = chans * type_bytes;
+        if ((sourceChans == -1 || sourceChans == chans) && frameBytes > 0)
+            std::memcpy(data->Data() + memwritepossamples * frameBytes, block->Data(), std::size_t(frames * frameBytes));
         memwritepossamples += frames;
     }
 
@@ -46,7 +51,7 @@ public:
     std::int64_t samplerate = 0;
     std::int64_t memwritepossamples = 0;
     std::int64_t type = 0;
-    std::int64_t type_bytes = 2;
+    std::int64_t type_bytes = 0;
 };
 
 // What a whole-file read asks for: outchans, the channels wanted (-1 the

@@ -25,6 +25,14 @@ class valueFieldDrag;
 
 class complayerview : public scContainer {
 public:
+    // What windows hand back to the editor (complayerviewreplies.cpp): the
+    // file chooser's file for the background file ("bkfile select", code
+    // 55), the Arrange tool's Done (991) and the quick render's saved files
+    // ("quickrender"), after which an all-parts run goes on.
+    void actionc(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
+                 const platform::Variant& v3) override;
+    void filesAvailablee(const std::vector<platform::Ref<foitem>>& files, const QString& id) override;
+
     // Adds a composition copy of the entry to the composition as a new
     // layer; nothing for no entry or no composition.
     void OpenFile(const platform::Ref<plit>& entry);

@@ -131,6 +131,24 @@ VORTA_API void* compLayer_getptr(compLayer*, int n, int part, int index, int hal
     return reinterpret_cast<void*>(std::uintptr_t(1000000 * (n + 1) + 10000 * part + 10 * index + half));
 }
 
+// The settings blocks of the documents' own deck players: made-up
+// handles, unlogged.
+VORTA_API pplaSetting* pplaSetting_new(void)
+{
+    static std::uintptr_t made = 6000000;
+    return reinterpret_cast<pplaSetting*>(++made);
+}
+VORTA_API void pplaSetting_delete(pplaSetting*) {}
+VORTA_API void pplaSetting_setfval(pplaSetting*, int, float) {}
+VORTA_API void pplaSetting_setival(pplaSetting*, int, int) {}
+
+// The editor's player borrows none: logged, null.
+VORTA_API BC* compLayer_getBCHandle(compLayer*, int flag, int half)
+{
+    recordArgs("compLayer_getBCHandle", {double(flag), double(half)});
+    return nullptr;
+}
+
 VORTA_API const char* recordingengine_log() { return callLog().c_str(); }
 VORTA_API void recordingengine_clear() { callLog().clear(); }
 // Sets what the composition's getters answer for the selector (0 to 15).

@@ -10,9 +10,14 @@
 #include "ui/composition/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/decks/deckaltview.h"
+#include "ui/decks/wave/fzoomsub.h"
+#include "ui/decks/wave/wavec.h"
 #include "ui/effects/mbandlimsc.h"
 #include "ui/kit/dialogs/edittextwin.h"
 #include "ui/library/missing/singlerelocatewin.h"
+#include "ui/library/singlefilebrowserwin.h"
+#include "ui/lists/rearrange/secondrearrange.h"
+#include "ui/lists/rearrange/secondrearrangesc.h"
 #include "ui/registry/panelhost.h"
 #include "ui/transitions/pointeditor/xydisp.h"
 #include "ui/transitions/effectspanel/transeffdisp.h"
@@ -104,6 +109,97 @@ public:
     {
         if (document.notesw)
             document.notesw->Closer();
+    }
+    bool openInDeck(const platform::Ref<deckaltviewsc>& view, const platform::Ref<plit>& entry) override
+    {
+        if (!view)
+            return false;
+        view->Openfile(entry, 0, false);
+        return true;
+    }
+    void resetDeck(const platform::Ref<deckaltviewsc>& view) override
+    {
+        if (view)
+            view->Reset(1);
+    }
+    void deckTimer(const platform::Ref<deckaltviewsc>& view) override
+    {
+        if (view)
+            view->timer();
+    }
+    void chooseFileFor(compLayer& document, const QString& id) override
+    {
+        const platform::Ref<SingleFileBrowserWin> window = SingleFileBrowserWin::instance();
+        window->Construct(id, document.view, QStringLiteral("returnto"));
+        window->Show();
+    }
+    platform::Ref<sc> editorControl(compLayer& document) override { return document.view; }
+    void applyBackgroundViewOptions(compLayer& document) override
+    {
+        const platform::Ref<deckaltviewsc>& background = document.clextp->bkfilepla_view;
+        const platform::Ref<deckaltviewsc> player = document.view ? document.view->plaview.Get() : nullptr;
+        if (!background)
+            return;
+        const bool linked = compSetting(QStringLiteral("comp same bk file zoom"), 0) == 1 ||
+                            document.clextp->bkfile_waveformonly == 1;
+        const platform::Ref<fzoomsub> own = background->wavefzoom;
+        const platform::Ref<fzoomsub> other = player ? player->wavefzoom : nullptr;
+        if (linked && player && own && other) {
+            if (background->wave && player->wave) {
+                background->wave->Zoom(0, true, player->wave->Zoom());
+                player->wave->Draw(nullptr, false, false);
+            }
+            other->Draw(nullptr, false, false);
+            other->wave2control = own;
+            own->wave2control = other;
+            other->samewavezoomthisv = 1;
+            own->samewavezoomthisv = 1;
+        } else {
+            for (const platform::Ref<fzoomsub>& strip : {own, other})
+                if (strip) {
+                    strip->wave2control = nullptr;
+                    strip->samewavezoomthisv = 0;
+                }
+        }
+        const std::int64_t mode = document.clextp->bkfile_waveformonly == 1 ? 1 : -1;
+        if (background->containerPage != mode)
+            background->setViewMode(mode);
+    }
+    void redraw(const platform::Ref<sc>& control) override
+    {
+        if (control)
+            control->Draw(nullptr, false, false);
+    }
+    void redrawEffectPoints(compLayer& document) override
+    {
+        if (document.view && document.view->eff && document.view->eff->pxydisp)
+            document.view->eff->pxydisp->Draw(nullptr, false, false);
+    }
+    void newArrangeTool(platform::Ref<secondrearrange>& model, platform::Ref<secondrearrangesc>& panel) override
+    {
+        model = platform::New<secondrearrange>();
+        panel = platform::New<secondrearrangesc>();
+        panel->Construct(false, false);
+        model->view = panel;
+        panel->Setclass(model);
+    }
+    void showArrangeTool(compLayer& document, const QStringList& names) override
+    {
+        if (!document.clextp->secondrearrangep || !document.clextp->secondrearrangeviewp)
+            newArrangeTool(document.clextp->secondrearrangep, document.clextp->secondrearrangeviewp);
+        const platform::Ref<secondrearrange>& model = document.clextp->secondrearrangep;
+        const platform::Ref<secondrearrangesc>& panel = document.clextp->secondrearrangeviewp;
+        model->Clear();
+        for (const QString& name : names)
+            model->addItem(name, nullptr);
+        panel->returnto = platform::Ref<sc>(document.view);
+        panel->returnto_idnum = 991;
+        panel->ShowasWindow();
+    }
+    std::vector<std::int64_t> arrangeOrder(compLayer& document) override
+    {
+        const platform::Ref<secondrearrange>& model = document.clextp->secondrearrangep;
+        return model ? model->numlist : std::vector<std::int64_t>{};
     }
 };
 

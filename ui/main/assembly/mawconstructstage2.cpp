@@ -14,6 +14,8 @@
 #include "platform/checked.h"
 #include "ui/composition/complayerview.h"
 #include "ui/decks/deckaltview.h"
+#include "ui/decks/wave/clpopts.h"
+#include "ui/kit/uiclasses.h"
 #include "ui/decks/deckcontrols.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
@@ -95,6 +97,27 @@ void maw::ConstructStage2()
         editor->plaview = view;
         view->Construct();
         At(playbackOptions::loopViewComp, i) = assembly::makeLoopPanel(view);
+    }
+
+    // Each document's background-file deck, in composition mode on the
+    // extras' background player, with the current layer's silence marks on
+    // its waveform; the main window adds it, hidden, at its next interface
+    // update and shows it while the extras ask for it.
+    for (std::int64_t i = 0; i <= 2; ++i) {
+        const Ref<compLayer> document = At(Globals::complayerp, i);
+        auto view = platform::New<deckaltviewsc>();
+        view->Constructor(0, 1, QString(), false);
+        view->clp = document;
+        view->clpoptsp = platform::New<clpopts>();
+        view->clpoptsp->Constructor(1);
+        view->Construct();
+        view->clp_type = 1;
+        view->SetPlaExt(document->clextp->bkfilepla, 0, -1);
+        document->clextp->bkfilepla_view = view;
+        if (Globals::uiclassesp) {
+            Globals::uiclassesp->addtoPgui.push_back(view);
+            Globals::uiclassesp->addtoPgui.push_back(view->bm);
+        }
     }
 
     // The alternative decks' tempo-modifier panels, each on its deck.
