@@ -16,8 +16,9 @@ zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
     road/compositionrecord_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL fault-review ui-recording ui-recording composition-playback
-  FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview" "RecordToFile" "CompositionRecordOnJack")
+  EXTRA_LABEL fault-review ui-recording ui-recording composition-playback ui-recording
+  FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview" "RecordToFile" "CompositionRecordOnJack"
+    "CompositionRecordOnJack.ATakeTheReviewWindowFailsToSave")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # The transition editor on the started program with the real engine on the
 # JACK server's paced device: the hand-over drawn as two waveforms, its

@@ -4,7 +4,8 @@
 // and once stopped the review window saves it beside the document and it
 // fills that placeholder; a document never saved records nothing; a take
 // the busy review window cannot take is kept on disk and its placeholder
-// goes.
+// goes, and so does the placeholder of a take the review window fails to
+// save.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "tests/support/jackserver.h"
@@ -43,10 +44,11 @@ protected:
         for (const Ref<compLayer>& d : Globals::complayerp)
             if (d && d->isrec)
                 d->recordCancel(0);
-        if (const Ref<RecDoneWindow> open = platform::Cast<RecDoneWindow>(amo::recdonewin1)) {
-            open->confirmed = 1;
-            open->Close();
-        }
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            if (const Ref<RecDoneWindow> open = platform::Cast<RecDoneWindow>(window)) {
+                open->confirmed = 1;
+                open->Close();
+            }
         amo::IsRecordingEditor = false;
     }
     // Editor B's document, saved (as far as recording asks) in a folder of
@@ -148,6 +150,26 @@ TEST_F(CompositionRecordOnJack, ATakeTheBusyReviewWindowRefusesIsKeptOnDiskAndIt
     EXPECT_FALSE(QFileInfo::exists(roadtest::homeFolder(QStringLiteral("takebusy")) +
                                    QStringLiteral("/Set Audio Files/Recorded_App_Output.wav")));
     QFile::remove(recorded);
+}
+
+TEST_F(CompositionRecordOnJack, ATakeTheReviewWindowFailsToSaveLeavesNoPlaceholder)
+{
+    const Ref<compLayer> d = savedEditorB(QStringLiteral("takefail"));
+    ASSERT_TRUE(d);
+    // A file stands where the document's audio folder would be made.
+    QFile blocker(roadtest::homeFolder(QStringLiteral("takefail")) + QStringLiteral("/Set Audio Files"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("x");
+    blocker.close();
+
+    d->record(1, nullptr);
+    ASSERT_TRUE(d->isrec);
+    ASSERT_EQ(placeholders(*d), 1);
+    QTest::qWait(500);
+    d->record(1, nullptr);
+    EXPECT_FALSE(d->isrec);
+    EXPECT_TRUE(guitest::waitUntil([&] { return placeholders(*d) == 0; }, 15000))
+        << "the review window reports the failed save and the placeholder goes";
 }
 
 } // namespace
