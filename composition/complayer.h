@@ -503,7 +503,10 @@ public:
     // when the document has none (complayersub.cpp). The analyzer keeps
     // its own values: it has no parameters to take over yet.
     void prefstoDocument(std::int64_t);
-    void morecontrolsupdate() {}
+    // The editor view's height for its extra controls (morecontrols
+    // element 0 at 1) or without them; the main window is laid out again
+    // when the height changed after the launch.
+    void morecontrolsupdate();
     // ---- Cue-length mode and small engine calls
     // (engine/complayercuelength.cpp) ----------------------------------------
     // 1: a cued part starts each layer one part length after its own start.
@@ -583,6 +586,10 @@ public:
     void record(std::int64_t mode, const platform::Ref<platform::FolderItem>& folder);
     // Drops the running take; reason 5 also lets go of recConv.
     void recordCancel(std::int64_t reason);
+    // The two halves of record: the recorder attached to the document's
+    // slot, and the stopped take handed to the review window.
+    void recordStart(std::int64_t mode, const platform::Ref<platform::FolderItem>& folder);
+    void recordStop(const platform::Ref<platform::FolderItem>& folder);
     // A take the review window saved (nothing: saving failed): into the
     // first placeholder layer, else a new last layer of the current part;
     // to the record-to-new-file window while it is open.
@@ -628,6 +635,9 @@ public:
     // update, mode -1 (the timer) only when an update is pending and more
     // than 40 ticks old, which then clears it.
     void pitchAdjustedTimer(std::int64_t mode);
+    // The multi-take cycle's pass: a take ends at the current part's end,
+    // and the next one starts after a pause once the last was loaded.
+    void multiTakeTimer(std::int64_t now);
     // Every layer's deck handles what its decoder reported.
     void plamessages();
     // The tick of the last pitch-driven update (0: none pending), and how
@@ -655,8 +665,8 @@ public:
     std::int64_t subcomp = 0;
     // The editor view's index: 0, 1, 2 for Editor A, B, C.
     std::int64_t indd = 0;
-    // True while the document records (the editor's record operations set
-    // it); the record-to-new-file window does not open meanwhile.
+    // True while a take records; the record-to-new-file window does not
+    // open meanwhile.
     bool isrec = false;
 
     // ---- Selection state ----------------------------------------------------

@@ -3,6 +3,7 @@
 #include "composition/complayer.h"
 #include "composition/compositionpanels.h"
 
+#include "base/globals/appstate.h"
 #include "base/settings/prefs.h"
 #include "model/decks/ppla.h"
 #include "model/songs/song.h"
@@ -129,4 +130,14 @@ void compLayer::ClearFile(const Ref<platform::FolderItem>& file)
                 if (each->item && each->item->Path() == song->path())
                     if (const Ref<ppla> player = each->pla())
                         player->Reset(false);
+}
+
+void compLayer::morecontrolsupdate()
+{
+    CompositionPanels& panels = compositionPanels();
+    const std::int64_t height =
+        morecontrols[0] != 1 ? 230 : panels.editorExtraControlsTall(*this) ? 580 : 310;
+    const std::int64_t old = panels.editorHeight(*this, height);
+    if (old != height && Globals::LaunchFinished)
+        panels.relayoutMain();
 }

@@ -1,9 +1,8 @@
-// What the recording review window hands a composition after saving: the
-// after-mode key ("compLayer", "compLayer render part", "compLayer render
-// layer", "compLayer render sub"), the editor view's index and the first
-// saved file (nothing: no recording comes). The composition's recording and
-// render are not in the program yet, so the hand-overs are only kept, in
-// order, for the composition to take up.
+// What the recording review window saved for a composition under an
+// after-mode key that begins with "compLayer" but that no composition
+// operation takes ("compLayer", its renders and the sub document's render
+// reach the document directly): the key, the editor view's index and the
+// first saved file, kept in order.
 #pragma once
 
 #include "platform/folderitem.h"

@@ -65,6 +65,10 @@ public:
     virtual void askName(compLayer&) {}
     // Has the main window lay out its panels again.
     virtual void relayoutMain() {}
+    // The document's editor view: whether it takes the tall layout of its
+    // extra controls; its height set, answering the height it had.
+    virtual bool editorExtraControlsTall(compLayer&) { return false; }
+    virtual std::int64_t editorHeight(compLayer&, std::int64_t height) { return height; }
     // The document's effect points moved: its editor's effect panel and
     // point editor show them again, and the editor redraws.
     virtual void effectPointsMoved(compLayer&) {}

@@ -17,15 +17,14 @@ constexpr std::int64_t fileEffectTicks = 40;
 constexpr std::int64_t selectionCheckTicks = 20;
 // Ticks a pitch-driven length update waits for the next one.
 constexpr std::int64_t pitchUpdateTicks = 40;
+// Ticks between a take's automatic end and the next take (4 s).
+constexpr std::int64_t multiTakePauseTicks = 240;
 
 } // namespace
 
 void compLayer::timer()
 {
     const std::int64_t now = platform::Ticks();
-    // A render pass that has ended is collected: its audio is handed on.
-    if (renderingUI && !rendering())
-        renderFinish(0);
     if (now - fileeffectupdateticks > fileEffectTicks) {
         fileeffectupdateticks = now;
         // While the effects panel shows the file effect, its edits reach
@@ -51,7 +50,32 @@ void compLayer::timer()
             }
         }
     }
+    if (multirerec == 1)
+        multiTakeTimer(now);
+    // A render pass that has ended is collected: its audio is handed on.
+    if (renderingUI && !rendering())
+        renderFinish(0);
     pitchAdjustedTimer(-1);
+}
+
+void compLayer::multiTakeTimer(std::int64_t now)
+{
+    // The next take starts once the last one, ended at the part's end, was
+    // loaded and the pause after that end has passed.
+    if (multirerec_loaded == 1 && multirerec_cancel == 0 && now - multirerec_ticks > multiTakePauseTicks) {
+        multirerec_ticks = 0;
+        multirerec_loaded = 0;
+        record(multirerec_source, nullptr);
+        redrawView();
+    }
+    const Ref<compLayerPart> part = Curp();
+    if (isrec && part && isPlayingAny(-1) && partPositionSecs() >= part->lenSecsScaled()) {
+        multirerec_ticks = now;
+        multirerec_loaded = 0;
+        multirerec_cancel = 0;
+        record(0, nullptr);
+        redrawView();
+    }
 }
 
 void compLayer::pitchAdjustedTimer(std::int64_t mode)

@@ -37,6 +37,10 @@ void compLayer::rendersubfinish(const Ref<FolderItem>& file)
     auto layer = New<complayerLayer>(entry, part.get());
     layer->name = QStringLiteral("Main");
     layer->cp = part.get();
+    // The layers that play the file already give it their file effect,
+    // an older "Main" of the same file too, before it goes.
+    if (main)
+        main->updateFileEffectNew(layer);
     for (std::int64_t k = part->layerCount() - 1; k >= 0; --k)
         if (part->layer[std::size_t(k)]->name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0)
             part->removeLayer(k);

@@ -13,6 +13,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/popupsc.h"
+#include "ui/kit/skin/picturecreation.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -34,35 +35,23 @@ Ref<compLayerRenderWin>& renderDialogHolder()
     return dialog;
 }
 
-// The dialog's controls, each telling the dialog of its changes.
-class renderModePopup : public Popupsc {
+// A control of the dialog that tells the dialog of its changes. Each base
+// raises one of the three events (the pop-up Changed, the check box
+// ValueChanged, the field TextChanged1); the handler of the base's event
+// overrides it, and the other two are never called.
+template <class Base> class renderNotifying : public Base {
 public:
-    void Changed(std::int64_t) override
-    {
-        if (changed)
-            changed();
-    }
+    void Changed(std::int64_t) { notify(); }
+    void ValueChanged(bool) { notify(); }
+    void TextChanged1() { notify(); }
     std::function<void()> changed;
-};
 
-class renderCheckBox : public CheckBoxsc {
-public:
-    void ValueChanged(bool) override
+private:
+    void notify()
     {
         if (changed)
             changed();
     }
-    std::function<void()> changed;
-};
-
-class renderCountField : public editfieldsc {
-public:
-    void TextChanged1() override
-    {
-        if (changed)
-            changed();
-    }
-    std::function<void()> changed;
 };
 
 // The leading number of the text, truncated toward zero; 0 without one.
@@ -120,14 +109,14 @@ Ref<compLayerRenderWin> compLayerRenderWin::current() { return renderDialogHolde
 compLayerRenderWin::compLayerRenderWin() : DrawnDialog(windowWidth, windowHeight, DialogFrame::PlainBox)
 {
     window()->setStyleSheet(QStringLiteral("background-color: rgb(24, 24, 24);"));
-    auto mode = renderControl<renderModePopup>(QStringLiteral("modepop"), 200, 22);
+    auto mode = renderControl<renderNotifying<Popupsc>>(QStringLiteral("modepop"), 200, 22);
     mode->changed = [this] { UpdDuration(); };
     modepop = mode;
-    auto repeat = renderControl<renderCheckBox>(QStringLiteral("repeatbox"), 268, 22);
+    auto repeat = renderControl<renderNotifying<CheckBoxsc>>(QStringLiteral("repeatbox"), 268, 22);
     repeat->Text = QStringLiteral("Repeat (2 means repeat once)");
     repeat->changed = [this] { UpdDuration(); };
     repeatbox = repeat;
-    auto count = renderControl<renderCountField>(QStringLiteral("repeatcountfield"), 120, 20);
+    auto count = renderControl<renderNotifying<editfieldsc>>(QStringLiteral("repeatcountfield"), 120, 20);
     count->TextSize = 12;
     count->changed = [this] { UpdDuration(); };
     repeatcountfield = count;
@@ -135,11 +124,11 @@ compLayerRenderWin::compLayerRenderWin() : DrawnDialog(windowWidth, windowHeight
     durlabel->TextSize = 10;
     durlabel->UseSystemFont = true;
     durlabel->IconColorb = true;
-    auto folders = renderControl<renderCheckBox>(QStringLiteral("foldsbox"), 268, 22);
+    auto folders = renderControl<renderNotifying<CheckBoxsc>>(QStringLiteral("foldsbox"), 268, 22);
     folders->Text = QStringLiteral("All Folders");
     folders->changed = [this] { UpdDuration(); };
     foldsbox = folders;
-    auto tracks = renderControl<renderCheckBox>(QStringLiteral("tracksbox"), 268, 22);
+    auto tracks = renderControl<renderNotifying<CheckBoxsc>>(QStringLiteral("tracksbox"), 268, 22);
     tracks->Text = QStringLiteral("Each Track as Separate Normalized File");
     tracks->changed = [this] { UpdDuration(); };
     tracksbox = tracks;
@@ -163,8 +152,10 @@ void compLayerRenderWin::Construct(const Ref<compLayer>& document)
     clp = document;
     filling_ = true;
     if (!Main->Constructed) {
-        // The canvas is built with its drawing locked and drawn once below.
-        Main->bd = nullptr;
+        // The canvas is built with its drawing locked and drawn once below,
+        // on the dark grey its captions' icon colour reads on, tall enough
+        // for the height the controls give the window.
+        Main->bd = Globals::DNewFilledPocture(windowWidth, 2 * windowHeight, platform::Color{24, 24, 24});
         Main->Construct();
         modepop->directlistn = true;
         modepop->DeleteAllRows(false);

@@ -69,6 +69,10 @@ public:
     compLayer* Cp() const { return clp; }
     // 1: the view shows the next editor's composition ("Sub Main").
     std::int64_t submode = 0;
+    // The height before the last change for the extra controls, and 1 for
+    // their tall layout.
+    std::int64_t previoushei = 0;
+    std::int64_t morecontrols_debugalternative = 0;
     // What the user hid of the editor: 0 the view itself, 1 its player; 0
     // means shown.
     std::array<std::int64_t, 2> uihidden{};

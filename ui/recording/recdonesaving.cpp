@@ -292,8 +292,10 @@ void RecDoneWindow::processfailed()
     if (!closed)
         PlayTimer->SetMode(platform::TimerMode::Multiple);
     processrunning = false;
-    if (AftermodeStr.compare(QLatin1String("compLayer"), Qt::CaseInsensitive) == 0)
-        compositionHandOvers().append({AftermodeStr, afterModeN, nullptr});
+    // A composition's take that could not be saved: its placeholder goes.
+    if (AftermodeStr.compare(QLatin1String("compLayer"), Qt::CaseInsensitive) == 0 && afterModeN >= 0 &&
+        afterModeN < std::int64_t(Globals::complayerp.size()) && Globals::complayerp[afterModeN])
+        Globals::complayerp[afterModeN]->recordLoad(nullptr);
 }
 
 void RecDoneWindow::postSaving()

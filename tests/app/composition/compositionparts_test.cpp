@@ -5,6 +5,7 @@
 // counter and the handles that a move into the storage drops).
 #include "compositiontest.h"
 
+#include "base/globals/appstate.h"
 #include "composition/complayercopy.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
@@ -18,6 +19,7 @@
 #include "platform/softlib.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -583,12 +585,48 @@ TEST_F(CompositionParts, TheFolderListAlwaysShowsACurrentFolder)
     EXPECT_THROW(d->selected(4, 0), platform::OutOfRangeException) << "no folder to select";
 }
 
-// Panels that count the main window's layouts.
+// Panels that count the main window's layouts and keep the editor view's
+// height.
 class CountingPanels : public CompositionPanels {
 public:
     void relayoutMain() override { ++layouts; }
+    bool editorExtraControlsTall(compLayer&) override { return tall; }
+    std::int64_t editorHeight(compLayer&, std::int64_t value) override { return std::exchange(height, value); }
     int layouts = 0;
+    bool tall = false;
+    std::int64_t height = 230;
 };
+
+TEST_F(CompositionParts, TheExtraControlsSetTheEditorsHeightAndLayOutOnlyOnAChange)
+{
+    CountingPanels panels;
+    CompositionPanels* kept = setCompositionPanels(&panels);
+    const bool launched = Globals::LaunchFinished;
+    Globals::LaunchFinished = true;
+    const Ref<compLayer> d = New<compLayer>();
+    const struct {
+        std::int64_t shown;
+        bool tall;
+        std::int64_t height;
+        int layouts;
+    } steps[] = {
+        {1, false, 310, 1}, {1, false, 310, 1}, {1, true, 580, 2}, {0, true, 230, 3}, {0, false, 230, 3},
+    };
+    for (const auto& step : steps) {
+        d->morecontrols[0] = step.shown;
+        panels.tall = step.tall;
+        d->morecontrolsupdate();
+        EXPECT_EQ(panels.height, step.height) << step.shown << " " << step.tall;
+        EXPECT_EQ(panels.layouts, step.layouts) << step.shown << " " << step.tall;
+    }
+    Globals::LaunchFinished = false;
+    d->morecontrols[0] = 1;
+    d->morecontrolsupdate();
+    EXPECT_EQ(panels.height, 310);
+    EXPECT_EQ(panels.layouts, 3) << "no layout before the launch has finished";
+    Globals::LaunchFinished = launched;
+    setCompositionPanels(kept);
+}
 
 TEST_F(CompositionParts, ShowingEffectsLaysOutTheMainWindowOnlyOnAChange)
 {

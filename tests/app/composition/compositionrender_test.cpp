@@ -6,6 +6,7 @@
 #include "composition/render/compositionnames.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/recdonewin.h"
+#include "model/bridge/recsavedialogparams.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 
@@ -284,6 +285,81 @@ TEST_F(CompositionRender, ASavedTakeFillsTheFirstPlaceholderAndAFailedOneRemoves
     d->recordLoad(nullptr);
     EXPECT_EQ(p->layerCount(), 3) << "editor A's placeholder is not this document's";
     EXPECT_EQ(d->fold[0]->part[1]->layerCount(), 1);
+}
+
+TEST_F(CompositionRender, ASubDocumentsRenderBecomesTheOneMainLayerFirstInItsPart)
+{
+    const Ref<compLayer> main = New<compLayer>();
+    main->fold[0]->part.push_back(timedPart(main, QStringLiteral("P"), 2, {"x.wav", "m1.wav", "y.wav", "m2.wav"}));
+    const Ref<compLayerPart> p = main->fold[0]->part[0];
+    const QStringList names{"X", "main", "Y", "MAIN"};
+    for (qsizetype k = 0; k < names.size(); ++k)
+        p->layer[std::size_t(k)]->name = names[k];
+    main->updateLists();
+    const Ref<compLayer> sub = New<compLayer>(1);
+    sub->subcomp = 1;
+    wavEntry(QStringLiteral("render.wav"));
+
+    // Not standing for a part: nothing changes.
+    sub->rendersubfinish(item(QStringLiteral("render.wav")));
+    EXPECT_EQ(p->layerCount(), 4);
+    EXPECT_TRUE(UndoModule::undoar.empty());
+
+    sub->subpartofmain = p;
+    sub->mainclp = main;
+    main->subclp = sub;
+    sub->rendersubfinish(item(QStringLiteral("render.wav")));
+    QStringList after;
+    for (const Ref<complayerLayer>& layer : p->layer)
+        after.append(layer->name);
+    EXPECT_EQ(after, (QStringList{"Main", "X", "Y"})) << "every earlier \"Main\" goes, the others keep their order";
+    EXPECT_TRUE(p->layer[0]->item->Song()->path().endsWith(QLatin1String("render.wav")));
+    ASSERT_EQ(UndoModule::undoar.size(), 1u);
+    EXPECT_EQ(UndoModule::undoar[0]->clp.get(), static_cast<UndoDocument*>(main.get())) << "the undo step is the main document's";
+    EXPECT_EQ(UndoModule::undoar[0]->name, QStringLiteral("Add Layer"));
+}
+
+TEST_F(CompositionRender, AQuickRenderSavesThePartIntoItsDestinationAsItsSettingsSay)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    d->fold[0]->name = QStringLiteral("Set/1");
+    d->fold[0]->part.push_back(timedPart(d, QStringLiteral("../Verse"), 2));
+    d->updateLists();
+    d->partBeingRendered = d->fold[0]->part[0];
+
+    // No destination: nothing is saved.
+    d->renderFinish_quickrender(nullptr);
+    EXPECT_TRUE(RecDoneWin::openWindows().isEmpty());
+
+    const struct {
+        std::int64_t replace;
+        std::int64_t folderName;
+        bool replaces;
+        std::int64_t numbers;
+        QString folder;
+    } cases[] = {
+        {0, 0, false, 0, QStringLiteral("quick")},
+        {1, 0, true, 0, QStringLiteral("quick")},
+        {2, 1, false, 1, QStringLiteral("quick/Set-1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replace);
+        d->clextp->quickrender_destinationf = item(QStringLiteral("quick"));
+        d->clextp->quickrender_replaceifexists = c.replace;
+        d->clextp->quickrender_createfoldername = c.folderName;
+        d->renderFinish_quickrender(nullptr);
+        ASSERT_EQ(RecDoneWin::openWindows().size(), 1);
+        const Ref<recsavedialogparams> params = RecDoneWin::openWindows()[0]->params;
+        ASSERT_TRUE(params);
+        EXPECT_EQ(params->nam, QStringLiteral("..-Verse")) << "the part's name stays one name in the folder";
+        EXPECT_EQ(params->replaceifexists, c.replaces);
+        EXPECT_EQ(params->childmultiple, c.numbers);
+        EXPECT_TRUE(params->closewindowonerror);
+        EXPECT_EQ(params->returnto_id, QStringLiteral("quickrender"));
+        EXPECT_EQ(QDir(dir.path()).relativeFilePath(params->fold->NativePath()), c.folder);
+        EXPECT_TRUE(QFileInfo(dir.filePath(c.folder)).isDir());
+        RecDoneWin::openWindows()[0]->Close();
+    }
 }
 
 } // namespace

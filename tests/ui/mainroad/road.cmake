@@ -5,7 +5,8 @@
 # from the library's preview and made full screen (also labelled
 # ui-picturewindow); and the road end to end on the real
 # engine and the JACK server's paced device, and the recording review on it
-# (also labelled ui-recording).
+# (also labelled ui-recording), and a composition's takes on it (also
+# labelled composition-playback).
 # Grabs to build/screens/ui-main-road/.
 zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
   SOURCES road/librarydrops_test.cpp road/picturedrops_test.cpp road/picturepreview_test.cpp
@@ -15,9 +16,12 @@ zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
 add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
   SOURCES road/mainroad_test.cpp road/listend_test.cpp road/recordingreview_test.cpp road/recordtofile_test.cpp
+    road/compositionrecord_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL fault-review ui-recording FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview" "RecordToFile")
+  EXTRA_LABEL fault-review ui-recording ui-recording composition-playback ui-recording
+  FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview" "RecordToFile" "CompositionRecordOnJack"
+    "CompositionRecordOnJack.ATakeTheReviewWindowFailsToSave")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # The transition editor on the started program with the real engine on the
 # JACK server's paced device: the hand-over drawn as two waveforms, its

@@ -14,6 +14,14 @@ platform::Ref<Pocture> DNewPocture(std::int64_t width, std::int64_t height)
     return newPocturev(std::max<std::int64_t>(1, width), std::max<std::int64_t>(1, height), imageModul::bitdepth);
 }
 
+platform::Ref<Pocture> DNewFilledPocture(std::int64_t width, std::int64_t height, platform::Color color)
+{
+    const platform::Ref<Pocture> picture = DNewPocture(width, height);
+    picture->Grophics()->ForeColor(color);
+    picture->Grophics()->FillRect(0, 0, picture->width(), picture->height());
+    return picture;
+}
+
 platform::Ref<Pocture> DNewPocture(const platform::Ref<Pocture>& picture)
 {
     if (!picture)

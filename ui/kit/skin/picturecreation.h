@@ -3,6 +3,7 @@
 // as a scaled copy; and a floor for text sizes.
 #pragma once
 
+#include "platform/color.h"
 #include "platform/ref.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ platform::Ref<Pocture> DNewPocture(std::int64_t width, std::int64_t height);
 // A new white picture of the picture's size at the default depth; nothing
 // of the picture is copied. Missing-object failure for no picture.
 platform::Ref<Pocture> DNewPocture(const platform::Ref<Pocture>& picture);
+// A new picture of at least 1 x 1 pixels filled with the colour: the plain
+// background of a window's canvas.
+platform::Ref<Pocture> DNewFilledPocture(std::int64_t width, std::int64_t height, platform::Color color);
 // A new picture of that size and depth.
 platform::Ref<Pocture> newPocturev(std::int64_t width, std::int64_t height, std::int64_t depth);
 // The file as a picture; nothing when it is not a readable picture.

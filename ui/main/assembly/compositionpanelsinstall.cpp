@@ -85,6 +85,20 @@ public:
             document.view->askName();
     }
     void relayoutMain() override { panelhost::Host().UpdUI(false, 0, 0); }
+    bool editorExtraControlsTall(compLayer& document) override
+    {
+        return document.view && document.view->morecontrols_debugalternative == 1;
+    }
+    std::int64_t editorHeight(compLayer& document, std::int64_t height) override
+    {
+        const platform::Ref<complayerview>& view = document.view;
+        if (!view)
+            return height;
+        const std::int64_t old = view->hei;
+        view->previoushei = old;
+        view->sethei(height);
+        return old;
+    }
     void effectPointsMoved(compLayer& document) override
     {
         const platform::Ref<complayerview>& view = document.view;

@@ -3,7 +3,8 @@
 // A's document. A repeat count of 2.9 with the repeat box on plays twice; a
 // cancelled folder chooser keeps the dialog open; Return with a chosen
 // folder renders the first part into its file there (the second, without
-// layers, is passed over) and closes the dialog.
+// layers, is passed over) and closes the dialog. All parts into one file
+// render as long as the parts, at their tone's level.
 // Grab to build/screens/composition-playback/.
 #include "tests/ui/mainroad/road/startedprogram.h"
 
@@ -19,6 +20,12 @@
 #include "ui/kit/labels/labelsc.h"
 #include "ui/kit/menus/popupsc.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
+#include "ui/recording/recdonewindow.h"
+#include "model/bridge/pconv.h"
+#include "model/bridge/recdonewin.h"
+#include "model/lists/plit.h"
+#include "model/songs/songfromfile.h"
+#include "tests/model/recordedleft.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +41,11 @@ class EditorRenderInTheProgram : public roadtest::StartedProgram {
 protected:
     void TearDown() override
     {
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            if (const Ref<RecDoneWindow> review = platform::Cast<RecDoneWindow>(window)) {
+                review->confirmed = 1;
+                review->Close();
+            }
         FileBrowserModule::SetChooser({});
         if (const Ref<compLayerRenderWin> dialog = compLayerRenderWin::current())
             dialog->Closer();
@@ -41,6 +53,22 @@ protected:
     static QPoint middleOf(const Ref<sc>& control)
     {
         return QPoint(int(control->RealLeft() + control->wid / 2), int(control->RealTop() + control->hei / 2));
+    }
+    // The document saved in the folder, with parts "A" of 2 s and "B" of
+    // 3 s; with tones, each has a layer on a 440 Hz tone a second longer.
+    static void savedWithPartsAAndB(compLayer& document, const QTemporaryDir& dir, bool tones)
+    {
+        document.savefile = New<FolderItem>(dir.filePath(QStringLiteral("Set.zembriocomp")));
+        for (const auto& [name, seconds] : {std::pair{"A", 2.0}, std::pair{"B", 3.0}}) {
+            document.addPart(0, nullptr);
+            document.Curp()->name = QString::fromLatin1(name);
+            document.Curp()->lenv = seconds;
+            if (!tones)
+                continue;
+            const QString tone = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".wav"));
+            roadtest::writeTone(tone, seconds + 1, 440);
+            document.addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(tone), false)), nullptr, 0);
+        }
     }
     static void press(DrawnDialog& dialog, const Ref<sc>& control)
     {
@@ -58,12 +86,7 @@ TEST_F(EditorRenderInTheProgram, FileEditorRenderOpensTheDialogAndReturnRendersI
     // A saved document of two parts of 2 s and 3 s, without layers: a
     // render of each part into its own file renders the first valid part
     // and passes over later parts that have no layer.
-    document->savefile = New<FolderItem>(dir.filePath(QStringLiteral("Set.zembriocomp")));
-    for (const auto& [name, seconds] : {std::pair{"A", 2.0}, std::pair{"B", 3.0}}) {
-        document->addPart(0, nullptr);
-        document->Curp()->name = QString::fromLatin1(name);
-        document->Curp()->lenv = seconds;
-    }
+    savedWithPartsAAndB(*document, dir, false);
 
     const Ref<DMenu> decks = openBarMenu(QStringLiteral("Decks"));
     ASSERT_TRUE(decks);
@@ -126,6 +149,53 @@ TEST_F(EditorRenderInTheProgram, FileEditorRenderOpensTheDialogAndReturnRendersI
     const QString first = dir.filePath(QStringLiteral("Renders/001 A.wav"));
     EXPECT_TRUE(guitest::waitUntil([&] { return QFileInfo::exists(first) && !document->renderingUI; }, 30000));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Renders/002 B.wav"))));
+}
+
+// All parts into one file on the engine: parts of 2 s and 3 s over a 440 Hz
+// tone give one recording of 5 s and the last part's fade-out, within one
+// engine block, with the tone at one level in both parts.
+TEST_F(EditorRenderInTheProgram, AllPartsIntoOneFileLastAsLongAsThePartsAtTheirTonesLevel)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Ref<compLayer> document = Globals::complayerp[0];
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->PartCountAll(), 0);
+    savedWithPartsAAndB(*document, dir, true);
+    document->renderSeparateTracks = 0;
+    // The layers' files open on the engine's conversion threads first.
+    QTest::qWait(1500);
+    document->renderStart(0, 1);
+    ASSERT_TRUE(document->renderingUI);
+    ASSERT_TRUE(guitest::waitUntil([&] { return !document->renderingUI || !document->rendering(); }, 30000));
+    if (document->renderingUI)
+        document->renderFinish(0);
+    ASSERT_FALSE(RecDoneWin::openWindows().isEmpty()) << "the render opens for review";
+    const Ref<RecDoneWindow> review = platform::Cast<RecDoneWindow>(RecDoneWin::openWindows().last());
+    ASSERT_TRUE(review && review->pco);
+    const std::vector<float> left = recordedLeft(review->pco->handle);
+    const double rate = double(amo::OutputSampleRate);
+    // The parts, and the last one's fade-out ringing past its end.
+    const double tail = document->CurFold()->part[1]->fadeoutsecs();
+    EXPECT_NEAR(double(left.size()) / rate, 5.0 + tail, 1024 / rate);
+    // Each part's stretch, away from the hand-over, carries the tone: the
+    // same level in both parts, and a sine's ratio of level to peak.
+    const auto measure = [&](double from, double to) {
+        double sum = 0;
+        double peak = 0;
+        std::size_t n = 0;
+        for (auto i = std::size_t(from * rate); i < std::size_t(to * rate) && i < left.size(); ++i, ++n) {
+            sum += double(left[i]) * left[i];
+            peak = std::max(peak, double(std::abs(left[i])));
+        }
+        return std::pair{n > 0 ? std::sqrt(sum / double(n)) : 0.0, peak};
+    };
+    const auto [levelA, peakA] = measure(0.2, 1.8);
+    const auto [levelB, peakB] = measure(2.2, 4.8);
+    EXPECT_GT(levelA, 0.05) << "part A sounds";
+    EXPECT_NEAR(levelB, levelA, 0.05 * levelA) << "part B at part A's level";
+    for (const auto& [level, peak] : {std::pair{levelA, peakA}, std::pair{levelB, peakB}})
+        EXPECT_NEAR(level / peak, 1 / std::sqrt(2.0), 0.05) << "a clean sine";
 }
 
 } // namespace

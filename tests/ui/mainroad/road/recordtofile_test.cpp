@@ -11,12 +11,14 @@
 #include "tests/ui/mainroad/road/startedprogram.h"
 
 #include "tests/support/jackserver.h"
+#include "tests/support/wavefile.h"
 
 #include "app/system/chooserservice.h"
 #include "base/globals/globalobjects.h"
 #include "base/globals/globalsettings.h"
 #include "composition/complayer.h"
 #include "model/bridge/amo.h"
+#include "model/bridge/pconv.h"
 #include "model/decks/ppla.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plit.h"
@@ -72,8 +74,8 @@ protected:
             open->confirmed = 1;
             open->Close();
         }
-        if (Globals::complayerp[0])
-            Globals::complayerp[0]->isrec = false;
+        if (Globals::complayerp[0] && Globals::complayerp[0]->isrec)
+            Globals::complayerp[0]->recordCancel(5);
     }
 
     static QPoint middleOf(const Ref<sc>& control)
@@ -246,6 +248,15 @@ TEST_F(RecordToFile, ATakeRecordedToANewFileLandsInItsPlaylistAndThePrelistenUnd
         const Ref<DMenu> menu = openBarMenu(QStringLiteral("File"));
         return menu && clickMenuEntry(menu, QStringLiteral("Record Mic/Line-In to New File..."));
     };
+    amo::GetInputs();
+    Ref<Device> input;
+    for (const Ref<Device>& device : amo::InputDevice)
+        if (device->Name == QStringLiteral("system"))
+            input = device;
+    ASSERT_TRUE(input) << "the engine lists no JACK input";
+    amo::CurrentInput = New<Device>(input->Name, 0, 0, 0);
+    app().RestartSoundSystem();
+    ASSERT_TRUE(amo::audioStartupOK);
     editor->isrec = true;
     ASSERT_TRUE(chooseRecord());
     QTest::qWait(200);
@@ -262,13 +273,17 @@ TEST_F(RecordToFile, ATakeRecordedToANewFileLandsInItsPlaylistAndThePrelistenUnd
     for (const Ref<fourmodebuttonRA>& button : panel->filebuttons)
         EXPECT_FALSE(button->s_Visibleget()) << "no take yet";
 
-    // "Record", then "Save", on editor A's composition.
+    // "Record", then "Save", on editor A's composition, recording the
+    // JACK server's input, which keeps time as a sound card does.
     const std::int64_t calls = editor->recordCalls.size();
     press(*window, panel->btn[0]);
     EXPECT_TRUE(editor->isrec);
     EXPECT_EQ(panel->interfacEvents(QStringLiteral("Record"), {}, 30, 0, nullptr, false, false).StringValue(),
               QStringLiteral("Save"));
     EXPECT_EQ(grab(*window, QStringLiteral("micrec")).isNull(), false);
+    ASSERT_TRUE(editor->recConv);
+    ASSERT_TRUE(guitest::waitUntil([&] { return editor->recConv->recDuration() >= 2; }, 10000))
+        << "the input arrives";
     press(*window, panel->btn[0]);
     EXPECT_FALSE(editor->isrec);
     ASSERT_EQ(editor->recordCalls.size(), calls + 2);
@@ -277,11 +292,14 @@ TEST_F(RecordToFile, ATakeRecordedToANewFileLandsInItsPlaylistAndThePrelistenUnd
     EXPECT_EQ(folder->Name(), QStringLiteral("Recorded Mic Line In"));
     EXPECT_EQ(editor->recordCalls[calls].mode, 0) << "the input, not the main output";
 
-    // The review window's hand-over of the saved take: a 2 s file.
+    // The review window saves the take into the folder and hands it back.
     const QString take = folder->NativePath() + QStringLiteral("/Recorded_Mic_Line_In.wav");
-    roadtest::writeTone(take, 2, 330);
-    editor->recordLoad(New<FolderItem>(take));
-    ASSERT_TRUE(panel->lastrecfile);
+    ASSERT_TRUE(guitest::waitUntil([&] { return bool(panel->lastrecfile); }, 15000));
+    const QString savedPath = panel->lastrecfile->NativePath();
+    EXPECT_TRUE(savedPath.startsWith(folder->NativePath())) << savedPath.toStdString();
+    const WaveRead saved = readWave(savedPath.toStdString());
+    EXPECT_TRUE(saved.ok);
+    EXPECT_GE(saved.seconds(), 1.9);
     ASSERT_TRUE(panel->pp);
     EXPECT_EQ(panel->pp->Name(), QStringLiteral("Recorded Mic/Line-in"));
     ASSERT_EQ(panel->pp->itemvalue.size(), 1);
