@@ -1,6 +1,7 @@
 #include "ui/dialogs/picwin.h"
 
 #include "model/songs/songfromfile.h"
+#include "ui/dialogs/picwinpanels.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/pictures/picaltsc.h"
 
@@ -35,7 +36,7 @@ void Build()
         window->resize(picwinWidth, picwinHeight);
     }
     window->setWindowTitle(QStringLiteral("Pictures"));
-    canvas = New<pgui>();
+    canvas = New<picwinCanvas>();
     canvas->canvas()->setParent(window.get());
     canvas->canvas()->resize(picwinWidth, picwinHeight);
     canvas->Construct();
@@ -46,7 +47,10 @@ void Build()
     view->wid = picwinWidth;
     view->hei = picwinHeight;
     canvas->adder(0, view, 0, 0, false, false);
+    BuildPanels();
     canvas->unlock();
+    // The window opens on the image library.
+    viewMode(5);
 }
 
 Ref<picaltsc> viewerPane()
@@ -55,7 +59,13 @@ Ref<picaltsc> viewerPane()
     return view;
 }
 
-void viewMode(std::int64_t mode) { viewModev = mode; }
+void viewMode(std::int64_t mode)
+{
+    if (mode != viewModev)
+        lastViewModeT = viewModev;
+    viewModev = mode;
+    applyViewMode();
+}
 
 std::int64_t loadURL(const QString& address)
 {
