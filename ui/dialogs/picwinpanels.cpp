@@ -57,6 +57,10 @@ void applyViewMode()
             list->AUtoSizeColumns(2);
         imglib->updThumb();
     }
+    // The panel shown paints over what the one before left on the canvas.
+    for (const Ref<piclistsc>& panel : {history, bookmarks, imglib})
+        if (panel && panel->s_Visibleget())
+            panel->Draw(nullptr, false, false);
     canvas->RefreshAll();
 }
 
