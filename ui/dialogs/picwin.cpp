@@ -87,6 +87,7 @@ void Show()
     Build();
     window->show();
     canvas->Show();
+    applyViewMode();
 }
 
 } // namespace picwin

@@ -2,6 +2,7 @@
 
 #include "platform/ref.h"
 #include "ui/dialogs/picwin.h"
+#include "ui/kit/windows/windowm.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltsc.h"
@@ -57,7 +58,10 @@ void applyViewMode()
             list->AUtoSizeColumns(2);
         imglib->updThumb();
     }
-    // The panel shown paints over what the one before left on the canvas.
+    // The panel shown paints over what the one before left on the canvas;
+    // a hidden window is drawn when it is shown.
+    if (!window || !window->isVisible())
+        return;
     for (const Ref<piclistsc>& panel : {history, bookmarks, imglib})
         if (panel && panel->s_Visibleget())
             panel->Draw(nullptr, false, false);

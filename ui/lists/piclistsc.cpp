@@ -51,7 +51,9 @@ void hostList(piclistsc& panel, const Ref<songListsc>& list, const Ref<plisterts
 
 void listLook(songListsc& list)
 {
-    list.DefaultRowHeight(Globals::ListRowHeight, Globals::ListRowHeight);
+    // Before the settings are read the rows keep the list's own height.
+    if (Globals::ListRowHeight > 0)
+        list.DefaultRowHeight(Globals::ListRowHeight, Globals::ListRowHeight);
     list.TextSize = Globals::ListTextSize;
     list.TextFont = Globals::ListTextFont;
 }

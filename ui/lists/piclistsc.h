@@ -112,7 +112,7 @@ public:
     // 2: the image-library form; anything else the plain form.
     std::int64_t tmode = 0;
     QString name;
-    // The main list (held by its host listview).
+    // The main list; the panel that builds it keeps it (ownedList).
     platform::WeakRef<songListsc> list;
     platform::Ref<plistertsyd> listview;
     platform::Ref<plisterScrollBarsc> listScroll;

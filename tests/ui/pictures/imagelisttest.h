@@ -48,12 +48,6 @@ protected:
         savedTab = Globals::ctab;
         Globals::ctab = tab;
         screens({{0, 0, 1920, 1080, 0, 0, 1920, 1080}});
-        savedRowHeight = Globals::ListRowHeight;
-        savedTextSize = Globals::ListTextSize;
-        savedFont = Globals::ListTextFont;
-        Globals::ListRowHeight = 16;
-        Globals::ListTextSize = 11;
-        Globals::ListTextFont = QStringLiteral("Geneva");
         saved = {picmod::imglib, picmod::imglibv, picmod::imglibplist, picmod::imglibplistv, picmod::history,
                  picmod::historyv, picmod::bm, picmod::bmv};
         savedCurrent = picmod::imglibListn;
@@ -96,9 +90,6 @@ protected:
         picmod::imglibListn = savedCurrent;
         picmod::imglibsavef = savedSavef;
         Globals::ctab = savedTab;
-        Globals::ListRowHeight = savedRowHeight;
-        Globals::ListTextSize = savedTextSize;
-        Globals::ListTextFont = savedFont;
         windowmod::SetScreenSource({});
         picturetoolstest::Fixture::TearDown();
     }
@@ -148,9 +139,6 @@ protected:
         QList<Ref<plitlivie>> bookmarkViews;
     } saved;
     std::int64_t savedCurrent = 0;
-    std::int64_t savedRowHeight = 0;
-    std::int64_t savedTextSize = 0;
-    QString savedFont;
     Ref<platform::FolderItem> savedSavef;
     Ref<pgui> savedCanvas;
     Ref<TabClass> savedTab;

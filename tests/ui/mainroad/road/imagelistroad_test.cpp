@@ -1,20 +1,20 @@
 // The picture window's image library in the started program: a picture
 // previewed from the library opens the window on the single picture;
 // Escape returns to the image library the window opened on, whose "Start"
-// button starts and stops the slideshow and whose "Options" button opens
-// the slideshow options menu. Grab to build/screens/ui-picturewindow/.
-#include "tests/ui/mainroad/road/startedprogram.h"
+// button starts and stops the slideshow, whose "Options" button opens
+// the slideshow options menu and whose "Add" button opens the file browser
+// for it. Grab to build/screens/ui-picturewindow/.
+#include "tests/ui/mainroad/road/picturepreviewroad.h"
 
-#include "base/settings/prefs.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "ui/dialogs/picwin.h"
-#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/librarycontainer.h"
+#include "ui/library/filebrowserwin.h"
 #include "ui/lists/piclistsc.h"
+#include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/slideshowwin.h"
-#include "ui/registry/mawra.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ using platform::Ref;
 
 namespace {
 
-class ImageListInProgram : public roadtest::StartedProgram {};
+class ImageListInProgram : public roadtest::PicturePreviewRoad {};
 
 QPoint middleOf(const Ref<sc>& control)
 {
@@ -38,14 +38,7 @@ TEST_F(ImageListInProgram, EscapeFromAPreviewedPictureShowsTheImageLibraryWithIt
     made.fill(qRgb(200, 40, 40));
     const QString path = dir.filePath(QStringLiteral("photo.png"));
     ASSERT_TRUE(made.save(path, "PNG"));
-    showInLibrary(path, QStringLiteral("Photo"));
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
-    Globals::ctab->ShowLibrarySub[4] = true;
-    Globals::ctab->ShowLibrarySub[13] = true;
-    maw::UpdUI(false, 0, 0);
-    const Ref<splitterViewsc>& strip = mawra::libraryarea->bm;
-    ASSERT_TRUE(strip && strip->playp && strip->playp->s_Visibleget());
-    click(strip->playp);
+    ASSERT_TRUE(previewPicture(path, QStringLiteral("Photo")));
     ASSERT_TRUE(guitest::waitUntil([] { return picwin::window && picwin::window->isVisible(); }, 3000))
         << "the picture window opened";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picwin::window.get()));
@@ -94,9 +87,23 @@ TEST_F(ImageListInProgram, EscapeFromAPreviewedPictureShowsTheImageLibraryWithIt
     picwin::canvas->ShowMenu(nullptr, 0, 0);
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, middleOf(library->optionsb));
 
+    // "Add" opens the file browser for the panel; what it hands over joins
+    // the library's list and the browser closes.
+    QTest::qWait(700);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, middleOf(library->addbtn));
+    ASSERT_TRUE(FileBrowserWin::exists()) << "the file browser opened";
+    const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
+    EXPECT_EQ(browser->weblist.Get(), library);
+    const Ref<songListsc> list = library->list.Get();
+    const std::int64_t before = list->ListCount();
+    browser->AddItemList = {platform::New<platform::FolderItem>(dir.path())};
+    browser->Done();
+    EXPECT_FALSE(FileBrowserWin::exists());
+    ASSERT_EQ(list->ListCount(), before + 1) << "the folder's picture";
+    EXPECT_TRUE(list->plit(before)->oso->path().endsWith(QStringLiteral("/photo.png")));
+
     picwin::window->hide();
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
-    showInLibrary(QString(), QString());
+    endPreview();
 }
 
 } // namespace
