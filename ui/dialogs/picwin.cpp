@@ -13,6 +13,7 @@
 #include "platform/gui/menubar.h"
 #include "platform/timer.h"
 #include "ui/dialogs/picwin/picwinparts.h"
+#include "ui/dialogs/picwinpanels.h"
 #include "ui/decks/prelisten/ppreviewviewmp.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
@@ -168,12 +169,6 @@ void Create()
     makeButtons();
     webalt = New<picaltcont>();
     webalt->s_name = QStringLiteral("webalt");
-    if (!history)
-        history = New<piclistsc>();
-    if (!bookmarks)
-        bookmarks = New<piclistsc>();
-    history->s_name = QStringLiteral("hist");
-    bookmarks->s_name = QStringLiteral("bm");
 
     Timer1 = New<platform::Timer>();
     Timer1->SetPeriod(28);
@@ -207,10 +202,8 @@ void Construct()
         removeSaveItems();
     if (constructed)
         return;
-    if (!imglib)
-        imglib = New<piclistsc>();
-    imglib->s_name = QStringLiteral("img lib");
-    imglib->tmode = 2;
+    // The history, bookmarks and image library panels.
+    BuildPanels();
     viewer = New<picaltcont>();
     viewer->s_name = QStringLiteral("viewer");
     viewer->AccepMouseWheel = true;
@@ -310,7 +303,7 @@ void Resized()
     const Ref<sc> shown = currentContainer(viewModev);
     const bool fullSize = viewModev == 4 && picwinPref("pic fullsize", 0) == 1;
     if (viewModev == 5)
-        imglib->updThumb();
+        applyViewMode();
     for (std::int64_t i = 0; i <= 10; ++i)
         if (const Ref<picwinbtn> button = btn(i); button && button->parentp())
             button->s_Visibleget(!fullSize);
@@ -456,6 +449,7 @@ void Show()
     window->show();
     window->raise();
     canvas->Show();
+    applyViewMode();
 }
 
 } // namespace picwin

@@ -174,8 +174,15 @@ FileBrowserWin::~FileBrowserWin()
         Timer1->SetMode(platform::TimerMode::Off);
 }
 
+void FileBrowserWin::Construct(bool firstLaunch, const Ref<piclistsc>& panel)
+{
+    Construct(firstLaunch);
+    weblist = panel;
+}
+
 void FileBrowserWin::Construct(bool firstLaunch)
 {
+    weblist = nullptr;
     const Ref<FileBrowserWin> self = platform::Self(this);
     for (const Ref<fbwparts::List>& list : {LocationsList, FileList, AddList})
         list->window = self;

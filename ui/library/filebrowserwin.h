@@ -50,6 +50,8 @@ class Popup;
 class View;
 } // namespace fbwparts
 
+class piclistsc;
+
 class FileBrowserWin : public DrawnDialog {
 public:
     static constexpr int windowWidth = 960;
@@ -70,6 +72,9 @@ public:
     // locations and the last location, or the Desktop). The caller shows the
     // window afterwards.
     void Construct(bool firstLaunch);
+    // The same for an image list panel, which Done hands what was chosen
+    // to (its addFiles) instead of importing it.
+    void Construct(bool firstLaunch, const platform::Ref<piclistsc>& panel);
     bool adders() override;
     void keydown(const QString& key) override;
     void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& parent) override;
@@ -167,6 +172,8 @@ public:
     platform::Ref<Pocture> FileIcon;
     platform::Ref<Pocture> FileIconSel;
     bool FirstLaunch = false;
+    // The image list panel the window was opened for, or nothing.
+    platform::WeakRef<piclistsc> weblist;
     platform::Ref<fileListMBSV> Folder;
     platform::Ref<Pocture> FolderIcon;
     platform::Ref<Pocture> FolderIconSel;

@@ -4,12 +4,14 @@
 // the counter-clockwise turn, the background colours and the items each
 // mode offers.
 #include "tests/ui/pictures/picturetoolstest.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
 
 #include "model/lists/plitli.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/colorpicker.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/piclistsc.h"
 
@@ -24,6 +26,10 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
+        // The picture window these menus act on draws its panels' lists
+        // with the skin.
+        skintest::freshSkin();
+        imageModul::UpdateSkin();
         savedLibs = picmod::imglib;
         savedViews = picmod::imglibv;
         savedCurrent = picmod::imglibListn;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/dialogs/scriptedwindows.h"
+#include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "base/system/keyboardstate.h"
 #include "model/library/picmod.h"
@@ -53,9 +54,20 @@ protected:
         Keyboard::SetInjectedModifiers(&keys);
         platform::KeyState::Clear();
         resetTools();
+        // The lists' look as the program reads it from its settings; the
+        // picture window's panels build their lists with it.
+        savedRowHeight = Globals::ListRowHeight;
+        savedTextSize = Globals::ListTextSize;
+        savedFont = Globals::ListTextFont;
+        Globals::ListRowHeight = 16;
+        Globals::ListTextSize = 11;
+        Globals::ListTextFont = QStringLiteral("Geneva");
     }
     void TearDown() override
     {
+        Globals::ListRowHeight = savedRowHeight;
+        Globals::ListTextSize = savedTextSize;
+        Globals::ListTextFont = savedFont;
         resetTools();
         platform::KeyState::Clear();
         Keyboard::SetInjectedModifiers(nullptr);
@@ -95,6 +107,9 @@ protected:
     ScriptedWindows windows;
     Keyboard::Modifiers keys;
     platform::Ref<pprefs> savedPrefs;
+    std::int64_t savedRowHeight = 0;
+    std::int64_t savedTextSize = 0;
+    QString savedFont;
 };
 
 } // namespace picturetoolstest

@@ -18,6 +18,7 @@
 #include "ui/kit/skinmanager/colormods.h"
 #include "ui/kit/skinmanager/skincolours.h"
 #include "ui/library/filebrowser/fbwparts.h"
+#include "ui/lists/piclistsc.h"
 #include "ui/registry/panelhost.h"
 
 #include <algorithm>
@@ -168,6 +169,12 @@ void FileBrowserWin::Done()
     FileBrowserModule::AddList.clear();
     FileBrowserModule::AddList.append(AddItemList);
     FileBrowserModule::LastLocation = CurrentFolder;
+    if (const Ref<piclistsc> panel = weblist.Get()) {
+        const std::vector<Ref<FolderItem>> chosen(AddItemList.begin(), AddItemList.end());
+        Closewin();
+        panel->addFiles(chosen);
+        return;
+    }
     if (FirstLaunch) {
         // Closes this window first, then imports and goes on starting up.
         app().StartFileImportThread();

@@ -3,7 +3,7 @@
 // fitted into its single-picture view; a wheel step moves the enlarged picture, and a right
 // click beside the picture opens the pane's options menu. Grabs to
 // build/screens/ui-picturepane/.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/picturepreviewroad.h"
 
 #include "base/settings/prefs.h"
 #include "model/lists/imgdata.h"
@@ -24,7 +24,7 @@ using platform::Ref;
 
 namespace {
 
-class PicturePanePreview : public roadtest::StartedProgram {};
+class PicturePanePreview : public roadtest::PicturePreviewRoad {};
 
 TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTheWheelAndItsMenu)
 {
@@ -37,19 +37,7 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
             made.setPixel(x, y, qRgb(x < 800 ? 220 : 0, y * 255 / 1199, x < 800 ? 0 : 220));
     const QString path = dir.filePath(QStringLiteral("photo.png"));
     ASSERT_TRUE(made.save(path, "PNG"));
-    showInLibrary(path, QStringLiteral("Photo"));
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
-
-    // The play button of the library's prelisten strip, which the library
-    // shows with "List Prelisten" and "List Bookmarks" on (the View menu's
-    // switches, whose dispatch the menu tests cover).
-    Globals::ctab->ShowLibrarySub[4] = true;
-    Globals::ctab->ShowLibrarySub[13] = true;
-    maw::UpdUI(false, 0, 0);
-    const Ref<splitterViewsc>& strip = mawra::libraryarea->bm;
-    ASSERT_TRUE(strip && strip->playp);
-    ASSERT_TRUE(strip->s_Visibleget() && strip->playp->s_Visibleget()) << "the prelisten strip shows";
-    click(strip->playp);
+    ASSERT_TRUE(previewPicture(path, QStringLiteral("Photo"))) << "the prelisten strip shows";
     ASSERT_TRUE(guitest::waitUntil([] { return picwin::window && picwin::view; }, 3000))
         << "the picture window opened";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picwin::window.get()));
@@ -104,8 +92,7 @@ TEST_F(PicturePanePreview, APreviewedPictureIsFittedInThePictureWindowAndTakesTh
     guitest::saveScreen(QStringLiteral("ui-picturepane"), QStringLiteral("preview-menu"), shown());
     picwin::canvas->ShowMenu(nullptr, 0, 0);
     picwin::window->hide();
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
-    showInLibrary(QString(), QString());
+    endPreview();
 }
 
 } // namespace
