@@ -26,11 +26,12 @@ namespace picwin {
 
 void BuildPanels()
 {
-    if (imglib)
-        return;
-    history = makePanel(QStringLiteral("hist"), QStringLiteral("history"), 0);
-    bookmarks = makePanel(QStringLiteral("bm"), QStringLiteral("bookmarks"), 0);
-    imglib = makePanel(QStringLiteral("img lib"), QStringLiteral("img lib"), 2);
+    if (!history)
+        history = makePanel(QStringLiteral("hist"), QStringLiteral("history"), 0);
+    if (!bookmarks)
+        bookmarks = makePanel(QStringLiteral("bm"), QStringLiteral("bookmarks"), 0);
+    if (!imglib)
+        imglib = makePanel(QStringLiteral("img lib"), QStringLiteral("img lib"), 2);
 }
 
 void applyViewMode()

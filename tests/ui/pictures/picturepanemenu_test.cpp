@@ -117,7 +117,8 @@ TEST_F(PicturePaneMenus, AddToSeenMakesTheListOnceAndFindsItWhateverItsLetterCas
     // The picture window's library panel lists the new list in its pop-up.
     const Ref<piclistsc> savedPanel = picwin::imglib;
     const auto panel = New<piclistsc>();
-    panel->libpop = New<PopupscRA>();
+    panel->Constructor();
+    panel->Construct(QStringLiteral("img lib"), 2);
     picwin::imglib = panel;
     const qsizetype before = picmod::imglib.size();
     ASSERT_TRUE(choose(shown, shown->PictureMenu(0, clicked), QStringLiteral("Add to 'Seen'")));

@@ -17,6 +17,8 @@
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/skinmanager/skinlookup.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/lists/piclistsc.h"
@@ -48,6 +50,9 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
+        // The window's image list panels draw their lists with the skin.
+        skintest::freshSkin();
+        imageModul::UpdateSkin();
         savedImageTypes = filemod::fileExtensionsImage;
         filemod::fileExtensionsImage = {QStringLiteral("png")};
         closeWindow();

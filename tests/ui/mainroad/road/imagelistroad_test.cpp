@@ -1,6 +1,6 @@
 // The picture window's image library in the started program: a picture
 // previewed from the library opens the window on the single picture;
-// Escape returns to the image library the window opened on, whose "Start"
+// "X" returns to the image library the window opened on, whose "Start"
 // button starts and stops the slideshow, whose "Options" button opens
 // the slideshow options menu and whose "Add" button opens the file browser
 // for it. Grab to build/screens/ui-picturewindow/.
@@ -9,10 +9,12 @@
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "ui/dialogs/picwin.h"
+#include "ui/dialogs/picwin/picwinparts.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowserwin.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/slideshowwin.h"
 
@@ -30,7 +32,7 @@ QPoint middleOf(const Ref<sc>& control)
     return QPoint(int(control->RealLeft() + control->wid / 2), int(control->RealTop() + control->hei / 2));
 }
 
-TEST_F(ImageListInProgram, EscapeFromAPreviewedPictureShowsTheImageLibraryWithItsSlideshowButtons)
+TEST_F(ImageListInProgram, XFromAPreviewedPictureShowsTheImageLibraryWithItsSlideshowButtons)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -50,11 +52,17 @@ TEST_F(ImageListInProgram, EscapeFromAPreviewedPictureShowsTheImageLibraryWithIt
     EXPECT_EQ(picwin::history->tmode, 0);
     EXPECT_EQ(library->tmode, 2);
 
+    // "X" steps back from the single picture to the image library (Escape
+    // would also close a window opened for one picture).
     QWidget* canvas = picwin::canvas->canvas();
-    QTest::keyClick(canvas, Qt::Key_Escape);
+    const Ref<picwinbtn> back = picwin::btn(0);
+    ASSERT_EQ(back->Labeli, QStringLiteral("X"));
+    QTest::qWait(600);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, middleOf(back));
+    ASSERT_TRUE(guitest::waitUntil([] { return picwin::viewModev == 5; }, 2000)) << "X stepped back";
     EXPECT_EQ(picwin::viewModev, 5);
     EXPECT_TRUE(library->s_Visibleget());
-    EXPECT_FALSE(picwin::view->s_Visibleget());
+    EXPECT_FALSE(picwin::viewer->s_Visibleget());
     EXPECT_EQ(library->wid, picwin::canvas->width());
 
     QTest::qWait(60);
