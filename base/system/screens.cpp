@@ -51,6 +51,8 @@ Screen CurrentScreen()
     return useSecondaryScreen && screens.size() >= 2 ? screens[1] : screens[0];
 }
 
+std::vector<Screen> Screens() { return source() ? source()() : systemScreens(); }
+
 Screen MainScreen()
 {
     const std::vector<Screen> screens = source() ? source()() : systemScreens();

@@ -26,6 +26,9 @@ Screen CurrentScreen();
 // MissingObjectException without a screen.
 Screen MainScreen();
 
+// Every screen, the main screen first; empty without any.
+std::vector<Screen> Screens();
+
 // Whether windows go to the second screen when there is one.
 extern bool useSecondaryScreen;
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 class BrowserClass;
+class imgListSetup;
+class slideshowwin;
 class PopupscRA;
 class plit;
 class songListsc;
@@ -33,4 +35,21 @@ public:
     // Nothing until the panel builds it.
     void RefreshLibs();
     platform::Ref<PopupscRA> libpop;
+
+    // ---- The slideshow (ui/pictures/slideshow/) ------------------------
+    // The list control whose order and selection the slideshow follows.
+    platform::Ref<songListsc> plist;
+    // The slideshow settings of the shown image list, made with their
+    // defaults when the list has none.
+    platform::Ref<imgListSetup> Setup();
+    // The slideshow window, made on demand; nothing while there is none.
+    platform::Ref<slideshowwin> runWin;
+    // Whether a slideshow runs.
+    std::int64_t running = 0;
+    // Makes the slideshow window when there is none.
+    void RunWinCreateIf();
+    // The start/stop toggle: stops a running slideshow, else starts it and
+    // shows its window. A stopped show's window stays open as a background
+    // when its settings keep it (keepBKa), else it closes.
+    void StartStop(std::int64_t mode);
 };
