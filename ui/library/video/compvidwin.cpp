@@ -92,13 +92,13 @@ bool compvidwin::interfaceRect(QRect& target) const
 {
     if (!prefmo::setpguiPosIs(0))
         return false;
+    // The interface canvas stands at the stored position inside the main
+    // window while that placement is in force.
     PanelHost& host = panelhost::Host();
     const windowm* window = host.HasMainWindow() ? host.Window() : nullptr;
-    const Ref<pgui> canvas = host.HasMainWindow() ? host.Canvas() : nullptr;
-    if (!window || !canvas || !canvas->canvasIfMade())
-        return false;
-    const QRect placed = canvas->canvasIfMade()->geometry();
-    target = QRect(window->x() + placed.left(), window->y() + placed.top(), placed.width(), placed.height());
+    const QPoint origin = window ? window->geometry().topLeft() : QPoint();
+    target = QRect(origin.x() + int(prefmo::interfaceltwh[0]), origin.y() + int(prefmo::interfaceltwh[1]),
+                   int(prefmo::interfaceltwh[2]), int(prefmo::interfaceltwh[3]));
     return true;
 }
 

@@ -62,7 +62,7 @@ void compvidwin::Updfullscreen()
         }
     } else if (m != wasfull) {
         if (wasfull == 0)
-            ltwh = {x(), y(), width(), height()};
+            ltwh = {geometry().x(), geometry().y(), width(), height()};
         wasfull = m;
         QRect target;
         const bool overInterface = Globals::IsFullscreen && Globals::Prefs

@@ -25,7 +25,12 @@ MoviePosition& MoviePosition::operator=(double seconds)
 
 movp::movp() : player(platform::NewMoviePlayer())
 {
-    player->onOpen = [this] { Event_Open(); };
+    Event_Open();
+    // A movie ready tells its length.
+    player->onOpen = [this] {
+        if (player->Duration() > 0)
+            duration = player->Duration();
+    };
     player->onPlay = [this] { Event_Play(); };
     player->onStop = [this] { Event_Stop(); };
     player->onFrame = [this](const QImage& picture) {
@@ -48,12 +53,8 @@ void movp::Play() { player->Play(); }
 
 void movp::Stop() { player->Stop(); }
 
-void movp::Event_Open()
-{
-    rated = 1.0;
-    if (player->Duration() > 0)
-        duration = player->Duration();
-}
+// The control's own opening, once.
+void movp::Event_Open() { rated = 1.0; }
 
 void movp::Event_Play()
 {

@@ -5,6 +5,7 @@
 // window and played on to the movie's end. Grab to
 // build/screens/ui-documents/video-window.png.
 #include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
@@ -38,6 +39,9 @@ protected:
                                       {"color=c=red:s=320x120:d=0.2", "color=c=blue:s=320x120:d=0.2"}));
         ASSERT_TRUE(moviefiles::bytes(path("text.mp4"), "not a movie at all"));
         platform::cursor::SetPositionSource([this] { return pointer; });
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
     }
     void TearDown() override
     {
@@ -47,7 +51,9 @@ protected:
         FileBrowserModule::videowin.clear();
         platform::cursor::SetPositionSource({});
         prefmo::interfaceltwh = {0, 0, 0, 0};
+        Globals::Prefs = savedPrefs;
     }
+    Ref<pprefs> savedPrefs;
     QString path(const char* name) const { return dir.path() + QLatin1Char('/') + QString::fromLatin1(name); }
     Ref<FolderItem> file(const char* name) const { return New<FolderItem>(path(name)); }
     static Ref<plit> entry() { return New<plit>(New<Song>()); }

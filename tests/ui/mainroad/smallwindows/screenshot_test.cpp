@@ -20,9 +20,9 @@ using platform::Ref;
 
 namespace {
 
-const QString grabs = QStringLiteral("ui-picturewindow");
-constexpr std::int64_t sKey = 1;
-constexpr std::int64_t tKey = 17;
+const QString screenshotGrabs = QStringLiteral("ui-picturewindow");
+constexpr std::int64_t screenshotMenuKey = 1;
+constexpr std::int64_t screenshotActionKey = 17;
 
 class ScreenshotInTheProgram : public roadtest::StartedProgram {
 protected:
@@ -31,8 +31,8 @@ protected:
         roadtest::StartedProgram::SetUp();
         savedGroups = keybmod::ksdi_user;
         keybmod::ksdi_user = {platform::New<platform::Dictionary>()};
-        bind(QStringLiteral("__View Menu: Screenshot"), sKey);
-        bind(QStringLiteral("Take Screenshot"), tKey);
+        bind(QStringLiteral("__View Menu: Screenshot"), screenshotMenuKey);
+        bind(QStringLiteral("Take Screenshot"), screenshotActionKey);
     }
     void TearDown() override
     {
@@ -103,7 +103,7 @@ TEST_F(ScreenshotInTheProgram, TheMenuCommandShowsTheInterfaceAndReturnCopiesThe
     EXPECT_EQ(window->view->hidev, 1);
     const QImage dimmed = window->view->dbpv->pv->image();
     EXPECT_NE(dimmed.pixel(10, 10), interface.pixel(10, 10)) << "outside the mark dimmed";
-    guitest::saveScreen(grabs, QStringLiteral("screenshot"), window->grab().toImage());
+    guitest::saveScreen(screenshotGrabs, QStringLiteral("screenshot"), window->grab().toImage());
     QTest::keyClick(window.get(), Qt::Key_Space);
     EXPECT_EQ(window->view->hidev, 0);
     EXPECT_EQ(window->view->dbpv->pv->image().pixel(10, 10), interface.pixel(10, 10)) << "undimmed";
@@ -144,7 +144,7 @@ TEST_F(ScreenshotInTheProgram, TheKeyActionOpensItAndAContextualClickSnapsToAPan
                           .convertToFormat(QImage::Format_RGB32));
 
     // Escape closes a new window without touching the clipboard.
-    const Ref<screenshotwin> again = openedBy(Qt::Key_T);
+    const Ref<screenshotwin> again = openedBy(Qt::Key_S);
     ASSERT_TRUE(again);
     EXPECT_NE(again, window) << "a closed window is made anew";
     QTest::keyClick(again.get(), Qt::Key_Escape);

@@ -135,13 +135,14 @@ protected:
     {
         auto a = New<PositionedDeck>();
         auto b = New<PositionedDeck>();
+        mawra::pla = {a, b};
         a->TheItem = New<plit>(New<Song>());
+        a->TheItem->pstCreateIf();
         a->TheItem->SetStartTime(0, startTime);
         a->fadeinfop = New<fadeInfo>();
         a->fadeinfop->fadeinStart = fadeinStart;
         b->fadeinfop = New<fadeInfo>();
         b->fadeinfop->fadeinLength = nextFadeIn;
-        mawra::pla = {a, b};
         Globals::NowPlaying = 0;
         Globals::otherdeck = 1;
         return a;

@@ -3,6 +3,9 @@
 // fit into an area, the stop at the movie's end; and the built-in player
 // opening a real movie made by ffmpeg.
 #include "model/decks/pplastate.h"
+#include "base/settings/prefs.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/clock.h"
@@ -29,8 +32,20 @@ protected:
     void SetUp() override
     {
         clock.set(1e9);
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        // The entries' start times keep their decks' states.
+        savedDecks = mawra::pla;
+        mawra::pla = {New<ppla>(), New<ppla>()};
         mp = New<movp>();
         player = players.last;
+    }
+    void TearDown() override
+    {
+        mp = nullptr;
+        mawra::pla = savedDecks;
+        Globals::Prefs = savedPrefs;
     }
     static void SetUpTestSuite()
     {
@@ -52,11 +67,14 @@ protected:
     static Ref<plit> entry(double startTime)
     {
         auto shown = New<plit>(New<Song>());
+        shown->pstCreateIf();
         shown->SetStartTime(0, startTime);
         return shown;
     }
 
     static QTemporaryDir* folder;
+    Ref<pprefs> savedPrefs;
+    QList<Ref<ppla>> savedDecks;
     platform::ManualClock clock;
     platform::ScopedClockSource clockSource{clock};
     ScopedFakePlayers players;

@@ -5,6 +5,9 @@
 // rectangle, and the clicks into the video. Grab video.png under
 // build/screens/ui-picturewindow/.
 #include "base/system/screens.h"
+#include "base/settings/prefs.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/clock.h"
@@ -13,6 +16,7 @@
 #include "tests/support/moviefiles.h"
 #include "tests/ui/pictures/video/fakemovieplayer.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelscra.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/library/video/compvidwin.h"
@@ -47,6 +51,12 @@ protected:
     void SetUp() override
     {
         clock.set(1e9);
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        // The entries' start times keep their decks' states.
+        savedDecks = mawra::pla;
+        mawra::pla = {New<ppla>(), New<ppla>()};
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 0, 1920, 1080}}; });
         window = New<compvidwin>();
         player = players.last;
@@ -56,6 +66,8 @@ protected:
         window->hide();
         window = nullptr;
         windowmod::SetScreenSource(nullptr);
+        mawra::pla = savedDecks;
+        Globals::Prefs = savedPrefs;
     }
     // The window built for a list's movie (mode 0), showing the clip.
     void openClip(std::int64_t mode = 0)
@@ -70,6 +82,8 @@ protected:
     }
 
     static QTemporaryDir* folder;
+    Ref<pprefs> savedPrefs;
+    QList<Ref<ppla>> savedDecks;
     platform::ManualClock clock;
     platform::ScopedClockSource clockSource{clock};
     ScopedFakePlayers players;
@@ -90,7 +104,7 @@ TEST_F(VideoWindow, TheStripsButtonsFollowTheTimeDisplayTwoPixelsApart)
         std::int64_t x = 104;
         for (std::size_t i = 0; i < strip.btn.size(); ++i) {
             EXPECT_EQ(strip.btn[i]->s_name, labels[qsizetype(i)]);
-            EXPECT_EQ(strip.btn[i]->lef, x) << labels[qsizetype(i)] << " in mode " << mode;
+            EXPECT_EQ(strip.btn[i]->lef, x) << labels[qsizetype(i)].toStdString() << " in mode " << mode;
             EXPECT_EQ(strip.btn[i]->topp, 3);
             x += strip.btn[i]->wid + 2;
         }
