@@ -14,10 +14,12 @@ using platform::Ref;
 
 namespace {
 
+// Never destroyed: a window must not outlive the application object, which
+// is gone before the program's statics are.
 Ref<screenshotwin>& openScreenshotWindow()
 {
-    static Ref<screenshotwin> window;
-    return window;
+    static auto* window = new Ref<screenshotwin>();
+    return *window;
 }
 
 } // namespace
