@@ -22,7 +22,7 @@ struct Screen {
 // The second screen when the secondary-screen option is on and there are at
 // least two, else the first. MissingObjectException without a screen.
 Screen CurrentScreen();
-// Every screen, the first (main) screen first.
+// Every screen, the first (main) screen first; empty without any.
 std::vector<Screen> Screens();
 // The main screen: the first, whatever the secondary-screen option says.
 // MissingObjectException without a screen.

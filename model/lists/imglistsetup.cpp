@@ -3,47 +3,46 @@
 #include "base/globals/skincolors.h"
 #include "base/system/screens.h"
 
-#include <array>
+namespace {
 
-platform::Color imgListSetup::backColor() const
-{
-    return intv[0] == 1 ? colorv : MoreGlobals::ListColors[17];
-}
+// The show-length menu, item by item.
+const std::array<const char*, 15> showLengthItems = {"2 sec",    "5 sec",    "10 sec",   "15 sec",   "30 sec",
+                                                     "1 min",    "2 min",    "3 min",    "-",        "Audio x1",
+                                                     "Audio x2", "Audio x3", "Audio x4", "-",        "Other..."};
+constexpr std::array<double, 8> showLengthSeconds = {2, 5, 10, 15, 30, 60, 120, 180};
+constexpr std::array<double, 6> fadeSeconds = {0, 0.5, 1, 2, 5, 10};
+
+} // namespace
+
+platform::Color imgListSetup::backColor() const { return intv[0] == 1 ? colorv : MoreGlobals::ListColors[17]; }
 
 double imgListSetup::DefaultFadesecs() const
 {
-    switch (intv[2]) {
-    case 1: return 0.5;
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 5;
-    case 5: return 10;
-    case 6: return dv[1];
-    default: return 0;
-    }
+    if (intv[2] >= 0 && intv[2] < std::int64_t(fadeSeconds.size()))
+        return fadeSeconds[std::size_t(intv[2])];
+    return intv[2] == 6 ? dv[1] : 0;
 }
 
 double imgListSetup::DefaultLengthSecs() const
 {
-    static constexpr std::array<double, 8> seconds{2, 5, 10, 15, 30, 60, 120, 180};
-    const std::int64_t choice = intv[5];
-    return choice >= 0 && choice < std::int64_t(seconds.size()) ? seconds[std::size_t(choice)] : dv[2];
+    if (intv[5] >= 0 && intv[5] < std::int64_t(showLengthSeconds.size()))
+        return showLengthSeconds[std::size_t(intv[5])];
+    return dv[2];
 }
 
 std::int64_t imgListSetup::Disp() const
 {
-    return intv[3] < std::int64_t(windowmod::Screens().size()) ? intv[3] : 0;
+    const std::int64_t screens = std::int64_t(windowmod::Screens().size());
+    return intv[3] > screens - 1 ? 0 : intv[3];
 }
 
-QString imgListSetup::intvStr(std::int64_t kind, std::int64_t position) const
+QString imgListSetup::intvStr(std::int64_t kind, std::int64_t item) const
 {
-    static const std::array<const char*, 15> lengths{"2 sec", "5 sec",    "10 sec",   "15 sec",   "30 sec",
-                                                     "1 min", "2 min",    "3 min",    "-",        "Audio x1",
-                                                     "Audio x2", "Audio x3", "Audio x4", "-",     "Other..."};
     if (kind != 5)
         return {};
-    const std::int64_t choice = position == -1 ? intv[5] : position;
-    if (choice < 0 || choice >= std::int64_t(lengths.size()))
+    if (item == -1)
+        item = intv[5];
+    if (item < 0 || item >= std::int64_t(showLengthItems.size()))
         return {};
-    return QString::fromLatin1(lengths[std::size_t(choice)]);
+    return QString::fromLatin1(showLengthItems[std::size_t(item)]);
 }

@@ -48,4 +48,16 @@ QByteArray RawData(const QString& format)
     return data != nullptr ? data->data(format) : QByteArray();
 }
 
+QImage Picture()
+{
+    QClipboard* clipboard = board();
+    return clipboard ? clipboard->image() : QImage();
+}
+
+void SetPicture(const QImage& picture)
+{
+    if (QClipboard* clipboard = board())
+        clipboard->setImage(picture);
+}
+
 } // namespace platform::clipboard

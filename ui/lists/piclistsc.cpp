@@ -25,7 +25,7 @@
 #include "ui/lists/columnsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltsc.h"
-#include "ui/pictures/slideshowwin.h"
+#include "ui/pictures/slideshow/slideshowwin.h"
 
 using platform::New;
 using platform::Ref;

@@ -23,7 +23,7 @@
 #include "ui/lists/columnsc.h"
 #include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltsc.h"
-#include "ui/pictures/slideshowwin.h"
+#include "ui/pictures/slideshow/slideshowwin.h"
 #include "ui/pictures/wapic.h"
 
 #include <algorithm>
@@ -204,7 +204,7 @@ void piclistsc::StartStop(std::int64_t)
     }
     running = 1;
     runWin->Started();
-    runWin->Show();
+    runWin->show();
 }
 
 void piclistsc::RunWinCreateIf()

@@ -23,7 +23,7 @@
 #include "ui/kit/skin/colorcodemodule.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/songlistsc.h"
-#include "ui/pictures/slideshowwin.h"
+#include "ui/pictures/slideshow/slideshowwin.h"
 
 #include <algorithm>
 

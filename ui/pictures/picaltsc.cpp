@@ -222,6 +222,8 @@ void picaltsc::timer()
 
 platform::Color picaltsc::backColor() const
 {
+    if (colorsI.value(0) == 1 && !colors.isEmpty())
+        return colors[0];
     if (singlemode) {
         const Ref<::plit> entry = pl();
         if (entry && entry->imgDatap && entry->imgDatap->iv[2] == 1)

@@ -199,6 +199,10 @@ public:
     std::int64_t thumbsourcemode = 0;
     QList<platform::Ref<::wurl>> url;
     platform::Ref<PrinterSetup> printsetup;
+    // A background colour its holder gives the pane (the slideshow's):
+    // colors(0) is in force while colorsI(0) is 1.
+    QList<std::int64_t> colorsI{0};
+    QList<platform::Color> colors{platform::Color{}};
 
 private:
     void singlePlacement(const platform::Ref<GrophicsCustom>& context, std::int64_t code,

@@ -5,6 +5,8 @@
 
 #include "base/common/timetext.h"
 #include "base/globals/skincolors.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "platform/clock.h"
 #include "tests/support/guiapp.h"
 #include "tests/ui/kit/gfxtest.h"
@@ -147,7 +149,8 @@ TEST_F(MovieStrip, PressesLeftOfTheTrackPlayOrCueAndFromX61TheySeek)
     EXPECT_TRUE(movie->ispl) << "a click left of the track plays";
     press(30);
     EXPECT_FALSE(movie->ispl);
-    movie->starttime = 4;
+    movie->entry = New<plit>(New<Song>());
+    movie->entry->pstarttime = 4;
     movie->Play();
     press(30, Qt::RightButton);
     EXPECT_FALSE(movie->ispl) << "a right click cues";

@@ -15,7 +15,7 @@
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/lists/browser/browserclass.h"
 #include "ui/lists/columnsc.h"
-#include "ui/pictures/slideshowwin.h"
+#include "ui/pictures/slideshow/slideshowwin.h"
 
 using namespace imagelisttest;
 
@@ -190,7 +190,7 @@ TEST_F(ImageListPanel, TheButtonsAndTheFilterReachThePanel)
     EXPECT_EQ(shown->running, 1);
     ASSERT_TRUE(shown->runWin);
     EXPECT_EQ(shown->runWin->weblist.Get(), shown);
-    EXPECT_EQ(shown->runWin->startedCount, 1);
+    EXPECT_TRUE(shown->runWin->isVisible()) << "shown once started";
     EXPECT_TRUE(notify(shown->runb, 0).BooleanValue());
     // On the main screen the stop closes the window.
     notify(shown->runb, 33);

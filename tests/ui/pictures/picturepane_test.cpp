@@ -209,7 +209,7 @@ TEST_F(PicturePane, AMovieEntryGoesToThePlayerAndAPictureEntryEmptiesIt)
 
     shown->OpenImage(entryOf(still, false), nullptr, 0);
     EXPECT_FALSE(shown->mp->hascontent()) << "a picture empties the player";
-    EXPECT_FALSE(shown->mp->entry);
+    EXPECT_EQ(shown->mp->entry, movieEntry) << "which keeps the entry it had";
     EXPECT_EQ(shown->movieView, 0);
     ASSERT_TRUE(shown->picx[0]->pf);
     EXPECT_EQ(shown->picx[0]->pf->width(), 80);

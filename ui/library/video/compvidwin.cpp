@@ -2,112 +2,194 @@
 
 #include "base/settings/prefmo.h"
 #include "model/lists/plit.h"
+#include "platform/guard.h"
+#include "platform/timer.h"
+#include "ui/kit/gfx/pocture.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/skin/displays.h"
+#include "ui/kit/windows/windowm.h"
+#include "ui/registry/panelhost.h"
 
+#include <QMouseEvent>
 #include <QPainter>
-#include <QSlider>
 
-#include <algorithm>
-#include <cmath>
+using platform::Ref;
 
 namespace {
 
-// The height of the controls strip below the picture.
-constexpr int controlsHeight = 24;
+// The strip's canvas: its adders event places the strip.
+class videostripcanvas : public pgui {
+public:
+    bool adders() override
+    {
+        if (strip)
+            adder(0, strip, 0, 0, false, false);
+        return false;
+    }
+    Ref<movcont> strip;
+};
 
 } // namespace
 
-compvidwin::compvidwin() : platform::Window(0)
+compvidwin::compvidwin() : platform::Window(3)
 {
-    setWindowTitle(QStringLiteral("Video"));
-    resize(480, 270 + controlsHeight);
+    setWindowTitle(QStringLiteral("Zembrio"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(408, 248);
+    setMouseTracking(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(19, 19, 19));
+    setPalette(colours);
+    setAutoFillBackground(true);
     mp = platform::New<movp>();
-    QObject::connect(&frames_, &QTimer::timeout, this, [this] { step(); });
+    mp->left = 0;
+    mp->top = 0;
+    mp->width = 408;
+    mp->height = 216;
+    mp->visible = false;
+    mp->frameArrived = [this] { update(); };
+    auto canvas = platform::New<videostripcanvas>();
+    main = canvas;
+    main->LockDrawing = true;
+    main->LockDrawingSecond = true;
+    main->canvas()->setParent(this);
+    placeCanvas();
+    Timer1 = platform::New<platform::Timer>();
+    Timer1->SetPeriod(timerPeriod);
+    Timer1->SetActionHandler([this](platform::Timer&) { Timer1_Action(); });
+    Timer1->SetMode(platform::TimerMode::Multiple);
 }
+
+compvidwin::~compvidwin()
+{
+    Timer1->SetMode(platform::TimerMode::Off);
+    mp->frameArrived = nullptr;
+    if (main && main->Constructed)
+        main->Destruct(0);
+}
+
+void compvidwin::placeCanvas() { main->canvas()->setGeometry(0, height() - stripHeight, width(), stripHeight); }
 
 void compvidwin::Construct(std::int64_t mode)
 {
     cont = platform::New<movcont>();
-    if (mode != 1) {
-        // The movie's rate, in hundredths: 100 plays at its own speed.
-        rate_ = new QSlider(Qt::Horizontal, this);
-        rate_->setObjectName(QStringLiteral("rate"));
-        rate_->setRange(50, 200);
-        rate_->setValue(100);
-        QObject::connect(rate_, &QSlider::valueChanged, this, [this](int value) { mp->updRate(value / 100.0); });
-    }
-    resizeEvent(nullptr);
+    cont->hei = stripHeight;
+    cont->mp = mp;
+    cont->wid = width();
+    if (mode == 1)
+        cont->noRateSlider = 1;
+    cont->Construct();
+    static_cast<videostripcanvas*>(main.get())->strip = cont;
+    main->bd = ProGrophics::CreateDisplayBackground(width(), stripHeight, true);
+    main->Construct();
+    main->unlock();
+    Mpar();
+    main->DrawAll(nullptr, false, 0);
+}
+
+bool compvidwin::interfaceRect(QRect& target) const
+{
+    if (!prefmo::setpguiPosIs(0))
+        return false;
+    // The interface canvas stands at the stored position inside the main
+    // window while that placement is in force.
+    PanelHost& host = panelhost::Host();
+    const windowm* window = host.HasMainWindow() ? host.Window() : nullptr;
+    const QPoint origin = window ? window->geometry().topLeft() : QPoint();
+    target = QRect(origin.x() + int(prefmo::interfaceltwh[0]), origin.y() + int(prefmo::interfaceltwh[1]),
+                   int(prefmo::interfaceltwh[2]), int(prefmo::interfaceltwh[3]));
+    return true;
 }
 
 void compvidwin::initwh()
 {
-    if (!prefmo::setpguiPosIs(0))
-        return;
-    setGeometry(int(prefmo::interfaceltwh[0]), int(prefmo::interfaceltwh[1]), int(prefmo::interfaceltwh[2]),
-                int(prefmo::interfaceltwh[3]));
+    QRect target;
+    if (interfaceRect(target))
+        setGeometry(target);
 }
 
-void compvidwin::OpenNotComp(const platform::Ref<platform::Movie>& movie, const platform::Ref<plit>& shown)
+void compvidwin::OpenNotComp(const Ref<platform::Movie>& movie, const Ref<plit>& shown)
 {
-    mp->Stop();
-    mp->SetMovie(movie);
-    entry = shown;
-    if (movie) {
-        mp->title = movie->Path().section(QLatin1Char('/'), -1);
-        setWindowTitle(mp->title);
-        frames_.setInterval(std::max(1, int(std::lround(1000.0 / movie->FrameRate()))));
-        frames_.start();
+    if (mp->hascontent())
+        mp->Stop();
+    mp->visible = bool(movie);
+    if (!movie) {
+        mp->SetMovie(nullptr);
+        mp->entry = nullptr;
     } else {
-        frames_.stop();
+        mp->opencomp(movie, shown);
     }
+    entry = mp->entry;
+    mp->Play();
     update();
+}
+
+void compvidwin::Timer1_Action()
+{
+    mp->Timer();
+    if (cont)
+        cont->timer();
+    Updfullscreen();
+    if (!isVisible())
+        mp->Stop();
+}
+
+bool compvidwin::MouseDown(int, int y, bool contextual)
+{
+    if (contextual) {
+        if (cont)
+            cont->fullmode = 0;
+        Updfullscreen();
+    } else if (y < height() - 30) {
+        mp->Playpause();
+    }
+    return false;
+}
+
+void compvidwin::MouseMove(int x, int)
+{
+    if (x >= 101 && x < width() - 100)
+        xmid1 = 1;
+    if (xmid1 != 1 || !cont)
+        return;
+    if (cont->fullmode >= 1 && (x <= 99 || x > width() - 100)) {
+        cont->fullmode = 0;
+        Updfullscreen();
+    }
+}
+
+Ref<HorizontalSliderRA> compvidwin::rate() const
+{
+    if (!cont || cont->noRateSlider != 0 || cont->slid.empty())
+        return nullptr;
+    return cont->slid.front();
 }
 
 QRect compvidwin::pictureRect() const
 {
-    const QRect area(0, 0, width(), height() - (rate_ ? controlsHeight : 0));
-    if (!mp->Movie || area.isEmpty())
+    if (!mp->Movie || !mp->visible)
         return {};
-    QSize size(mp->Movie->Width(), mp->Movie->Height());
-    size.scale(area.size(), Qt::KeepAspectRatio);
-    QRect placed(QPoint(0, 0), size);
-    placed.moveCenter(area.center());
-    return placed;
+    return QRect(int(mp->left), int(mp->top), int(mp->width), int(std::max<std::int64_t>(0, mp->height - movp::stripHeight)));
 }
 
 void compvidwin::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), QColor(19, 19, 19));
     const QRect target = pictureRect();
     if (!target.isEmpty() && !mp->frame.isNull())
         painter.drawImage(target, mp->frame);
 }
 
-void compvidwin::resizeEvent(QResizeEvent* event)
+void compvidwin::mousePressEvent(QMouseEvent* event)
 {
-    if (rate_)
-        rate_->setGeometry(8, height() - controlsHeight, width() - 16, controlsHeight);
-    if (event)
-        platform::Window::resizeEvent(event);
+    const bool contextual = event->button() == Qt::RightButton
+                            || (event->button() == Qt::LeftButton && event->modifiers().testFlag(Qt::MetaModifier));
+    platform::Guard([&] { MouseDown(int(event->position().x()), int(event->position().y()), contextual); });
 }
 
-void compvidwin::step()
+void compvidwin::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!mp->Movie) {
-        frames_.stop();
-        return;
-    }
-    if (!mp->playing)
-        return;
-    QImage next = mp->Movie->NextFrame();
-    if (next.isNull()) {
-        // The end: the movie stands, ready to play again from its start.
-        mp->Stop();
-        mp->Movie->Rewind();
-        mp->position = 0;
-        return;
-    }
-    mp->frame = std::move(next);
-    mp->position += 1.0 / mp->Movie->FrameRate();
-    update();
+    platform::Guard([&] { MouseMove(int(event->position().x()), int(event->position().y())); });
 }

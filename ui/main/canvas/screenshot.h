@@ -1,6 +1,8 @@
-// The screenshot of the main window: the picture of its canvas copied into a
-// new picture, which the screenshot window shows. Until that window is
-// drawn, the copy is kept here with a count of the shots taken.
+// The screenshot of the main window: a copy of the back buffer into which
+// its host canvas draws the whole interface, opened in the screenshot
+// window (screenshotwin.h). It holds the program's own drawing of the main
+// window only, also while other windows cover it. The copy last taken and
+// the number of shots are kept.
 #pragma once
 
 #include <QImage>

@@ -5,6 +5,7 @@
 // window and played on to the movie's end. Grab to
 // build/screens/ui-documents/video-window.png.
 #include "base/settings/prefmo.h"
+#include "base/settings/prefs.h"
 #include "model/lists/plit.h"
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
@@ -12,6 +13,8 @@
 #include "tests/support/guiapp.h"
 #include "tests/support/moviefiles.h"
 #include "ui/library/filebrowsermodule.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/library/video/compvidwin.h"
 
 #include <QColor>
@@ -36,6 +39,9 @@ protected:
                                       {"color=c=red:s=320x120:d=0.2", "color=c=blue:s=320x120:d=0.2"}));
         ASSERT_TRUE(moviefiles::bytes(path("text.mp4"), "not a movie at all"));
         platform::cursor::SetPositionSource([this] { return pointer; });
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = New<pprefs>();
+        Globals::Prefs->InitPrefs();
     }
     void TearDown() override
     {
@@ -45,7 +51,9 @@ protected:
         FileBrowserModule::videowin.clear();
         platform::cursor::SetPositionSource({});
         prefmo::interfaceltwh = {0, 0, 0, 0};
+        Globals::Prefs = savedPrefs;
     }
+    Ref<pprefs> savedPrefs;
     QString path(const char* name) const { return dir.path() + QLatin1Char('/') + QString::fromLatin1(name); }
     Ref<FolderItem> file(const char* name) const { return New<FolderItem>(path(name)); }
     static Ref<plit> entry() { return New<plit>(New<Song>()); }
@@ -81,7 +89,7 @@ TEST_F(VideoWindow, TheFirstMovieOpensTheWindowAtThePointerLaterOnesReuseItInPla
     EXPECT_EQ(window->pos(), placed) << "not placed at the pointer again";
     EXPECT_EQ(shownName(*window), QStringLiteral("redblue.mp4"));
     EXPECT_EQ(window->entry, second);
-    EXPECT_FALSE(window->mp->playing) << "the movie playing before was stopped";
+    EXPECT_TRUE(window->mp->playing) << "each movie opened plays";
     EXPECT_TRUE(window->rate()) << "the window keeps the mode it was built with";
 }
 
@@ -155,11 +163,10 @@ TEST_F(VideoWindow, TheFrameIsDrawnScaledIntoTheWindowAndPlaysToTheEnd)
     EXPECT_TRUE(isRed(colourAt(shown, picture.center()))) << "the first frame";
     EXPECT_TRUE(isRed(colourAt(shown, picture.topLeft() + QPoint(2, 2))));
     EXPECT_TRUE(isRed(colourAt(shown, picture.bottomRight() - QPoint(2, 2))));
-    EXPECT_EQ(colourAt(shown, {240, picture.top() - 10}), QColor(Qt::black)) << "above the picture";
-    EXPECT_EQ(colourAt(shown, {240, picture.bottom() + 10}), QColor(Qt::black)) << "below it";
+    EXPECT_EQ(colourAt(shown, {240, picture.bottom() + 10}), QColor(19, 19, 19)) << "the background below it";
     ASSERT_TRUE(window->rate());
-    EXPECT_TRUE(window->rate()->isVisible());
-    EXPECT_GE(window->rate()->geometry().top(), picture.bottom()) << "the controls below the picture";
+    EXPECT_TRUE(window->rate()->s_Visibleget());
+    EXPECT_GE(window->main->canvas()->geometry().top(), picture.bottom()) << "the controls below the picture";
 
     window->mp->Play();
     ASSERT_TRUE(guitest::waitUntil(

@@ -437,10 +437,11 @@ TEST_F(DocumentsInTheProgram, PrelistenOfAMovieOpensTheVideoWindowAndEscapeClose
     const QColor middle = shown.pixelColor(window->pictureRect().center());
     EXPECT_TRUE(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60) << "the movie's first frame";
 
+    EXPECT_TRUE(window->mp->playing) << "the movie plays as it opens";
     maw::PlayPreview(0);
-    EXPECT_TRUE(window->mp->playing) << "the prelisten play command plays the movie";
+    EXPECT_FALSE(window->mp->playing) << "the prelisten play command stops it";
     maw::PlayPreview(0);
-    EXPECT_FALSE(window->mp->playing) << "and stops it";
+    EXPECT_TRUE(window->mp->playing) << "and plays it again";
 
     QTest::keyClick(view(), Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([&] { return !window->isVisible(); })) << "Escape did not close it";

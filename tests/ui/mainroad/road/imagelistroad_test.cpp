@@ -16,7 +16,7 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
-#include "ui/pictures/slideshowwin.h"
+#include "ui/pictures/slideshow/slideshowwin.h"
 
 #include <QImage>
 #include <QTemporaryDir>
