@@ -284,7 +284,7 @@ void keyinput_DeckKeyDown(const QString& action, bool flag)
             player->Cue();
     } else if (action == QLatin1String("nm Video cue set")) {
         if (mpVisible && player)
-            player->starttime = player->position;
+            player->Cueset();
     } else if (action == QLatin1String("pic fullsize viewer")) {
         commandToggle("pic fullsize");
         ModeChanged();

@@ -5,6 +5,7 @@
 // synthetic decks; the window over the chosen injected screen, its Escape
 // toggle and its awake hold. Grab slideshow.png under
 // build/screens/ui-picturewindow/.
+#include "ui/pictures/wapic.h"
 #include "base/globals/globalsettings.h"
 #include "base/globals/skincolors.h"
 #include "base/settings/prefs.h"

@@ -4,6 +4,7 @@
 // full screen over the injected screen and back to the clamped windowed
 // rectangle, and the clicks into the video. Grab video.png under
 // build/screens/ui-picturewindow/.
+#include "model/decks/pplastate.h"
 #include "base/system/screens.h"
 #include "base/settings/prefs.h"
 #include "model/decks/mawradecks.h"
