@@ -98,6 +98,8 @@ protected:
         list = New<songListsc>();
         list->Construct();
         playlist = Module2::NewEditPlaylist();
+        // An image playlist carries its slideshow settings.
+        playlist->imgListSetupp = New<imgListSetup>();
         for (const Ref<plit>& e : entries)
             playlist->itemvalue.append(e);
         list->LoadPlaylist(New<plitlivie>(playlist), -1);
