@@ -137,9 +137,12 @@ public:
     platform::Ref<platform::FolderItem> metronomesoundfile;
     double metronome_levelv = 0;
     platform::Ref<companalyzer> companalyzerp = platform::New<companalyzer>();
-    // The vocoder of the current part, else the spare vocoder. Parts keep no
-    // vocoder of their own yet, so it is always the spare.
-    const platform::Ref<compvoc>& CurrentcompvocNotNil() const { return tempcompvocp; }
+    // The document the extras belong to.
+    compLayer* clp = nullptr;
+    // The current part's vocoder, or nothing.
+    platform::Ref<compvoc> Currentcompvoc() const;
+    // The current part's vocoder when it has one, else the spare vocoder.
+    platform::Ref<compvoc> CurrentcompvocNotNil() const;
     platform::Ref<compvoc> tempcompvocp = platform::New<compvoc>();
     // The panels of the vocoder and of the analyzer.
     platform::Ref<compVocview> compvocviewp = compositionPanels().newVocoderPanel();
