@@ -5,6 +5,8 @@
 #include "compositiontest.h"
 
 #include "composition/compvoc.h"
+#include "composition/newfeatures.h"
+#include "model/bridge/amo.h"
 #include "composition/uiparams.h"
 
 #include <cstdint>
@@ -423,6 +425,32 @@ TEST_F(CompositionVocoderEngine, AVocoderStillAttachedIsTakenOffBeforeItIsDelete
     p->compvocp->update(p.get());
     EXPECT_EQ(callsStarting(recordedCalls(), QStringLiteral("clPart_setcompVocoder")).size(), 2);
     d->xh = nullptr;
+}
+
+TEST_F(CompositionVocoderEngine, TheSoundCardVocoderGoesToEveryStartedMainSystem)
+{
+    const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);
+    amo::syshap = {};
+    recordedCalls();
+    newfeatures::cdvoc_tosoundcard();
+    EXPECT_TRUE(recordedCalls().isEmpty()) << "nothing before init";
+
+    // No main system yet: init hands nothing over, the next start does.
+    newfeatures::init();
+    ASSERT_TRUE(newfeatures::cdvocp);
+    const Ref<compvoc> made = newfeatures::cdvocp;
+    EXPECT_EQ(made->clp, nullptr);
+    EXPECT_TRUE(callsStarting(recordedCalls(), QStringLiteral("SC_setPtr")).isEmpty());
+    const QString handed = QStringLiteral("SC_setPtr 9 0 0 %1").arg(reinterpret_cast<std::uintptr_t>(made->cpp[0]));
+    for (int start = 0; start < 2; ++start) {
+        amo::syshap[0] = fakeHandle<SC>(9);
+        newfeatures::cdvoc_tosoundcard();
+        EXPECT_EQ(recordedCalls(), QStringList{handed}) << "start " << start;
+        EXPECT_EQ(newfeatures::cdvocp, made) << "a restart makes no new vocoder";
+    }
+    amo::syshap = {};
+    newfeatures::cdvocp = nullptr;
+    newfeatures::vocoder = nullptr;
 }
 
 } // namespace

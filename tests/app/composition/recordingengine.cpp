@@ -213,6 +213,11 @@ VORTA_API int compVocoder_setEnabled(compVocoder* vocoder, int enabled)
     record("compVocoder_setEnabled", vocoder, enabled, 0);
     return 0;
 }
+VORTA_API int SC_setPtr(SC* sc, int kind, int ignored, void* pointer)
+{
+    recordArgs("SC_setPtr", {double(address(sc)), double(kind), double(ignored), double(address(pointer))});
+    return 0;
+}
 VORTA_API int compLayer_partAboutToDelete(clPart* part)
 {
     recordArgs("compLayer_partAboutToDelete", {double(address(part))});
