@@ -4,6 +4,7 @@
 // engine pair before the part or the vocoder goes.
 #include "compositiontest.h"
 
+#include "composition/companalyzer.h"
 #include "composition/compvoc.h"
 #include "composition/newfeatures.h"
 #include "model/bridge/amo.h"
@@ -233,6 +234,44 @@ TEST(CompositionVocoder, SoloIsExclusiveAndBandValuesCopyToTheBands)
     for (std::size_t j = 1; j <= 4; ++j)
         EXPECT_DOUBLE_EQ(envelope->list[j]->item[0]->valf, 0.75) << j;
     EXPECT_DOUBLE_EQ(envelope->list[5]->item[0]->valf, 1.0);
+}
+
+TEST(CompositionAnalyzer, TheTableHoldsTwelveItemsWithTheirRangesAndStartValues)
+{
+    const auto analyzer = New<companalyzer>();
+    ASSERT_EQ(analyzer->paramsLists.size(), 2u);
+    EXPECT_EQ(analyzer->paramsLists[0]->label, QStringLiteral("Silence Markers"));
+    EXPECT_EQ(analyzer->paramsLists[0]->sliderlabelwidth, 112);
+    EXPECT_TRUE(analyzer->paramsLists[1]->list.empty());
+    const Ref<UIParamList> main = analyzer->paramsLists[0]->list.at(0);
+    struct Row {
+        const char* label;
+        double shown;
+        double held;
+        std::int64_t grouping;
+    };
+    const std::vector<Row> rows = {
+        {"Peak - Average", 0.1, 0.1, 0},
+        {"< Threshold is Silence", 0.05, 0.05, 0},
+        {"> Thresh Silence Reset", 0.1, 0.1, 1199},
+        {"> Threshold Resume", 0.2, 0.2, 0},
+        {"Pre Resume Secs", 0.8, 0.16, 0},
+        {"> Pre Resume Thresh", 0.1, 0.1, 1199},
+        {"Min Silence Secs", 0.5, 0.5 / 30, 0},
+        {"Min Length Secs", 10.0, (10.0 - 0.025) / (240 - 0.025), 0},
+        {"Max Length Secs", 240.0, 1.0, 0},
+        {"Max Length Minutes", 0.0, 0.0, 0},
+        {"Max Wait Secs", 1.0, 1.0 / 60, 0},
+        {"Shift Pos Back Secs", 0.0, 0.0, 0},
+    };
+    ASSERT_EQ(main->Count(), std::int64_t(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Ref<UIParamItem>& entry = main->item[k];
+        EXPECT_EQ(entry->label, QString::fromUtf8(rows[k].label)) << k;
+        EXPECT_NEAR(entry->val01out(), rows[k].shown, 1e-12) << rows[k].label;
+        EXPECT_NEAR(entry->valf, rows[k].held, 1e-12) << rows[k].label;
+        EXPECT_EQ(entry->grouping, rows[k].grouping) << rows[k].label;
+    }
 }
 
 // ---- The engine vocoders ----------------------------------------------------
