@@ -51,6 +51,8 @@ void clext::wavepoints_mode(std::int64_t mode)
 
 Ref<compvoc> clext::Currentcompvoc() const
 {
+    if (!clp)
+        return nullptr;
     const Ref<compLayerPart> part = clp->Curp();
     return part ? part->compvocp : nullptr;
 }
@@ -59,7 +61,7 @@ const Ref<compvoc>& clext::CurrentcompvocNotNil() const
 {
     // The part's own settings, held by the part; a reference to a temporary
     // would not outlive this call.
-    if (const Ref<compLayerPart> part = clp->Curp())
+    if (const Ref<compLayerPart> part = clp ? clp->Curp() : nullptr)
         if (part->compvocp)
             return part->compvocp;
     return tempcompvocp;

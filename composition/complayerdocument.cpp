@@ -27,6 +27,8 @@ void clFolder::prepareDelete()
 
 compLayer::compLayer(std::int64_t index) : indd(index)
 {
+    clextp->clp = this;
+    clextp->tempcompvocp->clp = this;
     fold.push_back(platform::New<clFolder>());
     for (std::size_t n = 0; n < lists.size(); ++n) {
         lists[n] = platform::New<compLayerList>();

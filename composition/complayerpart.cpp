@@ -138,6 +138,11 @@ void compLayerPart::prepareDelete()
         throw platform::MissingObjectException("composition part: no effect entry");
     const Ref<pplastate>& state = effect->pst();
     state->effChaintoPreset();
+    // The engine must stop playing the part's vocoder before it goes.
+    if (compvocp) {
+        compvocp->detach(*this);
+        compvocp->clp = nullptr;
+    }
     for (clPart* half : xh)
         if (half)
             VORTA(compLayer_partAboutToDelete)(half);
@@ -279,7 +284,7 @@ Ref<compLayerPart> compLayerPart::Duplicate(std::int64_t mode) const
     copy->effItem = effItem->Duplicate(QString());
     copy->selected = selected;
     if (compvocp)
-        copy->compvocp = platform::New<compvoc>(*compvocp);
+        copy->compvocp = compvocp->Duplicate();
     copy->Relink(clp);
     return copy;
 }

@@ -97,6 +97,8 @@ void compLayerPart::update()
     }
     // The effect-timeline length the halves keep is the effect-point lock's.
     cp_compLayerPart_setf(6, 0, 0, fxLenLock);
+    if (compvocp)
+        compvocp->update(this);
 }
 
 void compLayerPart::Cp_partmutlo()
@@ -214,6 +216,14 @@ void compLayerPart::platoView()
 
 void compLayerPart::clearEngineHandles()
 {
+    // A slot the next push gives to another part must not keep playing this
+    // part's vocoder; without an engine composition the slots are gone.
+    if (compvocp) {
+        if (clp && clp->xh)
+            compvocp->detach(*this);
+        else
+            compvocp->forgetAttachments();
+    }
     xh = {};
     xhab = nullptr;
     indd = -1;
@@ -227,6 +237,7 @@ void compLayerPart::clearEngineHandles()
 void compLayerPart::Compvoc_create()
 {
     compvocp = platform::New<compvoc>();
+    compvocp->clp = clp;
     update();
 }
 

@@ -1,10 +1,11 @@
-// The composition vocoder's place in the main sound system, as far as the
-// program has it yet: the vocoder's panel, made once at launch, and the
-// engine vocoder, once the composition editor makes one, handed to the main
-// system whenever that system starts.
+// The sound card's vocoder: its settings, whose engine vocoder 0 mixes decks
+// C and D in the main sound system, and its panel, made once at launch and
+// kept for the whole run. The sound system's start hands the engine vocoder
+// over again after every restart (model/bridge/newfeaturesvocoder.h).
 #pragma once
 
 #include "composition/compositionpanels.h"
+#include "composition/compvoc.h"
 #include "model/bridge/newfeaturesvocoder.h"
 #include "platform/ref.h"
 
@@ -12,14 +13,22 @@ class compVocview;
 
 namespace newfeatures {
 
-// The panel of the main system's vocoder; nothing before init.
+// The sound card vocoder's settings; nothing before init.
+inline platform::Ref<compvoc> cdvocp;
+// Its panel; nothing before init.
 inline platform::Ref<compVocview> cdvocviewp;
 
-// Makes the vocoder's panel and hands the vocoder to the main system. The
-// start-up runs it once, right after the first start of the sound system,
-// before the main window is built.
+// Makes the settings and the panel and hands the engine vocoder to the main
+// system, when that system exists (else its next start does). The start-up
+// runs it once, right after the first start of the sound system, before the
+// main window is built.
 inline void init()
 {
+    // A vocoder made before goes only once the sound system holds the new
+    // one, so that the mixer never plays a deleted vocoder.
+    const platform::Ref<compvoc> before = cdvocp;
+    cdvocp = platform::New<compvoc>();
+    vocoder = cdvocp->cpp[0];
     compositionPanels().buildVocoderPanel(cdvocviewp);
     cdvoc_tosoundcard();
 }

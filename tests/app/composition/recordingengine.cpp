@@ -193,6 +193,60 @@ VORTA_API void compLayer_setLayerStreamInfoNoIndex(clLayer* layer, clStreamInfo*
     record("compLayer_setLayerStreamInfoNoIndex", layer, 0, double(reinterpret_cast<std::uintptr_t>(info)));
 }
 
+// Vocoders: made-up handles from 7000001 on; making and deleting them is
+// counted (recordingengine_vocoders: those alive), the rest logged.
+namespace {
+int vocodersAlive = 0;
+std::uintptr_t nextVocoder = 7000000;
+} // namespace
+VORTA_API compVocoder* compVocoder_create(void)
+{
+    ++vocodersAlive;
+    return reinterpret_cast<compVocoder*>(++nextVocoder);
+}
+VORTA_API int compVocoder_delete(compVocoder* vocoder)
+{
+    if (vocoder)
+        --vocodersAlive;
+    return 0;
+}
+VORTA_API int recordingengine_vocoders(void) { return vocodersAlive; }
+VORTA_API int compVocoder_setMode(compVocoder* vocoder, int mode)
+{
+    record("compVocoder_setMode", vocoder, mode, 0);
+    return 0;
+}
+VORTA_API int compVocoder_setParamF(compVocoder* vocoder, int row, int column, float value)
+{
+    recordArgs("compVocoder_setParamF", {double(address(vocoder)), double(row), double(column), double(value)});
+    return 0;
+}
+VORTA_API int compVocoder_setParamI(compVocoder* vocoder, int row, int column, int value)
+{
+    recordArgs("compVocoder_setParamI", {double(address(vocoder)), double(row), double(column), double(value)});
+    return 0;
+}
+VORTA_API int compVocoder_setEnabled(compVocoder* vocoder, int enabled)
+{
+    record("compVocoder_setEnabled", vocoder, enabled, 0);
+    return 0;
+}
+VORTA_API int SC_setPtr(SC* sc, int kind, int ignored, void* pointer)
+{
+    recordArgs("SC_setPtr", {double(address(sc)), double(kind), double(ignored), double(address(pointer))});
+    return 0;
+}
+VORTA_API int compLayer_partAboutToDelete(clPart* part)
+{
+    recordArgs("compLayer_partAboutToDelete", {double(address(part))});
+    return 0;
+}
+VORTA_API int clPart_setcompVocoder(clPart* part, compVocoder* vocoder)
+{
+    recordArgs("clPart_setcompVocoder", {double(address(part)), double(address(vocoder))});
+    return 0;
+}
+
 // One stream object; its tempo-mode values are counted, not logged.
 VORTA_API clStreamInfo* clStreamInfo_Create(void)
 {
