@@ -371,15 +371,20 @@ TEST_F(PlaybackFixtures, DeckSettingsOfTheOneVersion)
 
 TEST_F(PlaybackFixtures, AnalyzerSettingsAndEditorPreferences)
 {
-    // The analyzer's items of list "Main" by label; every other item keeps 0.
+    // The analyzer's items of list "Main" by label; every other item keeps
+    // the value a new analyzer starts it at.
     const auto expectStored = [](const companalyzer& a) {
+        const auto fresh = platform::New<companalyzer>();
         const auto& items = a.paramsLists[0]->list[0]->item;
+        const auto& defaults = fresh->paramsLists[0]->list[0]->item;
+        ASSERT_EQ(items.size(), defaults.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             const UIParamItem& item = *items[i];
-            const double f = i == 0 ? 0.5 : i == 10 ? 11.5 : i == 11 ? 12.5 : 0;
-            const std::int64_t n = i == 0 ? 1 : i == 10 ? 11 : i == 11 ? -12 : 0;
-            EXPECT_EQ(item.valf, f) << item.label.toStdString();
-            EXPECT_EQ(item.vali, n) << item.label.toStdString();
+            const bool stored = i == 0 || i == 10 || i == 11;
+            const double f = i == 0 ? 0.5 : i == 10 ? 11.5 : i == 11 ? 12.5 : defaults[i]->valf;
+            const std::int64_t n = i == 0 ? 1 : i == 10 ? 11 : i == 11 ? -12 : defaults[i]->vali;
+            EXPECT_EQ(item.valf, f) << item.label.toStdString() << (stored ? " (stored)" : "");
+            EXPECT_EQ(item.vali, n) << item.label.toStdString() << (stored ? " (stored)" : "");
         }
         EXPECT_EQ(a.simplifiedv, 1);
         EXPECT_FALSE(items[2]->disabled) << "the reader applies no simplified view";

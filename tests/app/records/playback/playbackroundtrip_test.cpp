@@ -289,14 +289,15 @@ TEST(PlaybackRoundTrip, DeckSettingsKeepTheirLow32Bits)
 
 TEST(PlaybackRoundTrip, AnalyzerAndEditorPreferences)
 {
-    // A new analyzer: "Silence Markers" with "Main" and its twelve items, and
-    // a second multi-list with an empty label and no lists.
+    // A new analyzer: "Silence Markers" with "Main" and its twelve items at
+    // their start values, and a second multi-list with an empty label and
+    // no lists.
     auto analyzer = New<companalyzer>();
     const QByteArray fresh = bytesOf([&](const Ref<bmStream>& s) { writers::wcompanalyzer(s, analyzer); });
     RecordBytes expected;
     expected.header(101, 0).i32(1).i32(2).text("Silence Markers").i32(1).text("Main").i32(12);
     for (const auto& item : analyzer->paramsLists[0]->list[0]->item)
-        expected.text(item->label).f64(0).i32(0);
+        expected.text(item->label).f64(item->valf).i32(std::int32_t(item->vali));
     expected.text("").i32(0).i32(0);
     EXPECT_EQ(fresh, expected.bytes);
     EXPECT_EQ(bytesOf([](const Ref<bmStream>& s) { writers::wcompanalyzer(s, nullptr); }).size(), 12);
