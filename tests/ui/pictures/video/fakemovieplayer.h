@@ -3,9 +3,16 @@
 // once, and every seek is counted.
 #pragma once
 
+#include "base/settings/prefs.h"
+#include "model/decks/mawradecks.h"
+#include "model/decks/ppla.h"
+#include "platform/clock.h"
 #include "platform/gui/movieplayer.h"
 
+#include <QList>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -71,6 +78,34 @@ public:
     ScopedFakePlayers& operator=(const ScopedFakePlayers&) = delete;
 
     FakeMoviePlayer* last = nullptr;
+};
+
+// The movie tests' surroundings: a still clock, fresh settings and two
+// decks of their own (the entries' start times keep their decks' states),
+// and the scripted player; all put back afterwards.
+class MovieFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clock.set(1e9);
+        savedPrefs = Globals::Prefs;
+        Globals::Prefs = platform::New<pprefs>();
+        Globals::Prefs->InitPrefs();
+        savedDecks = mawra::pla;
+        mawra::pla = {platform::New<ppla>(), platform::New<ppla>()};
+    }
+    void TearDown() override
+    {
+        mawra::pla = savedDecks;
+        Globals::Prefs = savedPrefs;
+    }
+
+    platform::Ref<pprefs> savedPrefs;
+    QList<platform::Ref<ppla>> savedDecks;
+    platform::ManualClock clock;
+    platform::ScopedClockSource clockSource{clock};
+    ScopedFakePlayers players;
+    FakeMoviePlayer* player = nullptr;
 };
 
 } // namespace movietest

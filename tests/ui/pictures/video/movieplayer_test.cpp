@@ -27,25 +27,18 @@ using movietest::ScopedFakePlayers;
 
 namespace {
 
-class MoviePlayer : public ::testing::Test {
+class MoviePlayer : public movietest::MovieFixture {
 protected:
     void SetUp() override
     {
-        clock.set(1e9);
-        savedPrefs = Globals::Prefs;
-        Globals::Prefs = New<pprefs>();
-        Globals::Prefs->InitPrefs();
-        // The entries' start times keep their decks' states.
-        savedDecks = mawra::pla;
-        mawra::pla = {New<ppla>(), New<ppla>()};
+        MovieFixture::SetUp();
         mp = New<movp>();
         player = players.last;
     }
     void TearDown() override
     {
         mp = nullptr;
-        mawra::pla = savedDecks;
-        Globals::Prefs = savedPrefs;
+        MovieFixture::TearDown();
     }
     static void SetUpTestSuite()
     {
@@ -73,13 +66,7 @@ protected:
     }
 
     static QTemporaryDir* folder;
-    Ref<pprefs> savedPrefs;
-    QList<Ref<ppla>> savedDecks;
-    platform::ManualClock clock;
-    platform::ScopedClockSource clockSource{clock};
-    ScopedFakePlayers players;
     Ref<movp> mp;
-    FakeMoviePlayer* player = nullptr;
 };
 
 QTemporaryDir* MoviePlayer::folder = nullptr;

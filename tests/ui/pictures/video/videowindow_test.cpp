@@ -36,7 +36,7 @@ using movietest::ScopedFakePlayers;
 
 namespace {
 
-class VideoWindow : public ::testing::Test {
+class VideoWindow : public movietest::MovieFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -51,13 +51,7 @@ protected:
     }
     void SetUp() override
     {
-        clock.set(1e9);
-        savedPrefs = Globals::Prefs;
-        Globals::Prefs = New<pprefs>();
-        Globals::Prefs->InitPrefs();
-        // The entries' start times keep their decks' states.
-        savedDecks = mawra::pla;
-        mawra::pla = {New<ppla>(), New<ppla>()};
+        MovieFixture::SetUp();
         windowmod::SetScreenSource([] { return std::vector<windowmod::Screen>{{0, 0, 1920, 1080, 0, 0, 1920, 1080}}; });
         window = New<compvidwin>();
         player = players.last;
@@ -67,8 +61,7 @@ protected:
         window->hide();
         window = nullptr;
         windowmod::SetScreenSource(nullptr);
-        mawra::pla = savedDecks;
-        Globals::Prefs = savedPrefs;
+        MovieFixture::TearDown();
     }
     // The window built for a list's movie (mode 0), showing the clip.
     void openClip(std::int64_t mode = 0)
@@ -83,13 +76,7 @@ protected:
     }
 
     static QTemporaryDir* folder;
-    Ref<pprefs> savedPrefs;
-    QList<Ref<ppla>> savedDecks;
-    platform::ManualClock clock;
-    platform::ScopedClockSource clockSource{clock};
-    ScopedFakePlayers players;
     Ref<compvidwin> window;
-    FakeMoviePlayer* player = nullptr;
 };
 
 QTemporaryDir* VideoWindow::folder = nullptr;
