@@ -197,8 +197,14 @@ protected:
         for (auto& view : playbackOptions::complview)
             view = nullptr;
         for (std::size_t i = 0; i < 3; ++i) {
-            if (Globals::complayerp[i])
-                Globals::complayerp[i]->subclp = nullptr;
+            if (const platform::Ref<compLayer> document = Globals::complayerp[i]) {
+                document->subclp = nullptr;
+                // The document and its background-file deck hold each other.
+                if (const platform::Ref<deckaltviewsc> background = document->clextp->bkfilepla_view) {
+                    background->clp = nullptr;
+                    document->clextp->bkfilepla_view = nullptr;
+                }
+            }
             Globals::complayerp[i] = nullptr;
         }
         for (auto& loop : playbackOptions::loopViewAlt)

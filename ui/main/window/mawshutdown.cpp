@@ -11,6 +11,7 @@
 #include "ui/main/maw.h"
 
 #include "base/files/blankthread.h"
+#include "base/globals/globalobjects.h"
 #include "base/globals/interfacerefresh.h"
 #include "base/settings/mawpreferences.h"
 #include "base/settings/prefmo.h"
@@ -273,6 +274,12 @@ void maw::PrepareToClose()
                 v->clp->reset();
             else if (Constructed)
                 platform::throwMissingObject();
+        }
+    // Each document and its background-file deck hold each other.
+    for (const Ref<compLayer>& document : Globals::complayerp)
+        if (document && document->clextp && document->clextp->bkfilepla_view) {
+            document->clextp->bkfilepla_view->clp = nullptr;
+            document->clextp->bkfilepla_view = nullptr;
         }
 
     // The saved state holds values of the main decks and their states, so it
