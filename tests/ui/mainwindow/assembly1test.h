@@ -18,6 +18,7 @@
 #include "base/settings/prefmo.h"
 #include "base/system/macfullscreen.h"
 #include "composition/complayer.h"
+#include "ui/main/assembly/backgrounddecks.h"
 #include "composition/newfeatures.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plitli.h"
@@ -197,14 +198,11 @@ protected:
         for (auto& view : playbackOptions::complview)
             view = nullptr;
         for (std::size_t i = 0; i < 3; ++i) {
-            if (const platform::Ref<compLayer> document = Globals::complayerp[i]) {
-                document->subclp = nullptr;
-                // The document and its background-file deck hold each other.
-                if (const platform::Ref<deckaltviewsc> background = document->clextp->bkfilepla_view) {
-                    background->clp = nullptr;
-                    document->clextp->bkfilepla_view = nullptr;
-                }
-            }
+            if (Globals::complayerp[i])
+                Globals::complayerp[i]->subclp = nullptr;
+        }
+        assembly::releaseBackgroundDecks();
+        for (std::size_t i = 0; i < 3; ++i) {
             Globals::complayerp[i] = nullptr;
         }
         for (auto& loop : playbackOptions::loopViewAlt)

@@ -73,6 +73,11 @@ protected:
     }
     void TearDown() override
     {
+        // A menu the canvas kept hears the panel that opened it.
+        if (canvas->CurrentMenu) {
+            canvas->CurrentMenu->returnto(nullptr);
+            canvas->CurrentMenu = nullptr;
+        }
         for (const Ref<piclistsc>& built : panels)
             built->Destruct();
         panels.clear();

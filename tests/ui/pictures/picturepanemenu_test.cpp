@@ -124,6 +124,11 @@ TEST_F(PicturePaneMenus, AddToSeenMakesTheListOnceAndFindsItWhateverItsLetterCas
     ASSERT_TRUE(choose(shown, shown->PictureMenu(0, clicked), QStringLiteral("Add to 'Seen'")));
     ASSERT_TRUE(choose(shown, shown->PictureMenu(0, clicked), QStringLiteral("Add to 'Seen'")));
     picwin::imglib = savedPanel;
+    // The panel's controls and the panel let go of one another at the end.
+    struct DestructAtEnd {
+        Ref<piclistsc> panel;
+        ~DestructAtEnd() { panel->Destruct(); }
+    } destructAtEnd{panel};
     ASSERT_EQ(picmod::imglib.size(), before + 1) << "made once";
     ASSERT_EQ(panel->libpop->Count(), picmod::imglib.size());
     EXPECT_TRUE(panel->libpop->Item.contains(QStringLiteral("Seen")));

@@ -11,7 +11,6 @@
 #include "ui/main/maw.h"
 
 #include "base/files/blankthread.h"
-#include "base/globals/globalobjects.h"
 #include "base/globals/interfacerefresh.h"
 #include "base/settings/mawpreferences.h"
 #include "base/settings/prefmo.h"
@@ -37,6 +36,7 @@
 #include "ui/library/playlistcontainer.h"
 #include "ui/library/sourcescontainer.h"
 #include "ui/lists/songlistsc.h"
+#include "ui/main/assembly/backgrounddecks.h"
 #include "ui/lists/sourcelistbox.h"
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
@@ -275,12 +275,7 @@ void maw::PrepareToClose()
             else if (Constructed)
                 platform::throwMissingObject();
         }
-    // Each document and its background-file deck hold each other.
-    for (const Ref<compLayer>& document : Globals::complayerp)
-        if (document && document->clextp && document->clextp->bkfilepla_view) {
-            document->clextp->bkfilepla_view->clp = nullptr;
-            document->clextp->bkfilepla_view = nullptr;
-        }
+    assembly::releaseBackgroundDecks();
 
     // The saved state holds values of the main decks and their states, so it
     // is written before their links go.

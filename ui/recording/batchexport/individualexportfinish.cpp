@@ -7,6 +7,7 @@
 #include "base/common/module1.h"
 #include "base/common/prefmotext.h"
 #include "base/files/fileops.h"
+#include "base/globals/globalsettings.h"
 #include "base/system/mbsrepsystem.h"
 #include "model/bridge/amo.h"
 #include "model/bridge/mainwindowrequests.h"
