@@ -6,6 +6,7 @@
 #include "tests/ui/kit/dialogs/noticestest.h"
 #include "tools/toolsteps.h"
 #include "ui/main/assembly/applicationhooks.h"
+#include "ui/main/assembly/backgrounddecks.h"
 
 #include "app/appobject.h"
 #include "base/dialogs/scriptedwindows.h"
@@ -116,6 +117,9 @@ protected:
             if (Globals::mainWindow->rtThread)
                 Globals::mainWindow->rtThread->StopRun(100000);
         }
+        // Without a quit the window's documents keep their background decks,
+        // which hold them.
+        assembly::releaseBackgroundDecks();
         overlayMod::ind(-1);
         overlayMod::nowin();
         overlayMod::ov.clear();
@@ -153,6 +157,7 @@ protected:
                 previous->rtThread->StopRun(100000);
             if (previous->window)
                 previous->window->hide();
+            assembly::releaseBackgroundDecks();
             Globals::mainWindow = nullptr;
         }
     }
@@ -333,6 +338,7 @@ TEST_F(LastSteps, AFailingStepLeavesTheLaterStepsUndone)
         // next launch rebuilds what its passes read.
         if (Globals::mainWindow)
             Globals::mainWindow->mainTimer()->SetMode(platform::TimerMode::Off);
+        assembly::releaseBackgroundDecks();
         app().AfterFileImportThread();
         freshLaunch(false);
         Globals::mainWindow->artworkScans = 0;
