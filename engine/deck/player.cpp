@@ -215,6 +215,10 @@ void BC::unallocsOnFileOpen()
 
 void BC::resetFile()
 {
+    // A player made without its memory objects (a composition's, under
+    // "no allocation") has no file and no locks to take.
+    if (fillMutex == nullptr || mtx == nullptr)
+        return;
     MutLock fillHold(fillMutex);
     MutLock hold(mtx);
     loopoutm();

@@ -121,7 +121,9 @@ void BC::loopListStart()
 
 bool BC::state_loopwithin(int kind) const
 {
-    if (current->empty() || current->itemLoopLength == 0)
+    // A player a composition made holds no item until its layer's file is
+    // given to it.
+    if (current == nullptr || current->empty() || current->itemLoopLength == 0)
         return false;
     return kind == -1 || kind == static_cast<int>(current->play);
 }
