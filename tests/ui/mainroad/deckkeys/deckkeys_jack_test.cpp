@@ -76,6 +76,7 @@ TEST_F(DeckKeysOnJack, SpacePlaysHeldRightArrowSeeksAndABackStepStopsAtTheStart)
     const QPoint listMiddle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
     ASSERT_TRUE(dropFiles({folder}, listMiddle));
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() >= 2; }, 10000)) << library->ListCount();
+    ASSERT_TRUE(folderAddEnded());
     const Ref<ppla> deckA = mawra::GuiPlayer(0);
     const Ref<ppla> deckB = mawra::GuiPlayer(1);
     library->UnSelectAll();

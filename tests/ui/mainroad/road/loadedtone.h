@@ -23,7 +23,8 @@ protected:
             return nullptr;
         const QPoint middle(int(library->Left() + library->Width() / 2),
                             int(library->Top() + library->Height() / 2));
-        if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 1; }, 10000))
+        if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 1; }, 10000) ||
+            !folderAddEnded())
             return nullptr;
         const platform::Ref<ppla> player = mawra::GuiPlayer(deck);
         library->UnSelectAll();

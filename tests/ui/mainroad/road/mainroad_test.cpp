@@ -125,6 +125,7 @@ TEST_F(MainRoad, AFolderOfTonesIsAddedLoadedPlayedAndMixedFromDeckAToDeckB)
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() == 4; }, 10000)) << library->ListCount();
     for (std::int64_t row = 0; row < 4; ++row)
         EXPECT_EQ(fileOf(library->plit(row)), QLatin1String(tones[row].name)) << row;
+    ASSERT_TRUE(folderAddEnded()) << "the folder-add window closes and the main window is in front";
     save(QStringLiteral("02-library"));
 
     // Row 1 dragged onto deck A's waveform: deck A holds its track.

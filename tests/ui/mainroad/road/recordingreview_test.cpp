@@ -132,6 +132,7 @@ TEST_F(RecordingReview, TwoTonesRecordedThroughTheMixAreSavedAsTracksAndAddedToT
     const QPoint listMiddle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
     ASSERT_TRUE(dropFiles({folder}, listMiddle));
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() >= 2; }, 10000));
+    ASSERT_TRUE(folderAddEnded());
     const auto rowOf = [&](const QString& name) {
         for (std::int64_t row = 0; row < library->ListCount(); ++row)
             if (library->plit(row) && library->plit(row)->Title(0) == name)

@@ -120,7 +120,8 @@ protected:
         roadtest::writeTone(folder + QStringLiteral("/Night Drive.wav"), seconds, 660);
         const Ref<songListsc> library = mawra::tlist;
         const QPoint middle(int(library->Left() + library->Width() / 2), int(library->Top() + library->Height() / 2));
-        if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 2; }, 10000))
+        if (!dropFiles({folder}, middle) || !guitest::waitUntil([&] { return library->ListCount() >= 2; }, 10000) ||
+            !folderAddEnded())
             return false;
         library->UnSelectAll();
         for (std::int64_t row = 0; row < library->ListCount(); ++row) {

@@ -15,6 +15,7 @@
 #include "model/bridge/amo.h"
 #include "base/dialogs/dialogwindows.h"
 #include "platform/softlib.h"
+#include "ui/library/folders/faddwin.h"
 #include "ui/library/tabs/maintabpanelsc.h"
 #include "ui/kit/controls/sc.h"
 #include "platform/gui/picture.h"
@@ -244,6 +245,16 @@ protected:
             urls.append(QUrl::fromLocalFile(path));
         data.setUrls(urls);
         return guitest::dropFromOutside(view(), data, at);
+    }
+
+    // Whether a folder add ended within the time: its progress window gone
+    // and the main window in front again. The rows show before the adding
+    // ends, and the main window takes no presses while another window is in
+    // front, so a user waits for the window to go.
+    static bool folderAddEnded(int milliseconds = 20000)
+    {
+        return guitest::waitUntil(
+            [] { return !faddwin::openWindow() && Globals::fwindow(0) == main()->window.get(); }, milliseconds);
     }
 
     // A press at from, moves in steps to to with the button held (the

@@ -78,6 +78,7 @@ TEST_F(TransitionView, ThePreviewPlaysThroughTheHandOverAndTheNavigatorStepsOn)
     ASSERT_TRUE(dropFiles({folder}, QPoint(int(library->Left() + library->Width() / 2),
                                            int(library->Top() + library->Height() / 2))));
     ASSERT_TRUE(guitest::waitUntil([&] { return library->ListCount() == 3; }, 10000)) << library->ListCount();
+    ASSERT_TRUE(folderAddEnded());
     library->UnSelectAll();
     for (std::int64_t row = 0; row < 3; ++row)
         library->Selected(row, true, true);
