@@ -79,6 +79,10 @@ compLayer::compLayer(int channelCount, int rate)
     writeLock = newmut();
     fillLock = newmut();
     outputLock = newmut();
+    // The output runs the limiter under outputLock; changes through the
+    // exports wait for it.
+    multibandLimiter->ownerLock = {[](void* owner) { mutlo(static_cast<compLayer*>(owner)->outputLock); },
+                                   [](void* owner) { mutun(static_cast<compLayer*>(owner)->outputLock); }, this};
 }
 
 compLayer::~compLayer()

@@ -340,18 +340,48 @@ float mbandlim::reduction(int band) const
 
 // ---- Exports -------------------------------------------------------------------------
 
+namespace {
+
+// Holds the owner's processing lock for one change made through an export.
+class OwnerHold {
+public:
+    explicit OwnerHold(mbandlim* limiter) : lock_(limiter->ownerLock)
+    {
+        if (lock_.lock)
+            lock_.lock(lock_.owner);
+    }
+    ~OwnerHold()
+    {
+        if (lock_.unlock)
+            lock_.unlock(lock_.owner);
+    }
+    OwnerHold(const OwnerHold&) = delete;
+    OwnerHold& operator=(const OwnerHold&) = delete;
+
+private:
+    mbandlim::OwnerLock lock_;
+};
+
+} // namespace
+
 VORTA_API float mbandlim_getf(mbandlim* limiter, int band) { return limiter->reduction(band); }
 
 VORTA_API void mbandlim_parami(mbandlim* limiter, int index, int band, int value)
 {
+    OwnerHold hold(limiter);
     limiter->parami(index, band, value);
 }
 
-VORTA_API void mbandlim_paramf(mbandlim* limiter, int index, float value) { limiter->paramf(index, value); }
+VORTA_API void mbandlim_paramf(mbandlim* limiter, int index, float value)
+{
+    OwnerHold hold(limiter);
+    limiter->paramf(index, value);
+}
 
 VORTA_API void mbandlim_setptr(mbandlim* limiter, int slot, int band, VortaEffChain* chain)
 {
     if (slot < 0 || slot > 1 || band < 0 || band > 2)
         return;
+    OwnerHold hold(limiter);
     limiter->bandChain[band][slot] = static_cast<effChain*>(chain);
 }

@@ -6,7 +6,9 @@
 // system, effect type 19 and the limiter of every composition player.
 //
 // Processing runs on the thread that renders the owner's bus; parameter
-// changes must not run at the same time (the owner serialises them).
+// changes must not run at the same time. The owner serialises its own
+// changes; for the exports, which the application calls from its own
+// thread, it names the lock its processing runs under (ownerLock).
 // Nothing allocates after construction.
 #pragma once
 
@@ -70,6 +72,15 @@ struct mbandlim {
     int silenceCount = 0;
     int measuredLow = 0, measuredHigh = 0;
     int bandDelay[3] = {};
+
+    // The lock the owner processes under, taken by the exports around a
+    // change; without one the caller serialises.
+    struct OwnerLock {
+        void (*lock)(void*) = nullptr;
+        void (*unlock)(void*) = nullptr;
+        void* owner = nullptr;
+    };
+    OwnerLock ownerLock;
 
 private:
     int measureLength_;       // frames of the alignment test signal

@@ -172,6 +172,9 @@ VORTA_API SC* SoundSystem_Create(int outputDevice, int /*inputDevice*/, int devi
         sc->busLimiter[bus] =
             makeDynamics(rate, ch, 1, 0.045f, {{0, 0.92f}, {4, 0.96f}, {1, 0.005f}, {2, 5.0f}, {3, 1.0f}});
         sc->masterMultiband[bus] = new mbandlim(rate, ch);
+        // The mixer pass runs it under M; changes through the exports wait for it.
+        sc->masterMultiband[bus]->ownerLock = {[](void* owner) { static_cast<SC*>(owner)->lockM(); },
+                                               [](void* owner) { static_cast<SC*>(owner)->unlockM(); }, sc};
         for (auto& sideChain : sc->sideChainCompressor)
             sideChain[bus] = makeDynamics(rate, ch, 0, 0.02f, {{0, 0.1f}, {1, 0.02f}, {2, 0.45f}, {3, 0.82f}});
     }
