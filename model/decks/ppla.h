@@ -251,6 +251,9 @@ public:
     // The engine players; an entry is null when absent. HanUb is the highest
     // index in use (1 only for a composition's main player).
     std::array<BC*, 2> phanv{};
+    // Set while phanv holds players a composition lent the deck
+    // (loadFromHandles): the composition frees them, never the deck.
+    bool borrowedPlayers = false;
     std::int64_t HanUb = 0;
     platform::Ref<converterSettings> convertersettingsp;
     platform::Ref<pplaSettings> Settingsp;

@@ -23,6 +23,7 @@ void ppla::loadFromHandles(const Ref<plit>& entry)
     // decoder nor registered in a mixer slot here.
     phanv[0] = stream.bchndl[0];
     phanv[1] = stream.bchndl[1];
+    borrowedPlayers = true;
     extaudiofileopen_after_inspconv();
     loopstartvalue = TheItem->LoopStart();
     looplengthvalue = TheItem->LoopLength();

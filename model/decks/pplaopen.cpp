@@ -118,6 +118,7 @@ void ppla::ExtAudioFileOpen(const Ref<platform::FolderItem>&, const Ref<plit>& e
     NoFXFlag = false;
 
     const std::int64_t length = inspconv ? std::int64_t(double(inspconv->samplerate()) * Duration()) : 0;
+    borrowedPlayers = false;
     for (std::int64_t i = 0; i <= HanUb; ++i) {
         phanv[std::size_t(i)] = VORTA(player_create)(int(length), int(samplerate), int(amo::OutputSampleRate), Nofx,
                                                       amo::sysMonoMixb(), clMode == 1 && clmodeb == 0,

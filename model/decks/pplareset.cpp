@@ -150,7 +150,12 @@ void ppla::Reset(bool)
         }
     }
     clearFileFields(*this);
-    if (phan(0) != nullptr) {
+    if (phan(0) != nullptr && borrowedPlayers) {
+        // A composition's players: it frees them, and they were never in
+        // this deck's mixer slot.
+        for (BC*& player : phanv)
+            player = nullptr;
+    } else if (phan(0) != nullptr) {
         // Out of the mixer first: the output thread never mixes a deleted
         // player.
         leaveMixer(*this);
@@ -161,6 +166,7 @@ void ppla::Reset(bool)
                 VORTA(player_delete)(player);
         }
     }
+    borrowedPlayers = false;
     dropDecoder(*this);
     deckView().playerReset(*this);
     pplaEvents::raise(events.Resetted);
@@ -182,6 +188,7 @@ void ppla::ResetfromHandles(bool)
     // The composition owns the players and frees them.
     for (std::int64_t i = 0; i <= HanUb; ++i)
         phanv[std::size_t(i)] = nullptr;
+    borrowedPlayers = false;
     clearFileFields(*this);
     dropDecoder(*this);
     pplaEvents::raise(events.Resetted);

@@ -575,6 +575,16 @@ TEST_F(DeckExtras, AnotherEntryOfTheSameSongAndPlayersFromAComposition)
     EXPECT_EQ(deck->phanv[1], second);
     EXPECT_EQ(callsOf({"player_create", "BC_setConv", "SoundSystem_SetDeckStructure"}), Log{});
     deck->ResetfromHandles(false);
+
+    // Emptied the ordinary way (quitting empties every deck so), the deck
+    // lets the players go without deleting them or clearing a mixer slot:
+    // the composition frees them later.
+    deck->loadFromHandles(layer);
+    VortaStandin::clear();
+    deck->Reset(false);
+    EXPECT_EQ(deck->phanv[0], nullptr);
+    EXPECT_EQ(deck->phanv[1], nullptr);
+    EXPECT_EQ(callsOf({"player_delete", "SoundSystem_ClearDeckStructure"}), Log{});
 }
 
 TEST_F(DeckExtras, ADecodedTransitionPreviewRecomputesTheTransitions)
