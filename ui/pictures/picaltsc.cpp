@@ -214,6 +214,9 @@ void picaltsc::Resume()
 void picaltsc::timer()
 {
     OpenImageTimedTest();
+    // The movie player's pass: it records its rate and stops at the end.
+    if (mp)
+        mp->Timer();
     if (dontOpenDownloadedPics == 1)
         DownloadNext();
     if (const Ref<wapic> first = picx.value(0))

@@ -3,17 +3,18 @@
 # folder dropped on a picture list, a previewed picture in the picture
 # window's pane (also labelled ui-picturepane), the picture window reached
 # from the library's preview and made full screen, and its image library
-# (also labelled ui-picturewindow); and the road end to end on the real
-# engine and the JACK server's paced device, and the recording review on it
-# (also labelled ui-recording), and a composition's takes on it (also
-# labelled composition-playback).
+# (also labelled ui-picturewindow), and a deck's movie opened in the video
+# window and following the deck (also labelled ui-picturewindow); and the
+# road end to end on the real engine and the JACK server's paced device,
+# and the recording review on it (also labelled ui-recording), and a
+# composition's takes on it (also labelled composition-playback).
 # Grabs to build/screens/ui-main-road/.
 zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
   SOURCES road/librarydrops_test.cpp road/picturedrops_test.cpp road/picturepreview_test.cpp
-          road/picturewindowroad_test.cpp road/imagelistroad_test.cpp
+          road/picturewindowroad_test.cpp road/imagelistroad_test.cpp road/deckvideo_test.cpp
   LIBS gui_test_main zapp
   EXTRA_LABEL ui-picturepane ui-picturewindow
-  FOR_TESTS "PicturePanePreview" "PictureWindowRoad|ImageListInProgram")
+  FOR_TESTS "PicturePanePreview" "PictureWindowRoad|ImageListInProgram|DeckVideoInProgram")
 add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
   SOURCES road/mainroad_test.cpp road/listend_test.cpp road/recordingreview_test.cpp road/recordtofile_test.cpp

@@ -10,8 +10,13 @@
 #include "base/files/folders.h"
 #include "base/system/screens.h"
 #include "model/bridge/filemod.h"
+#include "model/decks/pplastate.h"
+#include "model/songs/song.h"
 #include "platform/gui/menubar.h"
+#include "platform/gui/movie.h"
 #include "tests/support/guiapp.h"
+#include "tests/support/moviefiles.h"
+#include "tests/ui/pictures/video/fakemovieplayer.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/dialogs/picwin/picwinparts.h"
 #include "ui/kit/editfields/editfieldsc.h"
@@ -21,6 +26,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
+#include "ui/library/video/movp.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/pictures/picaltcont.h"
 
@@ -431,6 +437,35 @@ TEST_F(PictureWindow, DoubleClicksAndNamedKeyActionsActByCaptionAndName)
     QApplication::processEvents();
     EXPECT_FALSE(picwin::window);
     EXPECT_FALSE(picmod::picwinopen);
+}
+
+// The window's tick runs its movie player's pass through the viewer's pane:
+// the movie stops on the tick that finds it at its end, and the rate is
+// recorded in the entry.
+TEST_F(PictureWindow, ItsTickStopsTheMovieAtItsEndAndRecordsTheRate)
+{
+    const movietest::ScopedFakePlayers players;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(moviefiles::movie(clip, {"color=c=red:s=160x90:d=1"}));
+    picwin::Build();
+    ASSERT_TRUE(picwin::mp);
+    ASSERT_EQ(picwin::view->mp, picwin::mp) << "the viewer's pane holds the window's player";
+    auto* player = dynamic_cast<movietest::FakeMoviePlayer*>(picwin::mp->player.get());
+    ASSERT_TRUE(player);
+    picwin::mp->SetMovie(platform::Movie::Open(clip));
+    player->duration = 5;
+    picwin::mp->entry = platform::New<plit>(platform::New<Song>());
+    picwin::mp->rated = 1.5;
+    picwin::mp->Play();
+
+    player->position = 4.96;
+    picwin::Timer1_Action();
+    EXPECT_TRUE(picwin::mp->ispl) << "short of its end";
+    ASSERT_TRUE(picwin::mp->entry->pst());
+    EXPECT_DOUBLE_EQ(picwin::mp->entry->pst()->ratev, 1.5) << "the rate recorded in the entry";
+    player->position = 5;
+    picwin::Timer1_Action();
+    EXPECT_FALSE(picwin::mp->ispl) << "stopped at its end";
 }
 
 } // namespace

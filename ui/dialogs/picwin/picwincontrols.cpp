@@ -209,8 +209,12 @@ void Timer1_Action()
         return;
     if (keyinput)
         keyinput->Update();
+    if (canvas)
+        canvas->fieldTimer();
     if (webalt)
         webalt->timer();
+    if (imglib)
+        imglib->timer();
     if (viewer)
         viewer->timer();
 }

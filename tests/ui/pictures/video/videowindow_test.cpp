@@ -15,10 +15,12 @@
 #include "platform/gui/movie.h"
 #include "tests/support/guiapp.h"
 #include "tests/support/moviefiles.h"
+#include "tests/ui/kit/skinmanager/skintest.h"
 #include "tests/ui/pictures/video/fakemovieplayer.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/labels/labelscra.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/library/video/compvidwin.h"
 #include "ui/library/video/movcont.h"
@@ -245,6 +247,9 @@ TEST_F(VideoWindow, ClicksAboveTheStripToggleTheMovieAndThePointerBandsLeaveFull
 
 TEST_F(VideoWindow, TheFrameShowsInThePlayersPlaceAboveTheStrip)
 {
+    // The strip drawn in the skin's colours, as in the program.
+    skintest::freshSkin();
+    imageModul::UpdateSkin();
     openClip();
     window->resize(480, 300);
     window->show();
