@@ -177,7 +177,10 @@ std::vector<ModeCase> modes()
         // 2426 and 2883 frames. They are rebuilt from pitch-period grains,
         // joined by linear crossfades whose gains add to 1 in amplitude: a
         // tone whose two ends differ in phase dips across the join (up to
-        // 1.8 dB here); the clicks follow splicing (-0.99 and -1.77 dB).
+        // 1.8 dB here). A click is carried only by the grains of the pitch
+        // periods it falls in, and loses energy at either tempo (-0.99 and
+        // -1.77 dB), unlike a splice's repetition, which would add +0.97 dB
+        // slowing down.
         {zembrio1Defaults(), {2426, 2426, 2426, 2426, -1.16, -1.79, -0.99},
          {2883, 2883, 2883, 2883, 0.75, 0.39, -1.77}},
         // "Tremreve1" plays blocks of hop / tempo frames and moves on by the
