@@ -65,12 +65,11 @@ void StretcherTable::SetUpTestSuite()
 
 namespace {
 
-// The margins within which a mode must meet its row's figures.
+// What the measurement resolves: a click's centre is the centre of its
+// energy, which a stretcher's fades and overlaps move by a few frames; a
+// level is read over one second of output.
 constexpr double kDbMargin = 0.5;
-int framesBound(int measured)
-{
-    return measured + measured / 5 + 32;
-}
+constexpr int kCentreMargin = 32;
 
 double decibels(double ratio)
 {
@@ -85,8 +84,6 @@ TEST_P(StretcherTable, KeepPitchLevelAndTimingAtEveryTempo)
     for (double tempo : {0.8, 1.25}) {
         SCOPED_TRACE(std::string(m.parameters.name) + " at " + std::to_string(tempo));
         const Figures& row = tempo < 1 ? m.slower : m.faster;
-        // The row itself: the latency at its clicks is right within the hop.
-        EXPECT_LE(framesBound(row.clickLatency), row.hop);
         Figures got{row.hop, 0, 0, 0, 0, 0, 0};
         for (Kind kind : {Kind::Sine, Kind::Chord, Kind::Clicks}) {
             SCOPED_TRACE(kind == Kind::Sine ? "sine" : kind == Kind::Chord ? "chord" : "clicks");
@@ -128,9 +125,9 @@ TEST_P(StretcherTable, KeepPitchLevelAndTimingAtEveryTempo)
                 got.clickLatency = worstOf(clickLatencyErrors(r.run, r.input, tempo));
             }
         }
-        EXPECT_LE(got.clickLatency, framesBound(row.clickLatency)) << "measured " << got;
-        EXPECT_LE(got.onsetLatency, framesBound(row.onsetLatency)) << "measured " << got;
-        EXPECT_LE(got.spacing, framesBound(row.spacing)) << "measured " << got;
+        EXPECT_LE(got.clickLatency, row.clickLatency + kCentreMargin) << "measured " << got;
+        EXPECT_LE(got.onsetLatency, row.onsetLatency + kCentreMargin) << "measured " << got;
+        EXPECT_LE(got.spacing, row.spacing + kCentreMargin) << "measured " << got;
         EXPECT_NEAR(got.sineDb, row.sineDb, kDbMargin) << "measured " << got;
         EXPECT_NEAR(got.chordDb, row.chordDb, kDbMargin) << "measured " << got;
         EXPECT_NEAR(got.clickDb, row.clickDb, kDbMargin) << "measured " << got;

@@ -3,8 +3,9 @@
 // 120 BPM clicks}. Every row gives its mode's figures at each tempo, each
 // with its source beside the row: the mode's block geometry and gains, or
 // the property of its kind of stretcher that it departs from, and why. The
-// test holds the mode to those figures within a small margin, so that a
-// change in how a mode sounds or keeps time fails. A test program
+// test holds the mode to those figures, within what the measurement of a
+// click's centre and of a level can resolve, so that a change in how a mode
+// sounds or keeps time fails. A test program
 // instantiates StretcherTable with its rows:
 //   INSTANTIATE_TEST_SUITE_P(Name, StretcherTable, testing::ValuesIn(rows));
 #pragma once
@@ -17,11 +18,12 @@
 
 namespace stretch {
 
-// What a mode measures at one tempo.
+// What a mode must meet at one tempo. The frame figures are bounds worked
+// out from the mode's block geometry; the levels are what its kind of
+// stretcher gives, computed from its geometry where the row can.
 struct Figures {
-    // The mode's hop: the median input advance of its steps (in input
-    // frames), the granularity of its reported latency. At every click the
-    // latency must be right within it.
+    // The mode's hop: the input advance of its steps (in input frames), the
+    // granularity of its reported latency.
     int hop;
     // The largest latency error (frames) at a click, and at the onset of the
     // sine or the chord.
