@@ -2,6 +2,7 @@
 // the refusals of a render that cannot start, and placeholder layers of a
 // take found, filled and removed.
 #include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/enginesystem.h"
 
 #include "composition/render/compositionnames.h"
 #include "model/bridge/amo.h"
@@ -9,8 +10,12 @@
 #include "model/bridge/recsavedialogparams.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "tests/model/recordedleft.h"
 
 #include <QThread>
+
+#include <cmath>
+#include <memory>
 
 #include <utility>
 #include <vector>
@@ -120,6 +125,72 @@ protected:
         return where;
     }
 };
+
+// On the engine with its sound system, which decodes the layers' files.
+class CompositionRenderOnTheEngine : public CompositionRender {
+protected:
+    void SetUp() override
+    {
+        CompositionRender::SetUp();
+        engine = std::make_unique<comptest::EngineSystem>();
+    }
+    void TearDown() override
+    {
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            window->Close();
+        engine.reset();
+        CompositionRender::TearDown();
+    }
+    // A document of one part of the seconds on a layer of the tone file,
+    // added as the editor adds them; nothing waits for the engine.
+    Ref<compLayer> onePartOn(const QString& tone, double seconds) const
+    {
+        const Ref<compLayer> d = New<compLayer>();
+        timedPart(d, QString(), 0);
+        d->addPart(0, nullptr);
+        d->Curp()->lenv = seconds;
+        d->addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(tone), false)), nullptr, 0);
+        return d;
+    }
+    // The left channel of the audio the last pass opened for review.
+    static std::vector<float> reviewed()
+    {
+        if (RecDoneWin::openWindows().isEmpty())
+            return {};
+        return recordedLeft(RecDoneWin::openWindows().last()->handle);
+    }
+    // The root mean square of the stretch, in seconds.
+    static double rmsOf(const std::vector<float>& left, double from, double to)
+    {
+        const double rate = double(amo::OutputSampleRate);
+        double sum = 0;
+        std::size_t n = 0;
+        for (auto i = std::size_t(from * rate); i < std::size_t(to * rate) && i < left.size(); ++i, ++n)
+            sum += double(left[i]) * left[i];
+        return n > 0 ? std::sqrt(sum / double(n)) : 0.0;
+    }
+    std::unique_ptr<comptest::EngineSystem> engine;
+};
+
+// A render started at once, right after the layers are added, renders the
+// part whole and with its tone: the render does not count on the engine
+// having opened the layers' files beforehand.
+TEST_F(CompositionRenderOnTheEngine, ARenderStartedRightAfterTheLayersAreAddedSoundsWhole)
+{
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    comptest::writeToneWav(tone, 3, 440, 0.3);
+    const Ref<compLayer> d = onePartOn(tone, 2);
+
+    d->renderStart(1, 1);
+    ASSERT_TRUE(d->renderingUI);
+    finishPass(*d);
+    ASSERT_EQ(RecDoneWin::openWindows().size(), 1) << "the render opens for review";
+    const std::vector<float> left = reviewed();
+    const double rate = double(amo::OutputSampleRate);
+    const double tail = d->fold[0]->part[0]->fadeoutsecs();
+    EXPECT_NEAR(double(left.size()) / rate, 2 + tail, 1024 / rate);
+    EXPECT_GT(rmsOf(left, 0.2, 1.8), 0.01) << "the tone sounds from the start";
+}
 
 TEST_F(CompositionRender, RefusalsSayWhyAndStartNothing)
 {
