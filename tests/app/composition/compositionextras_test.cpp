@@ -87,6 +87,8 @@ protected:
             d->fold[0]->part.push_back(p);
         }
         d->updateLists();
+        // Into the engine composition, as opening a document's file does.
+        d->cp_updateLayers(0);
         d->list(0)->listn(0, true);
         return d;
     }
@@ -167,7 +169,11 @@ TEST_F(CompositionExtrasQuickRender, AnAllPartsRunSavesOnlyThePlayablePartsUnder
     settle(*d);
 
     ASSERT_EQ(wavsUnder(QStringLiteral("out")), QStringList{QStringLiteral("out/Verse.wav")});
-    EXPECT_GE(wavFrames(dir.filePath(QStringLiteral("out/Verse.wav"))), 0) << "a whole WAV file was written";
+    // The part's 2 s, and its fade-out ringing past its end, within one
+    // engine block.
+    const WaveRead written = readWave(dir.filePath(QStringLiteral("out/Verse.wav")).toStdString());
+    ASSERT_TRUE(written.ok);
+    EXPECT_NEAR(written.seconds(), 2 + d->fold[0]->part[1]->fadeoutsecs(), 1024.0 / written.rate);
     ASSERT_TRUE(d->clextp->quickrender_lastfile);
     EXPECT_EQ(d->clextp->quickrender_lastfile->Name(), QStringLiteral("Verse.wav"));
 }
