@@ -10,10 +10,12 @@
 #include "model/bridge/recsavedialogparams.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "model/transitions/playbackoptions.h"
 #include "tests/model/recordedleft.h"
 
 #include <QThread>
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -190,6 +192,54 @@ TEST_F(CompositionRenderOnTheEngine, ARenderStartedRightAfterTheLayersAreAddedSo
     const double tail = d->fold[0]->part[0]->fadeoutsecs();
     EXPECT_NEAR(double(left.size()) / rate, 2 + tail, 1024 / rate);
     EXPECT_GT(rmsOf(left, 0.2, 1.8), 0.01) << "the tone sounds from the start";
+}
+
+// The render's level is the tone's through the mixer: the master gain
+// 2 x master level squared, the layer's gain 3 x its knob (the part above
+// 0.5 doubled), its volume to the power 1.5 below 1, and with normalisation
+// the file's automatic gain, 1 / peak (over windows of one frame here)
+// weighted by its setting.
+TEST_F(CompositionRenderOnTheEngine, TheRenderedLevelIsTheTonesThroughTheMixerGains)
+{
+    const double amplitude = 0.5;
+    const struct {
+        double master, gain, volume, weight;
+    } cases[] = {
+        {0.5, 0.5, 1, 0},
+        {std::sqrt(0.5), 0.5, 1, 0},
+        {0.5, 0.75, 1, 0},
+        {0.5, 0.5, 0.7, 0},
+        {0.5, 0.5, 1, 1},
+    };
+    const std::array<double, 10> keptOptions = playbackOptions::param;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.master << " " << c.gain << " " << c.volume << " " << c.weight);
+        // The weight is the file's as it opens: a file of its own.
+        playbackOptions::param = {0, c.weight};
+        const QString tone = dir.filePath(QStringLiteral("tone%1.wav").arg(&c - cases));
+        comptest::writeToneWav(tone, 3, 440, amplitude);
+        const Ref<compLayer> d = onePartOn(tone, 2);
+        d->master(c.master);
+        const Ref<pplastate> state = d->Curp()->layer[0]->item->pst();
+        state->gainval = c.gain;
+        state->volumeval = c.volume;
+        d->cp_updateLayers(0);
+        // The composition's multiband limiter is a stage of its own, on in
+        // a new engine composition: switched off, the mixer alone is
+        // measured.
+        VORTA(mbandlim_parami)(static_cast<mbandlim*>(d->cp_compLayer_getptr(2, 0, 0, 0)), 1, 0, 0);
+        d->renderStart(1, 1);
+        finishPass(*d);
+        const double layerGain = 3 * (c.gain <= 0.5 ? c.gain : 0.5 + 2 * (c.gain - 0.5));
+        const double volume = c.volume < 1 ? std::pow(c.volume, 1.5) : c.volume;
+        const double autogain = c.weight / amplitude + 1 - c.weight;
+        const double expected = 2 * c.master * c.master * layerGain * volume * autogain;
+        const double measured = rmsOf(reviewed(), 0.8, 1.8) / (amplitude / std::sqrt(2.0));
+        EXPECT_NEAR(measured, expected, 0.02 * expected);
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            window->Close();
+    }
+    playbackOptions::param = keptOptions;
 }
 
 TEST_F(CompositionRender, RefusalsSayWhyAndStartNothing)
