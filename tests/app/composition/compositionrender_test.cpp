@@ -194,6 +194,41 @@ TEST_F(CompositionRenderOnTheEngine, ARenderStartedRightAfterTheLayersAreAddedSo
     EXPECT_GT(rmsOf(left, 0.2, 1.8), 0.01) << "the tone sounds from the start";
 }
 
+// All parts into one file over more parts than the engine keeps players
+// for around its current part: the render gives the later parts theirs as
+// it reaches them, without a sound system's passes, so the file is as long
+// as all parts and the last one sounds.
+TEST_F(CompositionRenderOnTheEngine, AllPartsIntoOneFileReachTheLastOfManyParts)
+{
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    comptest::writeToneWav(tone, 1, 440, 0.3);
+    const Ref<compLayer> d = onePartOn(tone, 0.25);
+    constexpr int parts = 14;
+    for (int i = 1; i < parts; ++i) {
+        d->addPart(0, nullptr);
+        d->Curp()->lenv = 0.25;
+        d->addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(tone), false)), nullptr, 0);
+    }
+    ASSERT_EQ(d->PartCountAll(), parts);
+    // Without the composition's multiband limiter, which evens levels out;
+    // out of the sound system, whose passes would give the parts their
+    // players beside the render.
+    VORTA(mbandlim_parami)(static_cast<mbandlim*>(d->cp_compLayer_getptr(2, 0, 0, 0)), 1, 0, 0);
+    d->Cp_disconn(1);
+    d->renderSeparateTracks = 0;
+    d->renderStart(0, 1);
+    ASSERT_TRUE(d->renderingUI);
+    finishPass(*d);
+    const std::vector<float> left = reviewed();
+    const double rate = double(amo::OutputSampleRate);
+    const double tail = d->CurFold()->part[parts - 1]->fadeoutsecs();
+    EXPECT_NEAR(double(left.size()) / rate, parts * 0.25 + tail, 1024 / rate);
+    // The middle of each part, past the hand-over from the one before.
+    const auto partLevel = [&](int n) { return rmsOf(left, n * 0.25 + 0.1, n * 0.25 + 0.2); };
+    EXPECT_GT(partLevel(1), 0.01);
+    EXPECT_NEAR(partLevel(parts - 1), partLevel(1), 0.05 * partLevel(1)) << "the last part at the second one's level";
+}
+
 // The render's level is the tone's through the mixer: the master gain
 // 2 x master level squared, the layer's gain 3 x its knob (the part above
 // 0.5 doubled), its volume to the power 1.5 below 1, and with normalisation
