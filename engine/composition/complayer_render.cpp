@@ -88,8 +88,26 @@ void compLayer::renderRun()
             return;
     if (renderCancel)
         return;
+    // A render may start before the fill thread's memory pass has given the
+    // parts their players (right after the structure push, or with no sound
+    // system running the passes): the render runs that pass itself, now
+    // that the layers' files are decoded, and starts the current part again
+    // when the start found no player to play.
+    memoryObjects();
+    if (nParts > 0) {
+        clPart* h = currentHalf(curPart);
+        if (h->paused_wmut(0))
+            h->playPause_wmut(false);
+    }
     int made = kRenderBlock;
+    int memoryPart = curPart;
     while (made > 0) {
+        // The memory pass keeps only the parts near the current one: it
+        // follows the current part as the render moves on.
+        if (curPart != memoryPart) {
+            memoryPart = curPart;
+            memoryObjects();
+        }
         while (fill() == 1 && !renderCancel) {
         }
         if (renderCancel)

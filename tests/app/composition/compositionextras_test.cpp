@@ -4,6 +4,7 @@
 // recent list and sub documents, the metronome's settings and click sound,
 // and decoded audio in memory.
 #include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/enginesystem.h"
 
 #include "base/common/module1.h"
 #include "composition/clext.h"
@@ -53,39 +54,6 @@ void writeWav(const QString& path, std::uint32_t frames, std::uint32_t rate = 48
     });
 }
 
-// The real engine with a sound system on the null device, which decoding
-// and the render's players need, for the holder's lifetime.
-class EngineSystem {
-public:
-    EngineSystem()
-    {
-        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
-        VORTA(System_Init)();
-        VORTA(setappname)("zembrio-composition-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           int(amo::OutputSampleRate), 1, false, nullptr);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
-    }
-    ~EngineSystem()
-    {
-        filemod::setsys(0);
-        amo::syshap = {};
-        VORTA(SoundSystem_Close)(system);
-        VORTA(SoundSystem_CloseEnd)(system);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
-        platform::SetExecutableDirectory({});
-    }
-    EngineSystem(const EngineSystem&) = delete;
-    EngineSystem& operator=(const EngineSystem&) = delete;
-
-private:
-    SC* system = nullptr;
-};
-
 // The real engine and the program's panels (the editor view, its Arrange
 // tool, its review window), in place for the test.
 class CompositionExtras : public comptest::Fixture {
@@ -119,6 +87,8 @@ protected:
             d->fold[0]->part.push_back(p);
         }
         d->updateLists();
+        // Into the engine composition, as opening a document's file does.
+        d->cp_updateLayers(0);
         d->list(0)->listn(0, true);
         return d;
     }
@@ -145,7 +115,7 @@ protected:
         // The review window that saves each part is drawn with the skin.
         skintest::freshSkin();
         imageModul::UpdateSkin();
-        engine = std::make_unique<EngineSystem>();
+        engine = std::make_unique<comptest::EngineSystem>();
     }
     void TearDown() override
     {
@@ -154,7 +124,7 @@ protected:
         engine.reset();
         CompositionExtras::TearDown();
     }
-    std::unique_ptr<EngineSystem> engine;
+    std::unique_ptr<comptest::EngineSystem> engine;
     Ref<compLayerPart> timed(const QString& name, double seconds) const
     {
         Ref<compLayerPart> made = part(name, {name + QStringLiteral(".wav")});
@@ -199,7 +169,11 @@ TEST_F(CompositionExtrasQuickRender, AnAllPartsRunSavesOnlyThePlayablePartsUnder
     settle(*d);
 
     ASSERT_EQ(wavsUnder(QStringLiteral("out")), QStringList{QStringLiteral("out/Verse.wav")});
-    EXPECT_GE(wavFrames(dir.filePath(QStringLiteral("out/Verse.wav"))), 0) << "a whole WAV file was written";
+    // The part's 2 s, and its fade-out ringing past its end, within one
+    // engine block.
+    const WaveRead written = readWave(dir.filePath(QStringLiteral("out/Verse.wav")).toStdString());
+    ASSERT_TRUE(written.ok);
+    EXPECT_NEAR(written.seconds(), 2 + d->fold[0]->part[1]->fadeoutsecs(), 1024.0 / written.rate);
     ASSERT_TRUE(d->clextp->quickrender_lastfile);
     EXPECT_EQ(d->clextp->quickrender_lastfile->Name(), QStringLiteral("Verse.wav"));
 }
@@ -569,7 +543,7 @@ protected:
     void SetUp() override
     {
         comptest::Fixture::SetUp();
-        engine = std::make_unique<EngineSystem>();
+        engine = std::make_unique<comptest::EngineSystem>();
         complayermod::complayerprefsp = New<complayerprefs>();
     }
     void TearDown() override
@@ -578,7 +552,7 @@ protected:
         engine.reset();
         comptest::Fixture::TearDown();
     }
-    std::unique_ptr<EngineSystem> engine;
+    std::unique_ptr<comptest::EngineSystem> engine;
 };
 
 TEST_F(CompositionExtrasClick, AStereoClickFileIsDecodedToOneChannelAndRemembered)

@@ -2,6 +2,7 @@
 // the refusals of a render that cannot start, and placeholder layers of a
 // take found, filled and removed.
 #include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/enginesystem.h"
 
 #include "composition/render/compositionnames.h"
 #include "model/bridge/amo.h"
@@ -9,8 +10,14 @@
 #include "model/bridge/recsavedialogparams.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "model/transitions/playbackoptions.h"
+#include "tests/model/recordedleft.h"
 
 #include <QThread>
+
+#include <array>
+#include <cmath>
+#include <memory>
 
 #include <utility>
 #include <vector>
@@ -120,6 +127,155 @@ protected:
         return where;
     }
 };
+
+// On the engine with its sound system, which decodes the layers' files.
+class CompositionRenderOnTheEngine : public CompositionRender {
+protected:
+    void SetUp() override
+    {
+        CompositionRender::SetUp();
+        engine = std::make_unique<comptest::EngineSystem>();
+    }
+    void TearDown() override
+    {
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            window->Close();
+        engine.reset();
+        CompositionRender::TearDown();
+    }
+    // A document of one part of the seconds on a layer of the tone file,
+    // added as the editor adds them; nothing waits for the engine.
+    Ref<compLayer> onePartOn(const QString& tone, double seconds) const
+    {
+        const Ref<compLayer> d = New<compLayer>();
+        timedPart(d, QString(), 0);
+        d->addPart(0, nullptr);
+        d->Curp()->lenv = seconds;
+        d->addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(tone), false)), nullptr, 0);
+        return d;
+    }
+    // The left channel of the audio the last pass opened for review.
+    static std::vector<float> reviewed()
+    {
+        if (RecDoneWin::openWindows().isEmpty())
+            return {};
+        return recordedLeft(RecDoneWin::openWindows().last()->handle);
+    }
+    // The root mean square of the stretch, in seconds.
+    static double rmsOf(const std::vector<float>& left, double from, double to)
+    {
+        const double rate = double(amo::OutputSampleRate);
+        double sum = 0;
+        std::size_t n = 0;
+        for (auto i = std::size_t(from * rate); i < std::size_t(to * rate) && i < left.size(); ++i, ++n)
+            sum += double(left[i]) * left[i];
+        return n > 0 ? std::sqrt(sum / double(n)) : 0.0;
+    }
+    std::unique_ptr<comptest::EngineSystem> engine;
+};
+
+// A render started at once, right after the layers are added, renders the
+// part whole and with its tone: the render does not count on the engine
+// having opened the layers' files beforehand.
+TEST_F(CompositionRenderOnTheEngine, ARenderStartedRightAfterTheLayersAreAddedSoundsWhole)
+{
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    comptest::writeToneWav(tone, 3, 440, 0.3);
+    const Ref<compLayer> d = onePartOn(tone, 2);
+
+    d->renderStart(1, 1);
+    ASSERT_TRUE(d->renderingUI);
+    finishPass(*d);
+    ASSERT_EQ(RecDoneWin::openWindows().size(), 1) << "the render opens for review";
+    const std::vector<float> left = reviewed();
+    const double rate = double(amo::OutputSampleRate);
+    const double tail = d->fold[0]->part[0]->fadeoutsecs();
+    EXPECT_NEAR(double(left.size()) / rate, 2 + tail, 1024 / rate);
+    EXPECT_GT(rmsOf(left, 0.2, 1.8), 0.01) << "the tone sounds from the start";
+}
+
+// All parts into one file over more parts than the engine keeps players
+// for around its current part: the render gives the later parts theirs as
+// it reaches them, without a sound system's passes, so the file is as long
+// as all parts and the last one sounds.
+TEST_F(CompositionRenderOnTheEngine, AllPartsIntoOneFileReachTheLastOfManyParts)
+{
+    const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+    comptest::writeToneWav(tone, 1, 440, 0.3);
+    const Ref<compLayer> d = onePartOn(tone, 0.25);
+    constexpr int parts = 14;
+    for (int i = 1; i < parts; ++i) {
+        d->addPart(0, nullptr);
+        d->Curp()->lenv = 0.25;
+        d->addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(tone), false)), nullptr, 0);
+    }
+    ASSERT_EQ(d->PartCountAll(), parts);
+    // Without the composition's multiband limiter, which evens levels out;
+    // out of the sound system, whose passes would give the parts their
+    // players beside the render.
+    VORTA(mbandlim_parami)(static_cast<mbandlim*>(d->cp_compLayer_getptr(2, 0, 0, 0)), 1, 0, 0);
+    d->Cp_disconn(1);
+    d->renderSeparateTracks = 0;
+    d->renderStart(0, 1);
+    ASSERT_TRUE(d->renderingUI);
+    finishPass(*d);
+    const std::vector<float> left = reviewed();
+    const double rate = double(amo::OutputSampleRate);
+    const double tail = d->CurFold()->part[parts - 1]->fadeoutsecs();
+    EXPECT_NEAR(double(left.size()) / rate, parts * 0.25 + tail, 1024 / rate);
+    // The middle of each part, past the hand-over from the one before.
+    const auto partLevel = [&](int n) { return rmsOf(left, n * 0.25 + 0.1, n * 0.25 + 0.2); };
+    EXPECT_GT(partLevel(1), 0.01);
+    EXPECT_NEAR(partLevel(parts - 1), partLevel(1), 0.05 * partLevel(1)) << "the last part at the second one's level";
+}
+
+// The render's level is the tone's through the mixer: the master gain
+// 2 x master level squared, the layer's gain 3 x its knob (the part above
+// 0.5 doubled), its volume to the power 1.5 below 1, and with normalisation
+// the file's automatic gain, 1 / peak (over windows of one frame here)
+// weighted by its setting.
+TEST_F(CompositionRenderOnTheEngine, TheRenderedLevelIsTheTonesThroughTheMixerGains)
+{
+    const double amplitude = 0.5;
+    const struct {
+        double master, gain, volume, weight;
+    } cases[] = {
+        {0.5, 0.5, 1, 0},
+        {std::sqrt(0.5), 0.5, 1, 0},
+        {0.5, 0.75, 1, 0},
+        {0.5, 0.5, 0.7, 0},
+        {0.5, 0.5, 1, 1},
+    };
+    const std::array<double, 10> keptOptions = playbackOptions::param;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.master << " " << c.gain << " " << c.volume << " " << c.weight);
+        // The weight is the file's as it opens: a file of its own.
+        playbackOptions::param = {0, c.weight};
+        const QString tone = dir.filePath(QStringLiteral("tone%1.wav").arg(&c - cases));
+        comptest::writeToneWav(tone, 3, 440, amplitude);
+        const Ref<compLayer> d = onePartOn(tone, 2);
+        d->master(c.master);
+        const Ref<pplastate> state = d->Curp()->layer[0]->item->pst();
+        state->gainval = c.gain;
+        state->volumeval = c.volume;
+        d->cp_updateLayers(0);
+        // The composition's multiband limiter is a stage of its own, on in
+        // a new engine composition: switched off, the mixer alone is
+        // measured.
+        VORTA(mbandlim_parami)(static_cast<mbandlim*>(d->cp_compLayer_getptr(2, 0, 0, 0)), 1, 0, 0);
+        d->renderStart(1, 1);
+        finishPass(*d);
+        const double layerGain = 3 * (c.gain <= 0.5 ? c.gain : 0.5 + 2 * (c.gain - 0.5));
+        const double volume = c.volume < 1 ? std::pow(c.volume, 1.5) : c.volume;
+        const double autogain = c.weight / amplitude + 1 - c.weight;
+        const double expected = 2 * c.master * c.master * layerGain * volume * autogain;
+        const double measured = rmsOf(reviewed(), 0.8, 1.8) / (amplitude / std::sqrt(2.0));
+        EXPECT_NEAR(measured, expected, 0.02 * expected);
+        for (const Ref<RecDoneWin>& window : RecDoneWin::openWindows())
+            window->Close();
+    }
+    playbackOptions::param = keptOptions;
+}
 
 TEST_F(CompositionRender, RefusalsSayWhyAndStartNothing)
 {

@@ -163,8 +163,7 @@ TEST_F(EditorRenderInTheProgram, AllPartsIntoOneFileLastAsLongAsThePartsAtTheirT
     ASSERT_EQ(document->PartCountAll(), 0);
     savedWithPartsAAndB(*document, dir, true);
     document->renderSeparateTracks = 0;
-    // The layers' files open on the engine's conversion threads first.
-    QTest::qWait(1500);
+    // At once: the render does not wait for the engine's own passes.
     document->renderStart(0, 1);
     ASSERT_TRUE(document->renderingUI);
     ASSERT_TRUE(guitest::waitUntil([&] { return !document->renderingUI || !document->rendering(); }, 30000));

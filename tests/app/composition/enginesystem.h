@@ -1,0 +1,62 @@
+// The real engine with a sound system on the null device, for tests that
+// decode and render on it; and a generated tone to render.
+#pragma once
+
+#include "model/bridge/amo.h"
+#include "model/bridge/filemod.h"
+#include "platform/softlib.h"
+#include "tests/support/wavefile.h"
+#include "vorta.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+
+namespace comptest {
+
+// The real engine with a sound system on the null device, which decoding
+// and the render's players need, for the holder's lifetime.
+class EngineSystem {
+public:
+    EngineSystem()
+    {
+        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
+        VORTA(System_Init)();
+        VORTA(setappname)("zembrio-composition-test");
+        filemod::init();
+        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
+                                           int(amo::OutputSampleRate), 1, false, nullptr);
+        amo::syshap[0] = system;
+        filemod::setsys(1);
+    }
+    ~EngineSystem()
+    {
+        filemod::setsys(0);
+        amo::syshap = {};
+        VORTA(SoundSystem_Close)(system);
+        VORTA(SoundSystem_CloseEnd)(system);
+        filemod::ClearOld(-1);
+        filemod::dispose();
+        VORTA(System_Close)();
+        platform::SetExecutableDirectory({});
+    }
+    EngineSystem(const EngineSystem&) = delete;
+    EngineSystem& operator=(const EngineSystem&) = delete;
+
+private:
+    SC* system = nullptr;
+};
+
+// A stereo 16-bit WAV of a sine of the frequency at the amplitude (of full
+// scale), the seconds long.
+inline void writeToneWav(const QString& path, double seconds, double frequency, double amplitude,
+                         std::uint32_t rate = 48000)
+{
+    writeWave16(path.toStdString(), std::uint32_t(std::lround(seconds * rate)), rate, [=](std::uint32_t i) {
+        const auto s = std::int16_t(std::lround(32767 * amplitude * std::sin(2 * M_PI * frequency * i / rate)));
+        return std::pair{s, s};
+    });
+}
+
+} // namespace comptest
