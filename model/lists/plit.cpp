@@ -1,5 +1,6 @@
 #include "model/lists/plit.h"
 
+#include "model/lists/containedentries.h"
 #include "model/files/filelookup.h"
 #include "base/files/paths.h"
 #include "model/songs/audiofilereaders.h"
@@ -12,7 +13,19 @@
 
 using platform::Ref;
 
-plit::plit() : Item(std::make_shared<QList<Ref<plit>>>()) {}
+const containedentries::List& containedentries::none()
+{
+    static const List empty = std::make_shared<QList<Ref<plit>>>();
+    return empty;
+}
+
+void containedentries::own(List& item)
+{
+    if (item == none())
+        item = std::make_shared<QList<Ref<plit>>>();
+}
+
+plit::plit() : Item(containedentries::none()) {}
 
 plit::plit(Ref<::Song> song) : plit() { oso = std::move(song); }
 
@@ -133,6 +146,7 @@ platform::Date plit::AddDate() const { return Globals::iTunesDatetoDate(song().A
 
 void plit::AddItem(const Ref<plit>& child)
 {
+    containedentries::own(Item);
     Item->append(child);
     ++Count;
 }

@@ -1,6 +1,7 @@
 // Copies of an entry: for another list or role, and for a composition.
 #include "model/lists/plit.h"
 
+#include "model/lists/containedentries.h"
 #include "model/decks/pplastate.h"
 #include "model/effects/effepres.h"
 #include "model/lists/imgdata.h"
@@ -17,6 +18,9 @@ Ref<plit> plit::Duplicate(const QString& text) const
     copy->FolderItem = FolderItem;
     copy->IsFileBrowser = IsFileBrowser;
     copy->IsFolder = IsFolder;
+    // The copy shares the list, also one this entry has yet to fill: an
+    // entry still holding the shared empty list gets its own first.
+    containedentries::own(const_cast<plit*>(this)->Item);
     copy->Item = Item;
     copy->OriginalIndex = OriginalIndex;
     if (PlayerState)

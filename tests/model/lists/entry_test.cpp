@@ -89,6 +89,24 @@ TEST_F(Entries, ANewEntryHoldsItsDefaults)
     EXPECT_EQ(plit(song()).ColorIndex, 0);
 }
 
+// Entries without contained entries hold one empty list between them: what
+// is added to one is its own, and a copy made while it was empty still
+// shares what either adds later.
+TEST_F(Entries, ContainedEntriesBelongToTheirEntryAndItsCopies)
+{
+    const Ref<plit> first = entry(QStringLiteral("first"));
+    const Ref<plit> second = entry(QStringLiteral("second"));
+    const Ref<plit> copy = first->Duplicate(QString());
+    copy->AddItem(entry(QStringLiteral("child")));
+    ASSERT_EQ(first->Item->size(), 1) << "the copy shares the list of an entry copied while empty";
+    EXPECT_EQ(first->Item->at(0)->Title(0), QStringLiteral("child"));
+    EXPECT_TRUE(second->Item->isEmpty()) << "another entry holds none of them";
+    second->AddItem(entry(QStringLiteral("other")));
+    EXPECT_EQ(first->Item->size(), 1);
+    EXPECT_EQ(second->Item->size(), 1);
+    EXPECT_TRUE(plit().Item->isEmpty()) << "a new entry holds none";
+}
+
 TEST_F(Entries, SmallOperationsOfTheEntry)
 {
     const Ref<plit> e = entry(QStringLiteral("T"));
