@@ -45,6 +45,16 @@ inline int jackDevice()
     }
 }
 
+// A sound system of two channels on ALSA's null device, the tests' default
+// device, which takes audio as fast as it is rendered; null when the device
+// layer lists no default device. After System_Init.
+inline SC* nullDeviceSystem()
+{
+    const int device = outputDeviceNamed("default");
+    return device < 0 ? nullptr
+                      : SoundSystem_Create(device, -1, 2, 0, -1, false, false, 512, -1, 1, false, nullptr);
+}
+
 // A sound system on a device index that does not exist: no stream, but every
 // bus, meter and limiter, for calling the callbacks and the pass by hand. Its
 // threads are ended so that nothing else touches it.

@@ -83,10 +83,8 @@ TEST(LimiterChanges, ChangesWhileTheNullDevicePlaysLeaveTheOutputPlaying)
 {
     setDeckGlobals();
     ASSERT_EQ(System_Init(), 0);
-    const int device = outputDeviceNamed("default");
-    ASSERT_GE(device, 0) << "the device layer lists no default device";
-    SC* sc = SoundSystem_Create(device, -1, 2, 0, -1, false, false, 512, -1, 1, false, nullptr);
-    ASSERT_NE(sc, nullptr);
+    SC* sc = nullDeviceSystem();
+    ASSERT_NE(sc, nullptr) << "a sound system on the null device";
     Deck a = deckOnFile(toneFile("limiterchanges", 440, 60), sc->outputRate);
     ASSERT_NE(a.player, nullptr);
     SoundSystem_SetDeckStructure(sc, 0, a.player);
