@@ -105,12 +105,21 @@ TEST_F(VideoWindow, ADecksVideoFirstLeavesTheWindowWithoutARateSliderForGood)
     EXPECT_FALSE(window->findChild<QSlider*>());
 }
 
-TEST_F(VideoWindow, AFileThatIsNoMovieChangesNothingAndClosingUnloadsOnce)
+// The two halves run in processes of their own: a file read that fails
+// after the media back end has started a pipeline in a process that already
+// read a failed file leaves LeakSanitizer's record of the main thread's
+// dynamic TLS unreadable, and its check at exit stops with a fault of its
+// own.
+TEST_F(VideoWindow, AFileThatIsNoMovieMakesNoWindow)
 {
     EXPECT_FALSE(FileBrowserModule::closeVideo(1)) << "no window yet";
     EXPECT_FALSE(FileBrowserModule::viewVideop(file("text.mp4"), entry(), 0));
+    EXPECT_FALSE(FileBrowserModule::viewVideop(file("gone.mp4"), entry(), 0));
     EXPECT_TRUE(FileBrowserModule::videowin.isEmpty()) << "no window made for a file that is no movie";
+}
 
+TEST_F(VideoWindow, AFileThatDoesNotOpenChangesNothingAndClosingUnloadsOnce)
+{
     const Ref<plit> shown = entry();
     const Ref<compvidwin> window = FileBrowserModule::viewVideop(file("red.mp4"), shown, 0);
     ASSERT_TRUE(window);
@@ -121,6 +130,9 @@ TEST_F(VideoWindow, AFileThatIsNoMovieChangesNothingAndClosingUnloadsOnce)
     EXPECT_EQ(window->entry, shown);
 
     window->mp->Play();
+    // Closed once it shows the movie, as a user closes it: a media back end
+    // stopped while it still opens the file keeps its reading threads.
+    EXPECT_TRUE(guitest::waitUntil([&] { return !window->mp->frame.isNull(); }, 5000)) << "a frame shows";
     EXPECT_TRUE(FileBrowserModule::closeVideo(1));
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->mp->playing);
