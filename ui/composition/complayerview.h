@@ -20,6 +20,7 @@
 
 class compLayer;
 class deckaltviewsc;
+class fourmodebuttonRA;
 class plit;
 class valueFieldDrag;
 
@@ -119,7 +120,19 @@ public:
         eff = platform::New<transEffDisp>(clp);
         eff->Constructor();
         eff->Construct();
+        addPanelButtons();
     }
+
+    // ---- The vocoder and analyzer panels (complayerviewpanels.cpp) ---------
+    // "Vocoder" and "Analyzer" along the view's top: each shows whether its
+    // panel is shown (the current vocoder's or the analyzer's visible flag)
+    // and a press shows or hides the panel below the editor, loaded anew.
+    void addPanelButtons();
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
+                                     std::int64_t subindex, const platform::Ref<sc>& control, bool isQuery,
+                                     bool isPress) override;
+    platform::Ref<fourmodebuttonRA> vocoderb;
+    platform::Ref<fourmodebuttonRA> analyzerb;
 };
 
 inline void complayerview::askName()

@@ -4,6 +4,7 @@
 // recent list and sub documents, the metronome's settings and click sound,
 // and decoded audio in memory.
 #include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/enginesystem.h"
 
 #include "base/common/module1.h"
 #include "composition/clext.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using comptest::EngineSystem;
 using platform::FolderItem;
 using platform::New;
 using platform::Ref;
@@ -52,39 +54,6 @@ void writeWav(const QString& path, std::uint32_t frames, std::uint32_t rate = 48
         return std::pair{s, s};
     });
 }
-
-// The real engine with a sound system on the null device, which decoding
-// and the render's players need, for the holder's lifetime.
-class EngineSystem {
-public:
-    EngineSystem()
-    {
-        platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
-        VORTA(System_Init)();
-        VORTA(setappname)("zembrio-composition-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           int(amo::OutputSampleRate), 1, false, nullptr);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
-    }
-    ~EngineSystem()
-    {
-        filemod::setsys(0);
-        amo::syshap = {};
-        VORTA(SoundSystem_Close)(system);
-        VORTA(SoundSystem_CloseEnd)(system);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
-        platform::SetExecutableDirectory({});
-    }
-    EngineSystem(const EngineSystem&) = delete;
-    EngineSystem& operator=(const EngineSystem&) = delete;
-
-private:
-    SC* system = nullptr;
-};
 
 // The real engine and the program's panels (the editor view, its Arrange
 // tool, its review window), in place for the test.
