@@ -132,16 +132,15 @@ void UIParamView::LoadParams(const Ref<UIparamMultiList>& list)
         params = list;
         loadGrid(*list);
     }
-    // ClearParams hid the panel; the host places it and shows it again.
-    // Without a main window (a panel on a canvas of its own) the panel's
-    // own canvas hosts it.
+    // ClearParams hid the panel; the host registers it again with the
+    // controls it now holds, and it shows again. Without a main window (a
+    // panel on a canvas of its own) its own canvas hosts it.
     Ref<pgui> canvas = panelhost::Host().Canvas();
     if (!canvas)
         canvas = parentPGUi();
     if (canvas)
         canvas->adder(0, platform::Self(static_cast<sc*>(this)), lef, topp, false, false);
-    else
-        s_visible(false, true);
+    s_visible(false, true);
     if (prevent_maw_updateUI)
         s_visible(false, false);
     else

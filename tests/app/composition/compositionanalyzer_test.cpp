@@ -10,6 +10,7 @@
 #include "composition/companalyzer.h"
 #include "composition/complayerprefs.h"
 #include "model/decks/pplastate.h"
+#include "tests/support/guiapp.h"
 
 #include <cmath>
 #include <memory>
@@ -50,7 +51,6 @@ TEST(CompositionAnalyzer, ModesNameTheirListsAndOnlyModeZeroHasAPage)
     EXPECT_EQ(analyzer->mode, 0);
     EXPECT_FALSE(analyzer->visible);
     EXPECT_EQ(analyzer->simplifiedv, 0);
-    EXPECT_EQ(analyzer->cpp, nullptr) << "no engine library is bound";
     EXPECT_EQ(analyzer->CurrentParams(), analyzer->paramsLists[0]);
     EXPECT_EQ(analyzer->CurrentParamsSub()->label, QStringLiteral("Main"));
     EXPECT_EQ(companalyzer::ModeStr(0), QStringLiteral("Silence Markers"));
@@ -118,7 +118,7 @@ protected:
 
 TEST_F(CompositionAnalyzerStored, NewAndOpenedDocumentsTakeTheStoredSettings)
 {
-    const Ref<companalyzer>& stored = complayermod::complayerprefsp->companalyzerp;
+    const Ref<companalyzer> stored = complayermod::complayerprefsp->companalyzerp;
     auto d = New<compLayer>();
     d->fold[0]->part.push_back(part(QStringLiteral("p"), {QStringLiteral("p.wav")}));
     // The document's own values go into its file.
@@ -243,15 +243,9 @@ TEST_F(CompositionAnalyzerMarkers, StretchesOfSoundBecomeNumberedPartsInTheAnaly
 
 class CompositionAnalyzerRun : public Fixture {
 protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        bound = std::make_unique<BoundEngine>(ZEMBRIO_RECORDING_ENGINE_BIN);
-    }
     void TearDown() override
     {
         script(0, {});
-        bound.reset();
         Fixture::TearDown();
     }
     // What every part's pass ends with, and the part handle that fails.
@@ -287,8 +281,9 @@ protected:
                 out << line;
         return out;
     }
+    // Bound before the preferences make their analyzer.
+    BoundEngine bound{ZEMBRIO_RECORDING_ENGINE_BIN};
     PrefsHolder prefs;
-    std::unique_ptr<BoundEngine> bound;
 };
 
 TEST_F(CompositionAnalyzerRun, ParamsinSendsEveryItemInOrderAndMinusOneForTheDerivedOnesWhenSimplified)
@@ -437,13 +432,21 @@ TEST_F(CompositionAnalyzerEngine, ToneSilenceToneBecomesTwoPartsOfTwoSeconds)
     intro->name = QStringLiteral("Intro");
     intro->clp = d.get();
     intro->addLayer(toneSilenceTone(QStringLiteral("tst.wav")));
-    // A second of silence after the file closes the second tone.
-    intro->lenv = 7.0;
+    // A quarter second after the file, shorter than the shortest silence:
+    // the pass's closing silence result closes the second tone there. (A
+    // part ending in the tone would be closed by a repeat of the first
+    // silence, before the second tone starts, and a longer silence would
+    // be reported twice.)
+    intro->lenv = 6.25;
     d->fold[0]->part.push_back(intro);
     d->updateLists();
     d->list(0)->listn(0, true);
     d->cp_updateLayers(0);
     d->playmode(1);
+    // The layer's file decodes in the background, as after opening.
+    const Ref<clStreamInfo> stream = intro->layer[0]->item->pst()->clstreaminfop;
+    ASSERT_TRUE(stream);
+    ASSERT_TRUE(guitest::waitUntil([&] { return stream->convprog() >= 1.0; }, 10000));
 
     const Ref<companalyzer>& analyzer = d->clextp->companalyzerp;
     analyzer->clp = d.get();

@@ -22,6 +22,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -55,6 +56,7 @@ protected:
         host = New<pgui>();
         host->canvas()->resize(1030, 240);
         host->Construct();
+        host->unlock();
     }
     // The panel on the canvas at its top left, shown.
     void place(const Ref<sc>& panel)
@@ -65,7 +67,7 @@ protected:
     QImage drawn()
     {
         host->DrawAll(nullptr, false, 0);
-        return host->dbpv->pv->image();
+        return host->dbpv ? host->dbpv->pv->image() : QImage();
     }
     // The grid's controls as (left, top).
     static std::vector<std::pair<std::int64_t, std::int64_t>> cells(const UIparamMultiList& list)
@@ -169,14 +171,22 @@ TEST(CompositionVocoderPanelCaptions, SlidersShowDashesTheValueOrTheLabel)
     }
 }
 
-TEST_F(CompositionVocoderPanel, ModesPagesAndSlidersReachTheVocoderAndItsEngineVocoders)
+// The panel of a vocoder, placed and loaded.
+Ref<compVocview> shownVocoderPanel(const Ref<compvoc>& vocoder, const std::function<void(const Ref<sc>&)>& place)
 {
-    const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);
-    const auto vocoder = New<compvoc>();
     auto panel = New<compVocview>();
     panel->Constructor();
     panel->vocvarp = vocoder;
     panel->Construct();
+    place(panel);
+    panel->LoadParams(-1);
+    return panel;
+}
+
+TEST_F(CompositionVocoderPanel, PopUpsShowTheModesAndPagesOfTheVocoderAndSlidersStoreTheirPositions)
+{
+    const auto vocoder = New<compvoc>();
+    const Ref<compVocview> panel = shownVocoderPanel(vocoder, [this](const Ref<sc>& p) { place(p); });
     EXPECT_EQ(panel->modepop->Item, (QStringList{"MBEnvelope", "Multiply"}));
     std::vector<std::int64_t> lefts;
     for (const Ref<sc> control : {Ref<sc>(panel->enableb), Ref<sc>(panel->modepop), Ref<sc>(panel->modesubpop),
@@ -185,49 +195,67 @@ TEST_F(CompositionVocoderPanel, ModesPagesAndSlidersReachTheVocoderAndItsEngineV
         lefts.push_back(control->lef);
     }
     EXPECT_EQ(lefts[0], 4);
+    EXPECT_EQ(lefts[1], 4 + panel->enableb->wid + 5);
     EXPECT_EQ(lefts[2], lefts[1] + 205);
-    place(panel);
-    panel->LoadParams(-1);
     ASSERT_EQ(panel->params, vocoder->paramsLists[0]);
     EXPECT_EQ(panel->modesubpop->Item, (QStringList{"Main", "Freq1", "Freq2", "Freq3", "Freq4", "Pitch Shift 1",
                                                    "Pitch Shift 2", "Pitch Shift 3", "Pitch Shift 4"}));
     EXPECT_EQ(panel->hei, 30 + 3 * 24) << "nine items on Main";
+    EXPECT_EQ(cells(*panel->params).at(3), (std::pair<std::int64_t, std::int64_t>{2, 54})) << "the fourth item";
     EXPECT_EQ(panel->enableb->interfaceEvents(Variant(std::int64_t(0)), 30).StringValue(), QStringLiteral("Off"));
 
-    // A slider stores its position and the vocoder sends its mode again.
+    // A slider stores its position, not the real value.
     const Ref<sc> first = platform::Cast<sc>(panel->params->viewitem.at(0));
-    recordedCalls();
     first->interfaceEvents(Variant(0.75), 2);
     EXPECT_DOUBLE_EQ(vocoder->paramsLists[0]->list[0]->item[0]->valf, 0.75);
     EXPECT_EQ(first->interfaceEvents(Variant(std::int64_t(0)), 0).DoubleValue(), 0.75);
-    EXPECT_EQ(recordedCalls().size(), std::size_t(2 * (185 * 2 + 2)));
 
-    // The page pop-up shows a page and sends nothing.
-    panel->modesubpop->interfaceEvents(Variant(std::int64_t(2)), 3);
-    EXPECT_EQ(vocoder->paramsLists[0]->listn, 2);
-    EXPECT_EQ(panel->hei, 30 + 5 * 24) << "thirteen items on Freq2";
-    EXPECT_TRUE(recordedCalls().isEmpty());
-    QImage shot = drawn();
+    // The page pop-up shows a page.
+    panel->modesubpop->interfaceEvents(Variant(std::int64_t(1)), 3);
+    EXPECT_EQ(vocoder->paramsLists[0]->listn, 1);
+    EXPECT_EQ(panel->hei, 30 + 5 * 24) << "thirteen items on Freq1";
+    const QImage shot = drawn();
     EXPECT_TRUE(guitest::saveScreen(panelScreens, QStringLiteral("vocoder"), shot.copy(0, 0, 1024, int(panel->hei))));
     EXPECT_GT(colours(shot, QRect(2, 30, 1020, 24)), 2) << "the sliders are drawn";
 
-    // The mode pop-up switches the mode and sends it with all its values.
+    // Mode 1 has the one page "--"; back in mode 0 the page last chosen
+    // there shows again.
     panel->modepop->interfaceEvents(Variant(std::int64_t(1)), 3);
     EXPECT_EQ(vocoder->mode, 1);
     EXPECT_EQ(panel->modesubpop->Item, QStringList{"--"});
     EXPECT_EQ(panel->hei, 54);
-    const QStringList sent = recordedCalls();
-    ASSERT_EQ(sent.size(), std::size_t(2 * (3 * 2 + 2)));
-    EXPECT_TRUE(sent[0].startsWith(QLatin1String("compVocoder_setMode ")) && sent[0].endsWith(QLatin1String(" 1 0")));
-    // Back in mode 0 the page last chosen there shows again.
     panel->modepop->interfaceEvents(Variant(std::int64_t(0)), 3);
-    EXPECT_EQ(panel->modesubpop->interfaceEvents(Variant(std::int64_t(0)), 0).IntegerValue(), 2);
+    EXPECT_EQ(panel->modesubpop->interfaceEvents(Variant(std::int64_t(0)), 0).IntegerValue(), 1);
+    EXPECT_EQ(panel->hei, 30 + 5 * 24);
+    host->RemovescItem(panel);
+}
 
-    // On and off.
+TEST_F(CompositionVocoderPanel, ChangesSendTheWholeModeAndThePageAloneSendsNothing)
+{
+    const BoundEngine bound(ZEMBRIO_RECORDING_ENGINE_BIN);
+    const auto vocoder = New<compvoc>();
+    // Shown on no canvas: the stand-in library's bundle has no skin to draw
+    // with.
+    const Ref<compVocview> panel = shownVocoderPanel(vocoder, [](const Ref<sc>& p) { p->s_visible(false, true); });
+    ASSERT_TRUE(panel->params);
+    const auto perVocoder = [](int items) { return std::size_t(2 * (items * 2 + 2)); };
+
+    recordedCalls();
+    platform::Cast<sc>(panel->params->viewitem.at(0))->interfaceEvents(Variant(0.75), 2);
+    EXPECT_EQ(recordedCalls().size(), perVocoder(185)) << "a slider sends the whole mode";
+    panel->modesubpop->interfaceEvents(Variant(std::int64_t(2)), 3);
+    EXPECT_TRUE(recordedCalls().isEmpty()) << "a page sends nothing";
+    panel->modepop->interfaceEvents(Variant(std::int64_t(1)), 3);
+    const QStringList sent = recordedCalls();
+    ASSERT_EQ(sent.size(), perVocoder(3));
+    EXPECT_TRUE(sent[0].startsWith(QLatin1String("compVocoder_setMode ")) && sent[0].endsWith(QLatin1String(" 1 0")));
+    panel->pasteb->interfaceEvents(Variant(true), 2);
+    EXPECT_EQ(recordedCalls().size(), perVocoder(3)) << "a paste of nothing still sends";
+
     panel->enableb->interfaceEvents(Variant(true), 2);
     EXPECT_TRUE(vocoder->enabled);
     EXPECT_EQ(panel->enableb->interfaceEvents(Variant(std::int64_t(0)), 30).StringValue(), QStringLiteral("On"));
-    host->RemovescItem(panel);
+    EXPECT_TRUE(recordedCalls().back().endsWith(QLatin1String(" 1 0"))) << "the on state goes last";
 }
 
 TEST_F(CompositionAnalyzerPanel, ShowsTheMainPageWhileVisibleAndSimplifyTogglesTheDerivedItems)

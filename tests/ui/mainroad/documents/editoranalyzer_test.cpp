@@ -11,6 +11,8 @@
 #include "composition/complayer.h"
 #include "composition/complayermod.h"
 #include "model/bridge/amo.h"
+#include "model/decks/pplastate.h"
+#include "model/lists/clstreaminfo.h"
 #include "model/lists/plit.h"
 #include "model/songs/songfromfile.h"
 #include "ui/composition/companalyzerview.h"
@@ -51,7 +53,7 @@ TEST_F(EditorAnalyzerInTheProgram, AnalyzerThenProcessCutsThePartIntoTheAnalyzer
         made->addPart(0, nullptr);
         made->Curp()->name = QStringLiteral("Intro");
         made->addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(wav), false)), nullptr, 0);
-        made->Curp()->lenv = 7.0;
+        made->Curp()->lenv = 6.25;
         ASSERT_TRUE(made->Save(0, New<FolderItem>(dir.filePath(QStringLiteral("Cut.zembriocomp"))), nullptr));
     }
 
@@ -63,6 +65,10 @@ TEST_F(EditorAnalyzerInTheProgram, AnalyzerThenProcessCutsThePartIntoTheAnalyzer
     ASSERT_EQ(document->PartCount(), 1);
     ASSERT_EQ(document->fold[0]->part[0]->name, QStringLiteral("Intro"));
     const QString folder = document->CurFold()->name;
+    // The layer's file decodes in the background after opening.
+    const Ref<clStreamInfo> stream = document->fold[0]->part[0]->layer.at(0)->item->pst()->clstreaminfop;
+    ASSERT_TRUE(stream);
+    ASSERT_TRUE(guitest::waitUntil([&] { return stream->convprog() >= 1.0; }, 10000));
 
     // The stored settings reached the opened document; short lengths let
     // both tones count.
