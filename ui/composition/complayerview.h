@@ -110,11 +110,13 @@ public:
         clp->notesw->Show();
     }
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
-    // letter and gets its effects panel, built on the view's composition.
-    // Its other child controls come with the editor.
+    // letter and gets its effects panel, built on the view's composition,
+    // and the panel buttons; as wide as the editor's deck below it. Its
+    // other child controls come with the editor.
     void Constructor(std::int64_t index)
     {
         scContainer::Constructor();
+        wid = 1024;
         s_name = QString(QChar(u'A' + char16_t(index)));
         keyboard_name = QStringLiteral("Editor ") + s_name;
         eff = platform::New<transEffDisp>(clp);
