@@ -65,14 +65,7 @@ void companalyzerview::LoadParams()
     UIParamView::LoadParams(companalyzerp && companalyzerp->visible ? companalyzerp->CurrentParams() : nullptr);
 }
 
-void companalyzerview::loadEvent()
-{
-    if (!params)
-        return;
-    modesubpop->DeleteAllRows(true);
-    for (const Ref<UIParamList>& page : params->list)
-        modesubpop->AddRow(page ? page->label : QString(), true);
-}
+void companalyzerview::loadEvent() { pagesInto(*modesubpop); }
 
 void companalyzerview::paramsUpdated()
 {

@@ -57,8 +57,8 @@ bool compVocview::adders()
 
 Ref<compvoc> compVocview::Compvocp() const
 {
-    if (vocvarp)
-        return vocvarp;
+    if (const Ref<compvoc> fixed = vocvarp.Get())
+        return fixed;
     if (clp && clp->clextp)
         return clp->clextp->Currentcompvoc();
     return nullptr;
@@ -88,14 +88,7 @@ void compVocview::LoadPart()
     LoadParams(-1);
 }
 
-void compVocview::loadEvent()
-{
-    if (!params)
-        return;
-    modesubpop->DeleteAllRows(true);
-    for (const Ref<UIParamList>& page : params->list)
-        modesubpop->AddRow(page ? page->label : QString(), true);
-}
+void compVocview::loadEvent() { pagesInto(*modesubpop); }
 
 void compVocview::paramsUpdated()
 {

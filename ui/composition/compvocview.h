@@ -31,8 +31,8 @@ public:
     void paramsUpdated() override;
 
     // ---- Operations ----------------------------------------------------------
-    // -1 an ordinary reload; 1 while the main window lays out (the panel
-    // then stays hidden and asks for no layout).
+    // -1 an ordinary reload; 1 while the main window lays out (the load
+    // then asks for no layout).
     void LoadParams(std::int64_t how);
     // The vocoder shown: vocvarp, else the current part's; nothing without.
     platform::Ref<compvoc> Compvocp() const;
@@ -50,7 +50,9 @@ public:
     platform::Ref<PopupscRA> modesubpop;
     platform::Ref<fourmodebuttonRA> copyb;
     platform::Ref<fourmodebuttonRA> pasteb;
-    platform::Ref<compvoc> vocvarp;
+    // A fixed vocoder to show, held weakly: the panel refers to the vocoder
+    // without owning it.
+    platform::WeakRef<compvoc> vocvarp;
     // The loads asked for, the hidden ones included.
     std::int64_t paramLoads = 0;
 };

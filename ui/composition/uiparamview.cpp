@@ -5,6 +5,7 @@
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/values/sliders/horizontalsliderra.h"
 #include "ui/kit/widgets/checks/checkboxra.h"
+#include "ui/kit/widgets/popupscra.h"
 #include "ui/registry/panelhost.h"
 
 using platform::New;
@@ -141,10 +142,19 @@ void UIParamView::LoadParams(const Ref<UIparamMultiList>& list)
     if (canvas)
         canvas->adder(0, platform::Self(static_cast<sc*>(this)), lef, topp, false, false);
     s_visible(false, true);
-    if (prevent_maw_updateUI)
-        s_visible(false, false);
-    else
+    // A load the main window asks for while it lays out asks for no layout;
+    // the panel stays where the window has placed it in this pass.
+    if (!prevent_maw_updateUI)
         panelhost::Host().UpdUI(false, 0, 0);
+}
+
+void UIParamView::pagesInto(PopupscRA& popup) const
+{
+    if (!params)
+        return;
+    popup.DeleteAllRows(true);
+    for (const Ref<UIParamList>& page : params->list)
+        popup.AddRow(page ? page->label : QString(), true);
 }
 
 QString UIParamView::caption(const UIParamItem& item, bool pointerOver)

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <vector>
 
+class PopupscRA;
+
 class UIParamView : public scContainer {
 public:
     // ---- Handlers ------------------------------------------------------------
@@ -34,8 +36,8 @@ public:
     // ---- Operations ----------------------------------------------------------
     // Shows the list's current page, or only the fixed controls for
     // nothing; then registers the panel with the main window's canvas and
-    // has the window lay out again (unless prevent_maw_updateUI, which
-    // leaves the panel hidden). Nothing at all while the panel is hidden.
+    // has the window lay out again (not with prevent_maw_updateUI, set
+    // while the window lays out). Nothing at all while the panel is hidden.
     void LoadParams(const platform::Ref<UIparamMultiList>& list);
     // Removes the grid and the fixed controls, hides the panel, forgets
     // params.
@@ -44,6 +46,9 @@ public:
     void RemoveOtherSCs();
     void Loadeventm() { loadEvent(); }
     void paramsUpdatedM() { paramsUpdated(); }
+    // Empties the pop-up and lists the pages of params in it, when there
+    // is a list shown.
+    void pagesInto(PopupscRA& popup) const;
     // The caption a grid slider shows for the item: "---" while disabled,
     // the value while the pointer is over it (as a percentage for a range
     // ending at 1.0), else the label.

@@ -411,14 +411,7 @@ protected:
             const auto s = sound ? std::int16_t(16000 * std::sin(2 * M_PI * 440 * double(i) / rate)) : std::int16_t(0);
             return std::pair{s, s};
         });
-        const Ref<Song> read = Globals::FileToSong(New<FolderItem>(path), false);
-        EXPECT_TRUE(read);
-        auto song = New<Song>();
-        if (read)
-            song->path(read->path());
-        auto entry = New<plit>(song);
-        entry->pstCreateIf();
-        return entry;
+        return entryOn(path);
     }
     std::unique_ptr<EngineSystem> engine;
     PrefsHolder prefs;

@@ -275,7 +275,8 @@ VORTA_API int clStreamInfo_updated(int)
     return 0;
 }
 
-// Analyzers: made-up handles from 8000001 on; their calls are logged. A
+// Analyzers: made-up handles from 8000001 on, made and deleted unlogged
+// (every document makes one); their other calls are logged. A
 // part's pass answers as scripted (recordingengine_analysis): the results
 // the pass ends with, or -1 for the part handle that is to fail; an
 // unscripted part ends at once without results.
@@ -285,16 +286,8 @@ std::uintptr_t failingPart = 0;
 std::vector<std::pair<unsigned, unsigned>> scriptedResults;
 std::vector<std::pair<unsigned, unsigned>> passResults;
 } // namespace
-VORTA_API companalyzer* compAnalyzer_create(int rate)
-{
-    recordArgs("compAnalyzer_create", {double(rate)});
-    return reinterpret_cast<companalyzer*>(++nextAnalyzer);
-}
-VORTA_API int compAnalyzer_delete(companalyzer* analyzer)
-{
-    recordArgs("compAnalyzer_delete", {double(address(analyzer))});
-    return 0;
-}
+VORTA_API companalyzer* compAnalyzer_create(int) { return reinterpret_cast<companalyzer*>(++nextAnalyzer); }
+VORTA_API int compAnalyzer_delete(companalyzer*) { return 0; }
 VORTA_API int compAnalyzer_reset(companalyzer* analyzer)
 {
     recordArgs("compAnalyzer_reset", {double(address(analyzer))});
