@@ -82,15 +82,11 @@ Variant companalyzerview::controlEvents(const QString&, const Variant& value, st
     if (control == Ref<sc>(copyb) || control == Ref<sc>(pasteb)) {
         if (!isPress)
             return Variant();
-        const Ref<UIparamMultiList> current = analyzer.CurrentParams();
-        if (control == Ref<sc>(pasteb))
-            current->Paste();
-        else if (control->RightClick())
-            current->copymultiplerightclick();
-        else
-            current->Copy();
-        paramsUpdatedM();
-        DrawAllControls2();
+        if (const Ref<UIparamMultiList> current = analyzer.CurrentParams()) {
+            // Whether the press is a right-click matters on "C" only.
+            const bool paste = control == Ref<sc>(pasteb);
+            copyOrPaste(*current, paste, !paste && control->RightClick());
+        }
     } else if (control == Ref<sc>(processb)) {
         if (isPress)
             analyzer.process(0);

@@ -125,14 +125,9 @@ Variant compVocview::controlEvents(const QString&, const Variant& value, std::in
         const Ref<UIparamMultiList> current = shown ? shown->CurrentParams() : nullptr;
         if (!isPress || !current)
             return Variant();
-        if (control == Ref<sc>(pasteb))
-            current->Paste();
-        else if (control->RightClick())
-            current->copymultiplerightclick();
-        else
-            current->Copy();
-        paramsUpdatedM();
-        DrawAllControls2();
+        const bool paste = control == Ref<sc>(pasteb);
+        // Whether the press is a right-click matters on "C" only.
+        copyOrPaste(*current, paste, !paste && control->RightClick());
         return Variant();
     }
     if (control == Ref<sc>(modepop) || control == Ref<sc>(modesubpop)) {

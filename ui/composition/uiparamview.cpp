@@ -148,6 +148,18 @@ void UIParamView::LoadParams(const Ref<UIparamMultiList>& list)
         panelhost::Host().UpdUI(false, 0, 0);
 }
 
+void UIParamView::copyOrPaste(UIparamMultiList& list, bool paste, bool rightClick)
+{
+    if (paste)
+        list.Paste();
+    else if (rightClick)
+        list.copymultiplerightclick();
+    else
+        list.Copy();
+    paramsUpdatedM();
+    DrawAllControls2();
+}
+
 void UIParamView::pagesInto(PopupscRA& popup) const
 {
     if (!params)

@@ -46,6 +46,11 @@ public:
     void RemoveOtherSCs();
     void Loadeventm() { loadEvent(); }
     void paramsUpdatedM() { paramsUpdated(); }
+    // The copy and paste buttons: "P" pastes the list's clipboard into its
+    // page, "C" copies the page, a right-click on "C" also to every page of
+    // its group; then the subclass hears paramsUpdated and the controls are
+    // drawn again.
+    void copyOrPaste(UIparamMultiList& list, bool paste, bool rightClick);
     // Empties the pop-up and lists the pages of params in it, when there
     // is a list shown.
     void pagesInto(PopupscRA& popup) const;
