@@ -23,6 +23,9 @@ using platform::Ref;
 void clext::Constructor(compLayer& document)
 {
     clp = &document;
+    tempcompvocp->clp = &document;
+    companalyzerp->clp = &document;
+    compositionPanels().buildDocumentPanels(*this);
     create_bkpla();
     create_mainpla();
     // The Arrange tool's model and panel are made when the tool first opens.
@@ -111,7 +114,7 @@ void clext::timer() { compositionPanels().deckTimer(bkfilepla_view); }
 
 void clext::loaded()
 {
-    // The analyzer panel holds no parameters of its own yet to load.
+    compositionPanels().reloadShownPanel(companalyzerviewp);
     metronome_level(metronome_levelv);
     metronome_update();
     Cp_update();

@@ -231,6 +231,7 @@ void compLayer::Change()
     CurLayer(current && current->lastsel != -1 ? current->lastsel : 0);
     if (lockchange == 0 && stopAllOnPartChange == 1)
         CuePart(false, 0);
+    compositionPanels().vocoderPanelPartChanged(clextp->compvocviewp);
     redrawView();
 }
 

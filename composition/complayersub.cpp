@@ -16,6 +16,10 @@ using platform::Ref;
 
 void compLayer::prefstoDocument(std::int64_t)
 {
+    // The settings of the last analyzer run, also over those the file
+    // brought.
+    if (complayermod::complayerprefsp)
+        clextp->companalyzerp->valuesFrom(complayermod::complayerprefsp->companalyzerp);
     if (!clextp->metronomesoundfile && complayermod::complayerprefsp)
         clextp->setMetronomeSoundFile(complayermod::complayerprefsp->metronomesoundfile);
 }

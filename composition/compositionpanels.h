@@ -29,6 +29,8 @@ class secondrearrangesc;
 class companalyzerview;
 class ppla;
 class complayerview;
+class clext;
+class compvoc;
 class compVocview;
 class mbandlimsc;
 
@@ -38,8 +40,17 @@ public:
 
     virtual platform::Ref<compVocview> newVocoderPanel() { return nullptr; }
     virtual platform::Ref<companalyzerview> newAnalyzerPanel() { return nullptr; }
-    // Puts a new vocoder panel in place, then builds it there.
-    virtual void buildVocoderPanel(platform::Ref<compVocview>&) {}
+    // Puts a new vocoder panel in place, then builds it there, showing the
+    // vocoder always.
+    virtual void buildVocoderPanel(platform::Ref<compVocview>&, const platform::Ref<compvoc>&) {}
+    // Builds the document's vocoder and analyzer panels on the document
+    // and gives the analyzer panel the extras' analyzer.
+    virtual void buildDocumentPanels(clext&) {}
+    // Loads the analyzer panel's parameters again when it is shown.
+    virtual void reloadShownPanel(const platform::Ref<companalyzerview>&) {}
+    // The document changed: its vocoder panel is reset, to show the vocoder
+    // of the part then current at its next load.
+    virtual void vocoderPanelPartChanged(const platform::Ref<compVocview>&) {}
     // The editor view of a new document, showing it.
     virtual platform::Ref<complayerview> newEditorView(compLayer&) { return nullptr; }
     // The panel of a new document's multiband limiter.

@@ -119,13 +119,7 @@ Ref<compvoc> compvoc::Duplicate() const
     auto copy = New<compvoc>();
     copy->enabled = enabled;
     copy->mode = mode;
-    for (std::size_t i = 0; i < paramsLists.size(); ++i) {
-        const Ref<UIparamMultiList> multi = paramsLists[i] ? paramsLists[i]->Duplicate() : nullptr;
-        if (i < copy->paramsLists.size())
-            copy->paramsLists[i] = multi;
-        else
-            copy->paramsLists.push_back(multi);
-    }
+    duplicateMultiLists(paramsLists, copy->paramsLists);
     copy->visible = visible;
     return copy;
 }

@@ -29,7 +29,7 @@ inline void init()
     const platform::Ref<compvoc> before = cdvocp;
     cdvocp = platform::New<compvoc>();
     vocoder = cdvocp->cpp[0];
-    compositionPanels().buildVocoderPanel(cdvocviewp);
+    compositionPanels().buildVocoderPanel(cdvocviewp, cdvocp);
     cdvoc_tosoundcard();
 }
 

@@ -91,3 +91,14 @@ void UIparamMultiList::copymultiplerightclick()
         if (each && each->id_add == copied->id_add)
             each->pastefrom(*copied);
 }
+
+void duplicateMultiLists(const std::vector<Ref<UIparamMultiList>>& from, std::vector<Ref<UIparamMultiList>>& into)
+{
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const Ref<UIparamMultiList> multi = from[i] ? from[i]->Duplicate() : nullptr;
+        if (i < into.size())
+            into[i] = multi;
+        else
+            into.push_back(multi);
+    }
+}

@@ -79,3 +79,8 @@ public:
     // Copies the current page's values to every page of its group.
     void copymultiplerightclick();
 };
+
+// Puts a Duplicate of each multi-list of from at the same index of into,
+// which grows where from has more; a missing list stays missing.
+void duplicateMultiLists(const std::vector<platform::Ref<UIparamMultiList>>& from,
+                         std::vector<platform::Ref<UIparamMultiList>>& into);

@@ -240,12 +240,16 @@ VORTA_API int compAnalyzer_reset(companalyzer* analyzer)
 
 VORTA_API int compAnalyzer_inputClPart_reset(companalyzer* analyzer, clPart* part)
 {
+    if (analyzer == nullptr || part == nullptr)
+        return -1;
     analyzer->inputClPart_reset(part);
     return 0;
 }
 
 VORTA_API int compAnalyzer_inputClPart(companalyzer* analyzer, clPart* part)
 {
+    if (analyzer == nullptr || part == nullptr || part->owner == nullptr)
+        return -1;
     return analyzer->inputClPart(part);
 }
 

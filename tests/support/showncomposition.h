@@ -25,7 +25,16 @@ public:
 
     platform::Ref<compVocview> newVocoderPanel() override { return base().newVocoderPanel(); }
     platform::Ref<companalyzerview> newAnalyzerPanel() override { return base().newAnalyzerPanel(); }
-    void buildVocoderPanel(platform::Ref<compVocview>& panel) override { base().buildVocoderPanel(panel); }
+    void buildVocoderPanel(platform::Ref<compVocview>& panel, const platform::Ref<compvoc>& shown) override
+    {
+        base().buildVocoderPanel(panel, shown);
+    }
+    void buildDocumentPanels(clext& extras) override { base().buildDocumentPanels(extras); }
+    void reloadShownPanel(const platform::Ref<companalyzerview>& panel) override { base().reloadShownPanel(panel); }
+    void vocoderPanelPartChanged(const platform::Ref<compVocview>& panel) override
+    {
+        base().vocoderPanelPartChanged(panel);
+    }
     platform::Ref<complayerview> newEditorView(compLayer& d) override { return base().newEditorView(d); }
     platform::Ref<mbandlimsc> newLimiterPanel() override { return base().newLimiterPanel(); }
     platform::Ref<effepres> limiterPreset(const platform::Ref<mbandlimsc>& panel) override

@@ -20,6 +20,7 @@
 
 class compLayer;
 class deckaltviewsc;
+class fourmodebuttonRA;
 class plit;
 class valueFieldDrag;
 
@@ -109,17 +110,31 @@ public:
         clp->notesw->Show();
     }
     // Editor A, B or C for the index 0, 1 or 2: the view is named after its
-    // letter and gets its effects panel, built on the view's composition.
-    // Its other child controls come with the editor.
+    // letter and gets its effects panel, built on the view's composition,
+    // and the panel buttons; as wide as the editor's deck below it. Its
+    // other child controls come with the editor.
     void Constructor(std::int64_t index)
     {
         scContainer::Constructor();
+        wid = 1024;
         s_name = QString(QChar(u'A' + char16_t(index)));
         keyboard_name = QStringLiteral("Editor ") + s_name;
         eff = platform::New<transEffDisp>(clp);
         eff->Constructor();
         eff->Construct();
+        addPanelButtons();
     }
+
+    // ---- The vocoder and analyzer panels (complayerviewpanels.cpp) ---------
+    // "Vocoder" and "Analyzer" along the view's top: each shows whether its
+    // panel is shown (the current vocoder's or the analyzer's visible flag)
+    // and a press shows or hides the panel below the editor, loaded anew.
+    void addPanelButtons();
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
+                                     std::int64_t subindex, const platform::Ref<sc>& control, bool isQuery,
+                                     bool isPress) override;
+    platform::Ref<fourmodebuttonRA> vocoderb;
+    platform::Ref<fourmodebuttonRA> analyzerb;
 };
 
 inline void complayerview::askName()

@@ -2,7 +2,9 @@
 // bank or by slot; the panel's controls of that position are redrawn.
 #include "ui/kit/controls/sc.h"
 #include "ui/kit/labels/labelscra.h"
+#include "ui/kit/values/buttons/modebuttonra.h"
 #include "ui/kit/values/displays/digitdisplayscra.h"
+#include "ui/kit/values/knobs/knob28ra.h"
 #include "ui/kit/widgets/smalldisplays/pocturedisplaysc.h"
 #include "ui/sampler/samplerprogressbar.h"
 #include "ui/sampler/samplerclass.h"

@@ -32,6 +32,7 @@
 
 namespace {
 
+using comptest::EngineSystem;
 using platform::FolderItem;
 using platform::New;
 using platform::Ref;

@@ -120,9 +120,13 @@ protected:
             const auto s = std::int16_t((i % 100) * 100);
             return std::pair{s, s};
         });
-        // A song of the file's stored path alone: what reading a document
-        // gives back (the library's song also holds what it read of the
-        // file).
+        return entryOn(path);
+    }
+    // An entry on the audio file. A song of the file's stored path alone:
+    // what reading a document gives back (the library's song also holds
+    // what it read of the file).
+    static Ref<plit> entryOn(const QString& path)
+    {
         const Ref<Song> read = Globals::FileToSong(New<FolderItem>(path), false);
         EXPECT_TRUE(read) << path.toStdString();
         auto song = New<Song>();

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -271,6 +273,62 @@ VORTA_API int clStreamInfo_updated(int)
 {
     record("clStreamInfo_updated", static_cast<clStreamInfo*>(nullptr), 0, 0);
     return 0;
+}
+
+// Analyzers: made-up handles from 8000001 on, made and deleted unlogged
+// (every document makes one); their other calls are logged. A
+// part's pass answers as scripted (recordingengine_analysis): the results
+// the pass ends with, or -1 for the part handle that is to fail; an
+// unscripted part ends at once without results.
+namespace {
+std::uintptr_t nextAnalyzer = 8000000;
+std::uintptr_t failingPart = 0;
+std::vector<std::pair<unsigned, unsigned>> scriptedResults;
+std::vector<std::pair<unsigned, unsigned>> passResults;
+} // namespace
+VORTA_API companalyzer* compAnalyzer_create(int) { return reinterpret_cast<companalyzer*>(++nextAnalyzer); }
+VORTA_API int compAnalyzer_delete(companalyzer*) { return 0; }
+VORTA_API int compAnalyzer_reset(companalyzer* analyzer)
+{
+    recordArgs("compAnalyzer_reset", {double(address(analyzer))});
+    return 0;
+}
+VORTA_API void recordingengine_analysis(std::uintptr_t failing, const unsigned* results, int count)
+{
+    failingPart = failing;
+    scriptedResults.clear();
+    for (int i = 0; i < count; ++i)
+        scriptedResults.emplace_back(results[2 * i], results[2 * i + 1]);
+}
+VORTA_API int compAnalyzer_inputClPart_reset(companalyzer*, clPart* part)
+{
+    recordArgs("compAnalyzer_inputClPart_reset", {double(address(part))});
+    passResults.clear();
+    return 0;
+}
+VORTA_API int compAnalyzer_inputClPart(companalyzer*, clPart* part)
+{
+    if (address(part) == failingPart)
+        return -1;
+    passResults = scriptedResults;
+    return 0;
+}
+VORTA_API int compAnalyzer_setParamF(companalyzer* analyzer, int index, int, float value)
+{
+    recordArgs("compAnalyzer_setParamF", {double(address(analyzer)), double(index), double(value)});
+    return 0;
+}
+VORTA_API int compAnalyzer_setParamInt(companalyzer* analyzer, int index, int, int value)
+{
+    recordArgs("compAnalyzer_setParamInt", {double(address(analyzer)), double(index), double(value)});
+    return 0;
+}
+VORTA_API int compAnalyzer_getCount(companalyzer*) { return int(passResults.size()); }
+VORTA_API unsigned compAnalyzer_getParamUInt(companalyzer*, int list, int index)
+{
+    if (index < 0 || index >= int(passResults.size()))
+        return 0;
+    return list == 0 ? passResults[std::size_t(index)].first : passResults[std::size_t(index)].second;
 }
 
 } // extern "C"

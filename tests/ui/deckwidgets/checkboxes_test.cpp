@@ -7,7 +7,7 @@
 #include "ui/kit/gfx/grophics.h"
 #include "ui/kit/skin/textdrawing.h"
 #include "ui/kit/widgets/checks/checkboxsc.h"
-#include "ui/main/controls/checkboxra.h"
+#include "ui/kit/widgets/checks/checkboxra.h"
 
 #include <QPainter>
 

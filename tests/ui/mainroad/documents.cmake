@@ -2,11 +2,14 @@
 # control and its menu, "Save As..." through the program's chooser, "Default"
 # and the document reopened at the next start; and the composition editor's
 # document saved from the "File" menu, and its render dialog from the same
-# menu. Grabs to build/screens/ui-documents/
+# menu, and its analyzer panel from the editor's "Analyzer" button (also
+# labelled composition-analyzer). Grabs to build/screens/ui-documents/
 # and build/screens/composition-document/ and
 # build/screens/composition-playback/.
 zembrio_add_test(ui_mainroad_documents_tests LABELS ui ui-documents ui-playlist-files composition-document
   SOURCES documents/documents_test.cpp documents/editordocument_test.cpp documents/editorrender_test.cpp
+    documents/editoranalyzer_test.cpp
   LIBS gui_test_main zapp
-  EXTRA_LABEL composition-playback FOR_TESTS "^EditorRenderInTheProgram")
+  EXTRA_LABEL composition-playback composition-analyzer
+  FOR_TESTS "^EditorRenderInTheProgram" "^EditorAnalyzerInTheProgram")
 add_dependencies(ui_mainroad_documents_tests zembrio_resources vorta)

@@ -4,6 +4,7 @@
 // files and its name window.
 #include "ui/main/assembly/compositionpanelsinstall.h"
 
+#include "composition/clext.h"
 #include "composition/compositionpanels.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/composition/companalyzerview.h"
@@ -28,11 +29,36 @@ class Panels final : public CompositionPanels {
 public:
     platform::Ref<compVocview> newVocoderPanel() override { return platform::New<compVocview>(); }
     platform::Ref<companalyzerview> newAnalyzerPanel() override { return platform::New<companalyzerview>(); }
-    void buildVocoderPanel(platform::Ref<compVocview>& panel) override
+    void buildVocoderPanel(platform::Ref<compVocview>& panel, const platform::Ref<compvoc>& shown) override
     {
         panel = platform::New<compVocview>();
         panel->Constructor();
+        panel->vocvarp = shown;
         panel->Construct();
+    }
+    void buildDocumentPanels(clext& extras) override
+    {
+        if (const platform::Ref<compVocview>& vocoder = extras.compvocviewp) {
+            vocoder->Constructor();
+            vocoder->clp = extras.clp;
+            vocoder->Construct();
+        }
+        if (const platform::Ref<companalyzerview>& analyzer = extras.companalyzerviewp) {
+            analyzer->Constructor();
+            analyzer->clp = extras.clp;
+            analyzer->Construct();
+            analyzer->companalyzerp = extras.companalyzerp;
+        }
+    }
+    void reloadShownPanel(const platform::Ref<companalyzerview>& panel) override
+    {
+        if (panel && panel->s_Visibleget())
+            panel->LoadParams();
+    }
+    void vocoderPanelPartChanged(const platform::Ref<compVocview>& panel) override
+    {
+        if (panel)
+            panel->LoadPart();
     }
     platform::Ref<complayerview> newEditorView(compLayer& document) override
     {

@@ -1,4 +1,4 @@
-#include "ui/main/controls/checkboxra.h"
+#include "ui/kit/widgets/checks/checkboxra.h"
 
 #include "platform/variant.h"
 #include "ui/kit/gfx/pocture.h"
