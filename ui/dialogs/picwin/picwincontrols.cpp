@@ -17,6 +17,8 @@
 #include "ui/lists/piclistsc.h"
 #include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
+#include "ui/pictures/web/htmlviewera.h"
+#include "ui/pictures/web/urlloader.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -123,6 +125,15 @@ void picwinFrame::Closed()
     picwin::viewer = nullptr;
     picwin::webalt = nullptr;
     picwin::urlfield = nullptr;
+    if (picwin::URLLoaderp) {
+        picwin::URLLoaderp->html = nullptr;
+        picwin::URLLoaderp->alt = nullptr;
+        picwin::URLLoaderp->imagviewer = nullptr;
+    }
+    if (picwin::web)
+        picwin::web->loader = nullptr;
+    picwin::URLLoaderp = nullptr;
+    picwin::web = nullptr;
     picwin::keyinput = nullptr;
     picwin::Timer1 = nullptr;
     picwin::mp = nullptr;
