@@ -72,7 +72,10 @@ void httpdownsock::ExtnoList()
 Ref<platform::FolderItem> httpdownsock::downloadRoot()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return New<platform::FolderItem>(desktop)->Child(QStringLiteral("img download"));
+    // A home without its desktop folder gets one, as the system would have.
+    const Ref<platform::FolderItem> folder = New<platform::FolderItem>(desktop);
+    Globals::existsC(folder);
+    return folder->Child(QStringLiteral("img download"));
 }
 
 double httpdownsock::draw() const

@@ -6,6 +6,8 @@
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/wapic.h"
 
+#include <algorithm>
+
 using platform::New;
 using platform::Ref;
 
@@ -100,10 +102,15 @@ void httpdownsock::LinkInc()
 
 void httpdownsock::linkposp()
 {
-    if (linkskip == 0)
+    if (linkskip == 0) {
         linkpos += 1;
-    else
-        linkpos = std::int64_t(double(linkpos) + 1 + draw() * double(linkskip));
+        return;
+    }
+    // A negative skip would hold the position or move it back, and the
+    // link loop would never end: the position always moves on by one at
+    // least.
+    const std::int64_t next = std::int64_t(double(linkpos) + 1 + draw() * double(linkskip));
+    linkpos = std::max(next, linkpos + 1);
 }
 
 bool httpdownsock::linkext(const QString& address) const

@@ -17,6 +17,7 @@
 #include "model/songs/song.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/dialogs/picwin/picwinparts.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"

@@ -162,6 +162,9 @@ TEST_F(Downloader, StartsFromTheFieldsStopMarksEveryCrawlerCompleteAndResumeCarr
     const int before = pending();
     click(control<QPushButton>("PushButton5"));
     EXPECT_EQ(pending(), std::max(before - 1, 0));
+    // The picture whose download the stop cut off stops counting as pending
+    // once its time is up; the page then completes and its link is started.
+    ticks(15000);
     window->Timer1->start(400);
     QElapsedTimer waited;
     waited.start();

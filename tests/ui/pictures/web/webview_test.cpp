@@ -17,6 +17,7 @@
 #include "platform/folderitem.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/pictures/web/htmlviewera.h"
