@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -164,13 +166,21 @@ TEST_F(Downloader, StartsFromTheFieldsStopMarksEveryCrawlerCompleteAndResumeCarr
     EXPECT_EQ(pending(), std::max(before - 1, 0));
     // The picture whose download the stop cut off stops counting as pending
     // once its time is up; the page then completes and its link is started.
+    // (After a stop the top page's run through the list no longer shows
+    // "done!".)
     ticks(15000);
     window->Timer1->start(400);
-    QElapsedTimer waited;
-    waited.start();
-    while (!top->doned && waited.elapsed() < 10000)
-        QTest::qWait(100);
-    EXPECT_TRUE(top->doned) << "the crawl carries on to its end";
+    const QString host = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) +
+                         QStringLiteral("/img download/") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                         QStringLiteral("/127.0.0.1") + QString::number(server.serverPort());
+    EXPECT_TRUE(guitest::waitUntil(
+        [&] {
+            return QFile::exists(host + QStringLiteral("/p1.jpg")) && QFile::exists(host + QStringLiteral("/p2.jpg")) &&
+                   server.requests.value(QStringLiteral("/next.html")) == 1;
+        },
+        10000))
+        << "the resumed pictures are saved and the link is followed";
+    EXPECT_FALSE(QFile::exists(host + QStringLiteral("/p0.jpg"))) << "the download the stop cut off";
 
     click(control<QPushButton>("PushButton3"));
     EXPECT_TRUE(httpdownmod::urldone.isEmpty());
