@@ -115,11 +115,14 @@ TEST_F(WebRoad, APageTypedIntoThePictureWindowIsShownRecordedAndCrawled)
         [&] {
             grab = picwin::window->grab().toImage();
             const QRgb at = grab.pixel(grab.width() - 40, grab.height() - 40);
-            return qBlue(at) > 200 && qRed(at) < 60;
+            // The page's picture, red, inside the body's margin.
+            const QPoint inPicture = picwin::web->widget()->geometry().topLeft() + QPoint(60, 60);
+            const QRgb picture = grab.pixel(inPicture);
+            return qBlue(at) > 200 && qRed(at) < 60 && qRed(picture) > 150 && qBlue(picture) < 100;
         },
         8000);
     guitest::saveScreen(QStringLiteral("ui-webtools"), QStringLiteral("web"), grab);
-    EXPECT_TRUE(blue) << "the page shows below the button row";
+    EXPECT_TRUE(blue) << "the page and its picture show below the button row";
 
     // "HtImg" with Shift: the downloader window with the address.
     Keyboard::Modifiers shift;
