@@ -67,6 +67,11 @@ inline bool kpic2 = false;
 inline std::int64_t kww = 0;
 // 1 once the window was opened to show one picture file: Escape closes it.
 inline std::int64_t quickopen = 0;
+// The mouse on the screen at the timer's last step, and the number of steps
+// in a row in which it stood still (the cursor hides from the fifth).
+inline std::int64_t sx = 0;
+inline std::int64_t sy = 0;
+inline std::int64_t sxc = 0;
 // True while the window places itself: its own moves store no place.
 inline bool placing = false;
 // Whether the movie player shows (under a single movie in view mode 4).
@@ -180,7 +185,9 @@ void bwApply();
 // Re-skins the main window after a skin set switch; installed by the main
 // window, nothing before.
 inline std::function<void()> reskinMainWindow;
-// One tick of the 28 ms timer: the key poller and the containers' steps.
+// One tick of the 28 ms timer: the key poller, the fields' tick, the
+// containers' and the image library's steps, and the cursor hidden while the
+// mouse stands still.
 void Timer1_Action();
 
 } // namespace picwin

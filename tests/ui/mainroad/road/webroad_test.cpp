@@ -5,7 +5,7 @@
 // with Shift opens the downloader window with that address and "..." crawls
 // it to "done!", its pictures on the test's desktop. Grab to
 // build/screens/ui-webtools/web.png.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/picturepreviewroad.h"
 #include "tests/ui/pictures/localwebserver.h"
 
 #include "base/globals/globalobjects.h"
@@ -17,15 +17,10 @@
 #include "model/songs/song.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/dialogs/picwin/picwinparts.h"
-#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/editfields/editfieldsc.h"
-#include "ui/kit/values/panels/collapsedevicesc.h"
-#include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/librarycontainer.h"
 #include "ui/pictures/web/htmlviewera.h"
 #include "ui/pictures/web/httpdown.h"
 #include "ui/pictures/web/httpdownsock.h"
-#include "ui/registry/mawra.h"
 
 #include <QDate>
 #include <QFile>
@@ -38,7 +33,7 @@ using platform::Ref;
 
 namespace {
 
-class WebRoad : public roadtest::StartedProgram {};
+class WebRoad : public roadtest::PicturePreviewRoad {};
 
 // Clicks the middle of the picture window's button of that index.
 void pressButton(std::int64_t index, Qt::KeyboardModifiers modifiers = {})
@@ -68,15 +63,8 @@ TEST_F(WebRoad, APageTypedIntoThePictureWindowIsShownRecordedAndCrawled)
     made.fill(qRgb(0, 180, 0));
     const QString path = dir.filePath(QStringLiteral("green.png"));
     ASSERT_TRUE(made.save(path, "PNG"));
-    showInLibrary(path, QStringLiteral("Green"));
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
     Globals::Prefs->SetInt(QStringLiteral("web fullscreen"), 0);
-    Globals::ctab->ShowLibrarySub[4] = true;
-    Globals::ctab->ShowLibrarySub[13] = true;
-    maw::UpdUI(false, 0, 0);
-    const Ref<splitterViewsc>& strip = mawra::libraryarea->bm;
-    ASSERT_TRUE(strip && strip->playp && strip->playp->s_Visibleget());
-    click(strip->playp);
+    ASSERT_TRUE(previewPicture(path, QStringLiteral("Green")));
     ASSERT_TRUE(guitest::waitUntil([] { return picwin::window && picwin::window->isVisible(); }, 3000));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picwin::window.get()));
     ASSERT_TRUE(picwin::kpic2);
@@ -147,8 +135,7 @@ TEST_F(WebRoad, APageTypedIntoThePictureWindowIsShownRecordedAndCrawled)
     picwin::Closer();
     QApplication::processEvents();
     picwin::switchFolder = nullptr;
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
-    showInLibrary(QString(), QString());
+    endPreview();
 }
 
 } // namespace

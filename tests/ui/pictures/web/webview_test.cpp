@@ -4,7 +4,8 @@
 // pages above 700 characters recorded, the history keeping one entry per
 // address at the front with the last title, bookmarks kept twice, Return in
 // the address field, and the page saved as PDF into the picture save folder
-// (a view that renders no PDF data leaves no file and no message).
+// (a view that renders no PDF data leaves no file and no message), and the
+// cursor hidden while the mouse stands still.
 #include "tests/support/guiapp.h"
 #include "tests/ui/pictures/localwebserver.h"
 #include "tests/ui/pictures/picturetoolstest.h"
@@ -16,7 +17,10 @@
 #include "model/songs/song.h"
 #include "platform/folderitem.h"
 #include "ui/dialogs/picwin.h"
+#include "platform/timer.h"
 #include "ui/kit/editfields/editfieldsc.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/skinmanager/skinlookup.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
@@ -169,6 +173,28 @@ TEST_F(WebView, SavesThePageAsPdfIntoThePictureSaveFolder)
 
     picwin::_FileSaveasPDF_Action();
     EXPECT_TRUE(QFile::exists(saves.path() + QStringLiteral("/pics/") + stem + QStringLiteral("_2.pdf")));
+}
+
+TEST_F(WebView, TheCursorHidesFromTheFifthStillStepUnlessADrawnMenuIsOpen)
+{
+    picwin::Timer1->SetMode(platform::TimerMode::Off);
+    QWidget* surface = picwin::canvas->canvas();
+    const auto hidden = [&] { return surface->cursor().shape() == Qt::BlankCursor; };
+    picwin::Timer1_Action(); // takes the mouse's place
+    for (int step = 1; step <= 4; ++step) {
+        picwin::Timer1_Action();
+        EXPECT_FALSE(hidden()) << "still step " << step;
+    }
+    picwin::Timer1_Action();
+    EXPECT_TRUE(hidden()) << "the fifth still step";
+
+    picwin::sxc = 0;
+    surface->setCursor(Qt::ArrowCursor);
+    picwin::canvas->CurrentMenu = New<DMenu>();
+    for (int step = 1; step <= 6; ++step)
+        picwin::Timer1_Action();
+    EXPECT_FALSE(hidden()) << "a drawn menu is open";
+    picwin::canvas->CurrentMenu = nullptr;
 }
 
 // A view whose renderer gives no PDF data.
