@@ -375,6 +375,13 @@ TEST_F(CompositionRenderLimiter, AStoredDocumentsLimiterSettingsComeBackWhenItOp
     EXPECT_EQ(opened.lookaheadv, (std::array<std::int64_t, 3>{1, 1, 2}));
     EXPECT_EQ(back->limiterv, 1);
     EXPECT_EQ(opened.xh[0], back->cp_compLayer_getptr(2, 0, 0, 0)) << "still on its own composition";
+
+    // Emptied for the next document, the stage is back at its defaults.
+    back->ResetMain();
+    EXPECT_DOUBLE_EQ(opened.paramf(3), 0.5);
+    EXPECT_EQ(opened.lookaheadv[2], 1);
+    EXPECT_EQ(opened.bypassmicv, 1);
+    EXPECT_EQ(back->limiterv, 0);
 }
 
 // The stage, its panel and its band chains go with the document.
