@@ -37,7 +37,7 @@
 #include "composition/compositionpanels.h"
 #include "composition/compvoc.h"
 #include "model/effects/effepres.h"
-#include "model/effects/mbandbands.h"
+#include "model/effects/mbandlimobj.h"
 #include "model/songs/notes.h"
 #include "platform/clock.h"
 #include "platform/memoryblock.h"
@@ -70,11 +70,6 @@ public:
     platform::Ref<clFolder> Duplicate(std::int64_t mode) const;
     // Each part, in order, lets go of what it holds; the parts stay.
     void prepareDelete();
-};
-
-class mbandlim : public mbandBands {
-public:
-    platform::Ref<mbandlimsc> view = compositionPanels().newLimiterPanel();
 };
 
 // Editor-wide effect options.
@@ -217,11 +212,16 @@ public:
 
     // ---- Construction, reset and re-creation (complayerdocument.cpp) -------
     void DefaultOptions();
+    // The document's multiband stage on the engine composition's limiter,
+    // its panel (when the interface is there) the document's, the engine
+    // limiter switched as the stage is.
+    void limiterNew();
     // Empties the document to one folder "Folder" and its defaults; the
     // file, the save format and the undo history stay.
     void reset();
-    // reset, then a new effect entry, the limiter at its defaults and off,
-    // no selection, no file.
+    // reset, then a new effect entry, the limiter switch off and the
+    // multiband stage's settings and band effects at their defaults, no
+    // selection, no file.
     void ResetMain();
     // After a restart of the sound system: the engine side again, with every
     // stored mixer and mode value sent again.
@@ -707,7 +707,9 @@ public:
     double crossf = 0.5;
     double headphonesf = 0;
     platform::Ref<plit> effItem;
-    platform::Ref<mbandlim> pmband = platform::New<mbandlim>();
+    // The document's multiband stage on its engine composition's limiter,
+    // made by the constructor and kept for the document's life.
+    platform::Ref<mbandlimobj> pmband;
     std::vector<platform::Ref<clFolder>> fold;
     std::vector<platform::Ref<compLayerPart>> storage;
     // The five editor lists, by list number; the editor view shows them.

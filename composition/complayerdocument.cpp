@@ -44,6 +44,21 @@ compLayer::compLayer(std::int64_t index) : indd(index)
     Cp_conn(1);
     DefaultOptions();
     effItemNew();
+    limiterNew();
+}
+
+void compLayer::limiterNew()
+{
+    pmband = platform::New<mbandlimobj>();
+    try {
+        compositionPanels().newLimiter(*this, *pmband, cp_compLayer_getptr(2, 0, 0, 0));
+        // A new engine limiter runs; the stage starts switched off, and the
+        // engine follows the stage.
+        pmband->enabled(pmband->enabledv);
+    } catch (const platform::FunctionNotFoundException&) {
+        // An engine without the limiter's or the effect chains' exports: the
+        // stage keeps its settings (and its panel, when made) without them.
+    }
 }
 
 void compLayer::DefaultOptions()
@@ -97,6 +112,8 @@ void compLayer::ResetMain()
     }
     reset();
     effItemNew();
+    pmband->init();
+    pmband->effinit();
     listN(0);
     savefile = nullptr;
 }

@@ -1,16 +1,19 @@
 // What a composition needs of the panels that show it: a new, empty panel of
 // its vocoder and of its analyzer as a document's extras are made, the main
 // system's vocoder panel, built, as the start-up makes it, the editor view
-// and the limiter panel of a new document, the limiter panel's settings as a
-// preset, the document each editor view shows, whether the view is shown,
-// the relocate window, the name window and the closing of its notes window. The interface puts its
-// answer here at the program's start; until then there are no panels, each
-// request gives nothing and a limiter's settings are the defaults.
+// of a new document, its multiband stage with its panel, the limiter panel's
+// settings as a preset and its meters, the document each editor view shows,
+// whether the view is shown, the relocate window, the name window and the
+// closing of its notes window. The interface puts its answer here at the
+// program's start; until then there are no panels, each request gives
+// nothing, a document's stage has no panel and a limiter's settings as a
+// preset are the defaults.
 #pragma once
 
 #include "base/common/installedanswer.h"
 #include "composition/complayerlist.h"
 #include "model/effects/effepres.h"
+#include "model/effects/mbandlimobj.h"
 #include "platform/ref.h"
 
 #include <QStringList>
@@ -53,8 +56,19 @@ public:
     virtual void vocoderPanelPartChanged(const platform::Ref<compVocview>&) {}
     // The editor view of a new document, showing it.
     virtual platform::Ref<complayerview> newEditorView(compLayer&) { return nullptr; }
-    // The panel of a new document's multiband limiter.
-    virtual platform::Ref<mbandlimsc> newLimiterPanel() { return nullptr; }
+    // Sets up a new document's multiband stage on the engine limiter (null:
+    // none yet): binds it, builds its panel, which edits the stage on behalf
+    // of the document, and gives the stage its defaults and band chains. A
+    // missing engine export raises FunctionNotFoundException, with what was
+    // set up before it kept.
+    virtual void newLimiter(compLayer&, mbandlimobj& stage, void* handle)
+    {
+        stage.setptr(0, handle);
+        stage.init();
+        stage.Createeff();
+    }
+    // The limiter panel's periodic pass: its meters.
+    virtual void limiterTimer(const platform::Ref<mbandlimsc>&) {}
     // The limiter panel's settings as a new preset; the panel takes a
     // preset's settings (nothing leaves them as they are).
     virtual platform::Ref<effepres> limiterPreset(const platform::Ref<mbandlimsc>&)

@@ -42,6 +42,17 @@ void compLayer::Cp_new()
     if (xh)
         Cp_del();
     xh = VORTA(compLayer_new)(int(amo::sysMonoMixAsChans()), int(amo::OutputSampleRate));
+    // The stage (made after the first engine composition) moves to the new
+    // composition's limiter with all its settings and band chains.
+    if (pmband) {
+        try {
+            pmband->setptr(0, cp_compLayer_getptr(2, 0, 0, 0));
+            pmband->update();
+        } catch (const platform::FunctionNotFoundException&) {
+            // An engine without the limiter's or the effect chains' exports:
+            // as at the document's construction, the stage goes without.
+        }
+    }
 }
 
 void compLayer::Cp_del()

@@ -32,6 +32,7 @@ void compLayer::timer()
         if (clfxp->prepopupint == 3)
             updateFileEffectParams();
     }
+    compositionPanels().limiterTimer(pmband->view);
     videotimer();
     clextp->timer();
     if (now - pchaticks > selectionCheckTicks) {

@@ -163,8 +163,9 @@ public:
     platform::Ref<plit> TheItem;
     platform::Ref<pplastate> DefaultPlayerState;
     platform::Ref<pplastate> tempostate;
-    // The composition document the deck belongs to, if any.
-    platform::Ref<platform::Object> clp;
+    // The composition document the deck belongs to, if any. The document
+    // holds its decks, so the way back does not keep it alive.
+    platform::WeakRef<platform::Object> clp;
     std::int64_t clMode = 0;
     bool isTransitionPreview = false;
     std::int64_t mainpla = 0;

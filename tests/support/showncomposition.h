@@ -36,7 +36,8 @@ public:
         base().vocoderPanelPartChanged(panel);
     }
     platform::Ref<complayerview> newEditorView(compLayer& d) override { return base().newEditorView(d); }
-    platform::Ref<mbandlimsc> newLimiterPanel() override { return base().newLimiterPanel(); }
+    void newLimiter(compLayer& d, mbandlimobj& stage, void* handle) override { base().newLimiter(d, stage, handle); }
+    void limiterTimer(const platform::Ref<mbandlimsc>& panel) override { base().limiterTimer(panel); }
     platform::Ref<effepres> limiterPreset(const platform::Ref<mbandlimsc>& panel) override
     {
         return base().limiterPreset(panel);

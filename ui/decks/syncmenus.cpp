@@ -101,9 +101,9 @@ void showTempo(ppla& deck)
 // The current part of the deck's composition, or nothing.
 Ref<compLayerPart> currentPart(const ppla& deck)
 {
-    if (!platform::IsA<compLayer>(deck.clp))
+    if (!platform::IsA<compLayer>(deck.clp.Get()))
         return nullptr;
-    return platform::Cast<compLayer>(deck.clp)->Curp();
+    return platform::Cast<compLayer>(deck.clp.Get())->Curp();
 }
 
 void syncToPartLength(ppla& deck)

@@ -6,8 +6,8 @@
 // composition) and a composition's; it turns the stage's whole state into
 // a multiband preset (kind 9924) and back.
 //
-// A panel made without a stage (a composition's, until compositions have
-// their stage) keeps a preset it is given as it is and hands it back.
+// A panel made without a stage keeps a preset it is given as it is and
+// hands it back.
 #pragma once
 
 #include "model/effects/effepres.h"

@@ -106,6 +106,26 @@ protected:
     std::function<Ref<RecDoneWin>()> keptMaker;
 };
 
+// ---- The editor's main player -------------------------------------------
+
+// The main player knows its document as a composition's deck, and that way
+// back does not keep the document alive: it goes with its last reference.
+TEST_F(CompositionExtras, TheMainPlayerKnowsItsDocumentWithoutKeepingItAlive)
+{
+    Ref<compLayer> d = New<compLayer>();
+    const Ref<ppla> player = d->clextp->plav;
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->DefaultPre(), QString());
+    player->clp = d;
+    EXPECT_EQ(platform::Cast<compLayer>(player->clp.Get()), d);
+    EXPECT_EQ(player->DefaultPre(), QStringLiteral("clp_")) << "its states are a composition deck's";
+    const platform::WeakRef<compLayer> document = d;
+    d = nullptr;
+    EXPECT_FALSE(document);
+    EXPECT_FALSE(player->clp);
+    EXPECT_EQ(player->DefaultPre(), QString());
+}
+
 // ---- Quick render ---------------------------------------------------------
 
 class CompositionExtrasQuickRender : public CompositionExtras {

@@ -10,8 +10,13 @@
 #include "model/bridge/recsavedialogparams.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
+#include "model/effects/effchain.h"
+#include "model/effects/mbandlimobj.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/model/recordedleft.h"
+#include "ui/effects/mbandlimsc.h"
+#include "ui/kit/values/meters/limiterminivumetersc.h"
+#include "ui/main/assembly/compositionpanelsinstall.h"
 
 #include <QThread>
 
@@ -210,10 +215,8 @@ TEST_F(CompositionRenderOnTheEngine, AllPartsIntoOneFileReachTheLastOfManyParts)
         d->addLayer(nullptr, New<plit>(Globals::FileToSong(New<FolderItem>(tone), false)), nullptr, 0);
     }
     ASSERT_EQ(d->PartCountAll(), parts);
-    // Without the composition's multiband limiter, which evens levels out;
-    // out of the sound system, whose passes would give the parts their
+    // Out of the sound system, whose passes would give the parts their
     // players beside the render.
-    VORTA(mbandlim_parami)(static_cast<mbandlim*>(d->cp_compLayer_getptr(2, 0, 0, 0)), 1, 0, 0);
     d->Cp_disconn(1);
     d->renderSeparateTracks = 0;
     d->renderStart(0, 1);
@@ -259,10 +262,9 @@ TEST_F(CompositionRenderOnTheEngine, TheRenderedLevelIsTheTonesThroughTheMixerGa
         state->gainval = c.gain;
         state->volumeval = c.volume;
         d->cp_updateLayers(0);
-        // The composition's multiband limiter is a stage of its own, on in
-        // a new engine composition: switched off, the mixer alone is
-        // measured.
-        VORTA(mbandlim_parami)(static_cast<mbandlim*>(d->cp_compLayer_getptr(2, 0, 0, 0)), 1, 0, 0);
+        // The document's multiband stage is off in its settings, and so is
+        // the engine limiter it drives: the mixer alone is measured.
+        ASSERT_EQ(d->pmband->enabledv, 0);
         d->renderStart(1, 1);
         finishPass(*d);
         const double layerGain = 3 * (c.gain <= 0.5 ? c.gain : 0.5 + 2 * (c.gain - 0.5));
@@ -275,6 +277,127 @@ TEST_F(CompositionRenderOnTheEngine, TheRenderedLevelIsTheTonesThroughTheMixerGa
             window->Close();
     }
     playbackOptions::param = keptOptions;
+}
+
+// The same on the interface's panels: a document's multiband stage has its
+// panel, which edits it.
+class CompositionRenderLimiter : public CompositionRenderOnTheEngine {
+protected:
+    void SetUp() override
+    {
+        CompositionRenderOnTheEngine::SetUp();
+        kept = setCompositionPanels(nullptr);
+        InstallCompositionPanels();
+    }
+    void TearDown() override
+    {
+        setCompositionPanels(kept);
+        CompositionRenderOnTheEngine::TearDown();
+    }
+    CompositionPanels* kept = nullptr;
+};
+
+// Each document drives its own engine composition's limiter through its own
+// stage; the panel edits that stage and the document's limiter switch, and
+// its meters follow at the document's periodic pass; a recreated engine
+// composition gets the stage with its settings.
+TEST_F(CompositionRenderLimiter, EachDocumentsStageIsOnItsOwnLimiterAndItsPanelEditsIt)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    const Ref<compLayer> other = New<compLayer>(1);
+    const Ref<mbandlimobj> stage = d->pmband;
+    ASSERT_TRUE(stage);
+    ASSERT_TRUE(d->cp_compLayer_getptr(2, 0, 0, 0));
+    EXPECT_EQ(stage->xh[0], d->cp_compLayer_getptr(2, 0, 0, 0));
+    EXPECT_EQ(stage->xh[1], nullptr);
+    EXPECT_EQ(stage->xhc, 0);
+    EXPECT_EQ(other->pmband->xh[0], other->cp_compLayer_getptr(2, 0, 0, 0));
+    EXPECT_NE(other->pmband->xh[0], stage->xh[0]);
+    EXPECT_DOUBLE_EQ(stage->paramf(1), 0.35) << "the defaults";
+    EXPECT_EQ(stage->lookaheadv[2], 1);
+    for (const auto& band : stage->eff)
+        for (const Ref<effChain>& chain : band)
+            EXPECT_TRUE(chain && chain->han[0]) << "every band chain on the engine";
+
+    const Ref<mbandlimsc> panel = stage->view;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->pmband, stage.get());
+    EXPECT_EQ(panel->clp, d.get());
+    panel->interfacEvents(QStringLiteral("low_thresh"), platform::Variant(0.8), 2, 0, nullptr, false, true);
+    EXPECT_DOUBLE_EQ(stage->paramf(3), 0.8);
+    EXPECT_DOUBLE_EQ(other->pmband->paramf(3), 0.5) << "the other document's stage keeps its own";
+    panel->interfacEvents(QStringLiteral("Limit"), platform::Variant(), 2, 0, nullptr, false, true);
+    EXPECT_EQ(d->limiterv, 1);
+    EXPECT_EQ(other->limiterv, 0);
+    panel->interfacEvents(QStringLiteral("Enable"), platform::Variant(), 2, 0, nullptr, false, true);
+    EXPECT_EQ(stage->enabledv, 1);
+
+    ASSERT_TRUE(panel->limitermeter);
+    panel->limitermeter->valueval = -1;
+    d->timer();
+    EXPECT_EQ(panel->limitermeter->valueval, d->cp_compLayer_getf(6, 0, 0, 0)) << "refreshed by the document";
+
+    d->Recreate();
+    EXPECT_EQ(stage->xh[0], d->cp_compLayer_getptr(2, 0, 0, 0));
+    EXPECT_EQ(d->pmband, stage) << "the same stage, kept";
+    EXPECT_DOUBLE_EQ(stage->paramf(3), 0.8);
+    EXPECT_EQ(stage->enabledv, 1);
+}
+
+// The stage's settings, its band effects' and the document's limiter switch
+// are stored in the document's file and come back when it opens.
+TEST_F(CompositionRenderLimiter, AStoredDocumentsLimiterSettingsComeBackWhenItOpens)
+{
+    const Ref<compLayer> d = New<compLayer>();
+    mbandlimobj& stage = *d->pmband;
+    stage.paramf(3, 0.8);
+    stage.paramf(20, 0.6);
+    stage.enabled(1);
+    stage.dynamicsmode(1);
+    stage.autogain(1);
+    stage.reducebelow(1);
+    stage.bypassmic(0);
+    stage.lookahead(2, 2);
+    d->limiter(1);
+    d->savefile = item(QStringLiteral("Set.zembriocomp"));
+    ASSERT_TRUE(d->Save(0, nullptr, nullptr));
+
+    const Ref<compLayer> back = New<compLayer>(1);
+    ASSERT_EQ(back->pmband->enabledv, 0);
+    back->Open(item(QStringLiteral("Set.zembriocomp")), nullptr, 0);
+    const mbandlimobj& opened = *back->pmband;
+    EXPECT_EQ(opened.paramfv, stage.paramfv);
+    EXPECT_EQ(opened.enabledv, 1);
+    EXPECT_EQ(opened.dynamicsmodev, 1);
+    EXPECT_EQ(opened.autogainv, 1);
+    EXPECT_EQ(opened.reducebelowv, 1);
+    EXPECT_EQ(opened.bypassmicv, 0);
+    EXPECT_EQ(opened.lookaheadv, (std::array<std::int64_t, 3>{1, 1, 2}));
+    EXPECT_EQ(back->limiterv, 1);
+    EXPECT_EQ(opened.xh[0], back->cp_compLayer_getptr(2, 0, 0, 0)) << "still on its own composition";
+
+    // Emptied for the next document, the stage is back at its defaults.
+    back->ResetMain();
+    EXPECT_DOUBLE_EQ(opened.paramf(3), 0.5);
+    EXPECT_EQ(opened.lookaheadv[2], 1);
+    EXPECT_EQ(opened.bypassmicv, 1);
+    EXPECT_EQ(back->limiterv, 0);
+}
+
+// The stage, its panel and its band chains go with the document.
+TEST_F(CompositionRenderLimiter, TheStageItsPanelAndItsChainsGoWithTheDocument)
+{
+    Ref<compLayer> d = New<compLayer>();
+    const platform::WeakRef<compLayer> document = d;
+    const platform::WeakRef<mbandlimobj> stage = d->pmband;
+    const platform::WeakRef<mbandlimsc> panel = d->pmband->view;
+    const platform::WeakRef<effChain> chain = d->pmband->eff[2][1];
+    ASSERT_TRUE(stage && panel && chain);
+    d = nullptr;
+    EXPECT_FALSE(document);
+    EXPECT_FALSE(stage);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(chain);
 }
 
 TEST_F(CompositionRender, RefusalsSayWhyAndStartNothing)

@@ -24,6 +24,9 @@
 #include "ui/registry/mawra.h"
 #include "ui/sampler/samplerclass.h"
 #include "ui/sampler/samplereditorsc.h"
+#include "model/effects/efftypes.h"
+
+#include <utility>
 
 #include <QCoreApplication>
 
@@ -78,9 +81,16 @@ protected:
         mawra::mainadjustp = New<mainadjust>();
         mawra::samplereditor = New<samplereditorsc>();
         mawra::samplereditor->samplersource = New<SamplerSourceView>();
-        for (std::size_t k = 0; k < 3; ++k) {
-            compositions[k] = New<compLayer>();
-            playbackOptions::complview[k] = compositions[k]->view;
+        {
+            // Without the skin, which this fixture does not load, the band
+            // effects of the documents' multiband stages could not build
+            // their panels: the documents are made without effect types.
+            const Ref<effParamDefine> definitions = std::exchange(effm::effparamdefinep, nullptr);
+            for (std::size_t k = 0; k < 3; ++k) {
+                compositions[k] = New<compLayer>();
+                playbackOptions::complview[k] = compositions[k]->view;
+            }
+            effm::effparamdefinep = definitions;
         }
         for (std::size_t k = 0; k < 5; ++k)
             playbackOptions::deckaltview[k] = altView(QStringLiteral("deckalt"), std::int64_t(k));

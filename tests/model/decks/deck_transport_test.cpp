@@ -181,7 +181,8 @@ TEST_F(DeckTransport, ThePollCuesAParkedLoopAndMovesTheCueAwayFromTheStart)
 {
     // A composition player standing at its start is cued; a move of more
     // than 0.2 s away uncues any deck.
-    deck->clp = New<platform::Object>();
+    const auto composition = New<platform::Object>();
+    deck->clp = composition;
     VortaStandin::result("player_state_positiondisplay", 100);
     deck->Cpp_playEvents();
     EXPECT_TRUE(deck->IsCued);

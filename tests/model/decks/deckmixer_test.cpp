@@ -28,8 +28,9 @@ TEST_F(DeckMixer, VolumeFollowsTheFaderCurveAndMute)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.volume << " mute " << c.mute << " composition " << c.composition);
         const Ref<ppla> d = deck();
+        const auto composition = New<platform::Object>();
         if (c.composition)
-            d->clp = New<platform::Object>();
+            d->clp = composition;
         d->pst()->volumeval = c.volume;
         d->pst()->mutevolume = c.mute;
         d->Volume();
@@ -63,8 +64,9 @@ TEST_F(DeckMixer, GainIsShapedAndScaled)
         SCOPED_TRACE(testing::Message() << c.gain << " composition " << c.composition << " gain gain " << c.gainGain);
         Globals::Prefs->SetFloat(QStringLiteral("gain gain"), c.gainGain);
         const Ref<ppla> d = deck();
+        const auto composition = New<platform::Object>();
         if (c.composition)
-            d->clp = New<platform::Object>();
+            d->clp = composition;
         d->pst()->gainval = c.gain;
         d->UpdateGain(1);
         const std::vector<Call> sent = callsOf("SetGain");

@@ -77,7 +77,8 @@ TEST_F(DeckState, TheConstructorsReadTheirDefaultsUnderThePrefix)
     EXPECT_DOUBLE_EQ(noDeck->silentabincr, 0.1);
 
     auto compositionDeck = New<ppla>();
-    compositionDeck->clp = New<platform::Object>();
+    const auto document = New<platform::Object>();
+    compositionDeck->clp = document;
     const Ref<pplastate> deckState = New<pplastate>(Ref<ppla>(compositionDeck));
     EXPECT_EQ(deckState->defaultpre, QStringLiteral("clp_"));
     EXPECT_DOUBLE_EQ(deckState->volumeval, 0.7);

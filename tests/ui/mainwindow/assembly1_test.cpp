@@ -169,6 +169,7 @@ TEST_F(Assembly, BuildsTheTransitionSampleAndCompositionPanels)
         const Ref<compLayer>& document = Globals::complayerp[i];
         ASSERT_TRUE(document);
         EXPECT_EQ(editor->clp, document.get());
+        EXPECT_EQ(document->clextp->plav->clp.Get(), document) << "the editor's main player knows its document";
         const Ref<deckaltviewsc>& deck = playbackOptions::deckaltviewcomp[i];
         ASSERT_TRUE(deck);
         EXPECT_EQ(deck->clp, document);

@@ -66,9 +66,9 @@ Ref<DigitDisplayscRA> display(const QString& name, std::int64_t width)
 // without a composition or a selected part.
 std::optional<double> partLength(const ppla& deck)
 {
-    if (!platform::IsA<compLayer>(deck.clp))
+    if (!platform::IsA<compLayer>(deck.clp.Get()))
         return std::nullopt;
-    const Ref<compLayerPart> part = platform::Cast<compLayer>(deck.clp)->Curp();
+    const Ref<compLayerPart> part = platform::Cast<compLayer>(deck.clp.Get())->Curp();
     if (!part)
         return std::nullopt;
     return part->lenSecsScaled();

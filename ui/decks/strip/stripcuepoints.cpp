@@ -49,7 +49,7 @@ QString cuePointLabel(const plit& entry, const ppla& deck, std::int64_t complaye
             base = point->s;
     } else {
         const platform::Ref<compLayer> composition =
-            platform::IsA<compLayer>(deck.clp) ? platform::Cast<compLayer>(deck.clp) : nullptr;
+            platform::IsA<compLayer>(deck.clp.Get()) ? platform::Cast<compLayer>(deck.clp.Get()) : nullptr;
         base = complayerMode == 1 && composition && composition->cuelengthmodev == 1 ? QStringLiteral("Length")
                                                                                      : QStringLiteral("Cue");
     }

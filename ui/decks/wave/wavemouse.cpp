@@ -25,7 +25,7 @@ constexpr std::int64_t handOverTicks = 7;
 // The composition the deck belongs to, if any.
 Ref<compLayer> deckComposition(const Ref<ppla>& deck)
 {
-    return deck && platform::IsA<compLayer>(deck->clp) ? platform::Cast<compLayer>(deck->clp) : nullptr;
+    return deck && platform::IsA<compLayer>(deck->clp.Get()) ? platform::Cast<compLayer>(deck->clp.Get()) : nullptr;
 }
 
 } // namespace

@@ -90,7 +90,7 @@ void smalltimedisplaysc::Changebpm(double value)
         state->tempoRateVO(value);
     if (pla->cont_pitch)
         pla->cont_pitch->upd();
-    if (const platform::Ref<compLayer> composition = platform::Cast<compLayer>(pla->clp))
+    if (const platform::Ref<compLayer> composition = platform::Cast<compLayer>(pla->clp.Get()))
         composition->pitchAdjustedTimer(1);
     pla->Rate();
     dragging1 = false;

@@ -7,13 +7,14 @@
 #include "composition/clext.h"
 #include "composition/compositionpanels.h"
 #include "model/transitions/playbackoptions.h"
+#include "platform/scopeexit.h"
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/fzoomsub.h"
 #include "ui/decks/wave/wavec.h"
-#include "ui/effects/mbandlimsc.h"
+#include "ui/effects/mbandlim.h"
 #include "ui/kit/dialogs/edittextwin.h"
 #include "ui/library/missing/singlerelocatewin.h"
 #include "ui/library/singlefilebrowserwin.h"
@@ -70,7 +71,21 @@ public:
         view->filelist = document.list(1);
         return view;
     }
-    platform::Ref<mbandlimsc> newLimiterPanel() override { return platform::New<mbandlimsc>(); }
+    void newLimiter(compLayer& document, mbandlimobj& stage, void* handle) override
+    {
+        // The panel belongs to the document even when an engine export is
+        // missing halfway through.
+        const auto owned = platform::ScopeExit([&] {
+            if (stage.view)
+                stage.view->clp = &document;
+        });
+        stage.Constructor(handle, nullptr);
+    }
+    void limiterTimer(const platform::Ref<mbandlimsc>& panel) override
+    {
+        if (panel)
+            panel->timer();
+    }
     platform::Ref<effepres> limiterPreset(const platform::Ref<mbandlimsc>& panel) override
     {
         return panel->topreset(QString());

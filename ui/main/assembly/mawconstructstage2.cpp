@@ -66,6 +66,9 @@ void maw::ConstructStage2()
     // so the document is made and its view named after the editor's letter.
     for (std::int64_t i = 0; i <= 2; ++i) {
         auto document = platform::New<compLayer>(i);
+        // The editor's main player knows its document once there is a
+        // reference to give it.
+        document->clextp->plav->clp = document;
         const Ref<complayerview> view = document->view;
         view->Constructor(i);
         At(playbackOptions::complview, i) = view;

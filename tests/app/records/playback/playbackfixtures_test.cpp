@@ -518,10 +518,10 @@ TEST_F(PlaybackFixtures, CompositionDocumentsOfEveryVersion)
         EXPECT_EQ(c->showFolders, v >= 107 ? 0 : 1);
         EXPECT_EQ(c->PlayFolderOnlyt, v >= 107 ? 1 : 0);
         EXPECT_EQ(c->saveFormat, v >= 112 ? 5 : 0);
-        const Ref<effepres>& limiter = c->pmband->view->settings;
-        EXPECT_EQ(bool(limiter), v >= 110);
-        if (limiter)
-            EXPECT_EQ(limiter->ntype, effepres::kindMultiband);
+        // The stored limiter record is an empty multiband preset, which the
+        // document's stage refuses: it keeps its defaults.
+        EXPECT_DOUBLE_EQ(c->pmband->paramf(1), 0.35);
+        EXPECT_EQ(c->pmband->enabledv, 0);
         const std::size_t folders = v >= 106 ? 2 : 1;
         ASSERT_EQ(c->fold.size(), folders);
         for (std::size_t f = 0; f < folders; ++f) {

@@ -417,7 +417,9 @@ TEST(PlaybackRoundTrip, CompositionDocumentsComeBackByteForByte)
     writers::rCompLayer(in, back);
     EXPECT_EQ(in->Position(), bytes.size());
     EXPECT_EQ(back->stopAllOnPartChange, 0);
-    EXPECT_EQ(back->limiterv, 0);
+    // The flag byte 2 reads as off; the multiband limiter's preset, read
+    // after it, carries the switch as the document had it.
+    EXPECT_EQ(back->limiterv, 2);
     EXPECT_EQ(back->fold.size(), 2u);
     EXPECT_EQ(back->fold[0]->name, QStringLiteral("A"));
     EXPECT_EQ(back->view->partlist->selected_saved, (std::vector<std::int64_t>{1, 3}));

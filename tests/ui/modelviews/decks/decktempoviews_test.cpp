@@ -18,7 +18,8 @@ TEST_F(DeckTempoViews, ConstantTempoCopiesTheFirstAlternativeDeck)
     Globals::Prefs->SetInt(QStringLiteral("constant tempo c"), 1);
     const Ref<ppla> a = deck(QStringLiteral("main"), 0);
     const Ref<ppla> b = deck(QStringLiteral("main"), 1);
-    b->clp = New<platform::Object>(); // a composition's deck keeps its tempo
+    const auto composition = New<platform::Object>();
+    b->clp = composition; // a composition's deck keeps its tempo
     const Ref<ppla> alt = deck(QStringLiteral("deckalt"), 0);
     mawra::pla = {a, b};
     auto view = New<deckaltviewsc>();

@@ -137,7 +137,7 @@ void pitchslidersc::ExtTimedUpdate(std::int64_t mode)
     timer();
     if (!pla1)
         return;
-    if (const platform::Ref<compLayer> composition = platform::Cast<compLayer>(pla1.Get()->clp))
+    if (const platform::Ref<compLayer> composition = platform::Cast<compLayer>(pla1.Get()->clp.Get()))
         composition->pitchAdjustedTimer(mode);
 }
 
