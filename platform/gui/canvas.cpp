@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QWheelEvent>
 
@@ -71,7 +72,12 @@ void Canvas::press(QMouseEvent* event)
     pressTaken_ = false;
     inPress_ = true;
     heldRelease_.reset();
+    // A press or release may close the window and delete this canvas
+    // (a button that closes its dialog): nothing of it is touched then.
+    const QPointer<Canvas> alive(this);
     Guard([&] { pressTaken_ = MouseDown(at.x(), at.y()); });
+    if (!alive)
+        return;
     inPress_ = false;
     // A release handled inside the press (real input queues both at once)
     // ends the press now that it is known whether the press was taken.
@@ -116,8 +122,12 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 void Canvas::release(QPoint at)
 {
     pressing_ = false;
-    if (pressTaken_)
+    if (pressTaken_) {
+        const QPointer<Canvas> alive(this);
         Guard([&] { MouseUp(at.x(), at.y()); });
+        if (!alive)
+            return;
+    }
     pressTaken_ = false;
     contextual_ = false;
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QUrl>
 
@@ -161,6 +162,48 @@ TEST(Canvas, AReleaseDuringThePressHandlerEndsThePressAfterIt)
         s.canvas.takePress = true;
         QTest::mouseClick(&s.canvas, Qt::LeftButton, {}, QPoint(30, 20));
         EXPECT_EQ(s.canvas.log, (QStringList{"down 30,20", "up 30,20"}));
+    }
+}
+
+// A button that closes its window deletes the canvas from its own press or
+// release handler: the canvas touches nothing of itself afterwards (under
+// AddressSanitizer a use after free would fail the test).
+TEST(Canvas, AHandlerThatDeletesItsCanvasEndsTheEvent)
+{
+    class Closing : public Canvas {
+    public:
+        bool closeOnPress = false;
+        QStringList* log = nullptr;
+        bool MouseDown(int, int) override
+        {
+            *log << QStringLiteral("down");
+            if (closeOnPress)
+                delete this;
+            return true;
+        }
+        void MouseUp(int, int) override
+        {
+            *log << QStringLiteral("up");
+            delete this;
+        }
+    };
+    for (const bool onPress : {false, true}) {
+        SCOPED_TRACE(onPress ? "closed by the press" : "closed by the release");
+        QWidget window;
+        window.resize(100, 100);
+        auto* canvas = new Closing;
+        canvas->setParent(&window);
+        canvas->resize(100, 100);
+        QStringList log;
+        canvas->log = &log;
+        canvas->closeOnPress = onPress;
+        window.show();
+        const QPointer<QWidget> alive(canvas);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(10, 10));
+        if (alive)
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(log, onPress ? QStringList{"down"} : (QStringList{"down", "up"}));
     }
 }
 
