@@ -75,9 +75,11 @@ void Canvas::press(QMouseEvent* event)
     // A press or release may close the window and delete this canvas
     // (a button that closes its dialog): nothing of it is touched then.
     const QPointer<Canvas> alive(this);
-    Guard([&] { pressTaken_ = MouseDown(at.x(), at.y()); });
+    bool taken = false;
+    Guard([&] { taken = MouseDown(at.x(), at.y()); });
     if (!alive)
         return;
+    pressTaken_ = taken;
     inPress_ = false;
     // A release handled inside the press (real input queues both at once)
     // ends the press now that it is known whether the press was taken.
