@@ -3,20 +3,16 @@
 // on) shows in the picture window's single-picture view, and a click on
 // "Fulls" makes the window cover the screen, a second one brings back its
 // place. Grabs to build/screens/ui-picturewindow/.
-#include "tests/ui/mainroad/road/startedprogram.h"
+#include "tests/ui/mainroad/road/picturepreviewroad.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "model/library/picmod.h"
 #include "ui/dialogs/picwin.h"
 #include "ui/dialogs/picwin/picwinparts.h"
-#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/values/panels/collapsedevicesc.h"
-#include "ui/kit/widgets/panels/splitterviewsc.h"
-#include "ui/library/librarycontainer.h"
 #include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
-#include "ui/registry/mawra.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -25,7 +21,7 @@ using platform::Ref;
 
 namespace {
 
-class PictureWindowRoad : public roadtest::StartedProgram {};
+class PictureWindowRoad : public roadtest::PicturePreviewRoad {};
 
 TEST_F(PictureWindowRoad, APreviewedPictureShowsInThePictureWindowWhichFullsMakesCoverTheScreen)
 {
@@ -38,16 +34,8 @@ TEST_F(PictureWindowRoad, APreviewedPictureShowsInThePictureWindowWhichFullsMake
             made.setPixel(x, y, y < 400 ? qRgb(0, 210, 0) : qRgb(210, 0, 210));
     const QString path = dir.filePath(QStringLiteral("halves.png"));
     ASSERT_TRUE(made.save(path, "PNG"));
-    showInLibrary(path, QStringLiteral("Halves"));
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 1);
     Globals::Prefs->SetInt(QStringLiteral("web fullscreen"), 0);
-
-    Globals::ctab->ShowLibrarySub[4] = true;
-    Globals::ctab->ShowLibrarySub[13] = true;
-    maw::UpdUI(false, 0, 0);
-    const Ref<splitterViewsc>& strip = mawra::libraryarea->bm;
-    ASSERT_TRUE(strip && strip->playp && strip->playp->s_Visibleget());
-    click(strip->playp);
+    ASSERT_TRUE(previewPicture(path, QStringLiteral("Halves"))) << "the prelisten strip shows";
     ASSERT_TRUE(guitest::waitUntil([] { return picwin::window && picwin::window->isVisible(); }, 3000))
         << "the picture window opened";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picwin::window.get()));
@@ -100,8 +88,7 @@ TEST_F(PictureWindowRoad, APreviewedPictureShowsInThePictureWindowWhichFullsMake
     picwin::Closer();
     QApplication::processEvents();
     EXPECT_FALSE(picmod::picwinopen);
-    Globals::Prefs->SetInt(QStringLiteral("file video file viewing"), 0);
-    showInLibrary(QString(), QString());
+    endPreview();
 }
 
 } // namespace
