@@ -25,6 +25,9 @@
 
 int main(int argc, char** argv)
 {
+    // The picture window's web view shares its GL contexts with the
+    // program's; the attribute must be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     ZembrioApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
