@@ -10,8 +10,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     platform::SetExecutableDirectory(ZEMBRIO_GUI_BUNDLE_BIN);
-    // As the program does, for the picture window's web view.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -19,6 +19,7 @@
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/web/htmlviewera.h"
 #include "ui/pictures/web/urlloader.h"
+#include "ui/pictures/web/webpageview.h"
 
 #include <QWidget>
 
@@ -54,7 +55,9 @@ void BuildWeb()
     URLLoaderp->alt = webalt ? webalt->view : nullptr;
     if (!kpic2)
         return;
-    if (!web) {
+    // Without an installed page view (the test programs but the web tools')
+    // the window has no web page: the web modes show nothing, record nothing.
+    if (!web && webpageview::available()) {
         web = New<htmlviewera>(window.get());
         web->widget()->setObjectName(QStringLiteral("web"));
         web->widget()->hide();
@@ -62,6 +65,8 @@ void BuildWeb()
         web->DocumentComplete = [](const QString& address) { web_DocumentComplete(address); };
         web->TitleChanged = [](const QString& title) { web_TitleChanged(title); };
     }
+    if (!web)
+        return;
     web->loader = URLLoaderp;
     URLLoaderp->html = web;
 }

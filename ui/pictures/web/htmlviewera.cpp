@@ -9,15 +9,9 @@
 #include "platform/folderitem.h"
 #include "ui/pictures/picturehelpers.h"
 #include "ui/pictures/web/urlloader.h"
+#include "ui/pictures/web/webpageview.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPointer>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 using platform::Ref;
 
@@ -28,57 +22,31 @@ constexpr int pdfStemLongest = 150;
 // A source of this many characters or fewer is not usable.
 constexpr qsizetype usableSourceAbove = 700;
 
-// A page that opens what asks for a new window in itself.
-class htmlvieweraPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override { return this; }
-};
-
 } // namespace
 
-struct htmlviewera::Engine {
-    QPointer<QWebEngineView> view;
-};
-
-htmlviewera::htmlviewera(QWidget* parent) : engine(std::make_unique<Engine>())
+htmlviewera::htmlviewera(QWidget* parent) : page(webpageview::make(parent))
 {
-    auto* view = new QWebEngineView(parent);
-    auto* page = new htmlvieweraPage(view);
-    view->setPage(page);
-    engine->view = view;
-    QObject::connect(page, &QWebEnginePage::loadingChanged, view, [this](const QWebEngineLoadingInfo& info) {
-        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
-            DocumentBeginHandler(info.url().toString());
-        else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            DocumentCompleteHandler(info.url().toString());
-    });
-    QObject::connect(page, &QWebEnginePage::titleChanged, view,
-                     [this](const QString& title) { TitleChangedHandler(title); });
+    if (!page)
+        return;
+    page->loadStarted = [this](const QString& address) { DocumentBeginHandler(address); };
+    page->loadSucceeded = [this](const QString& address) { DocumentCompleteHandler(address); };
+    page->titleChanged = [this](const QString& title) { TitleChangedHandler(title); };
 }
 
-htmlviewera::~htmlviewera()
-{
-    if (engine->view) {
-        QObject::disconnect(engine->view->page(), nullptr, engine->view, nullptr);
-        delete engine->view;
-    }
-}
+htmlviewera::~htmlviewera() = default;
 
-QWidget* htmlviewera::widget() const { return engine->view; }
+QWidget* htmlviewera::widget() const { return page ? page->widget() : nullptr; }
 
 void htmlviewera::LoadURL(const QString& address)
 {
-    if (engine->view)
-        engine->view->load(QUrl(address));
+    if (page)
+        page->load(address);
 }
 
 void htmlviewera::Cancel()
 {
-    if (engine->view)
-        engine->view->stop();
+    if (page)
+        page->stop();
 }
 
 void htmlviewera::DocumentBeginHandler(const QString& address)
@@ -116,24 +84,7 @@ void htmlviewera::TitleChangedHandler(const QString& title)
 
 bool htmlviewera::isSourceValid() const { return !source.isEmpty() && source.size() > usableSourceAbove; }
 
-QByteArray htmlviewera::RenderPDF()
-{
-    if (!engine->view)
-        return QByteArray();
-    QByteArray data;
-    QEventLoop loop;
-    bool done = false;
-    engine->view->page()->printToPdf(
-        [&](const QByteArray& result) {
-            data = result;
-            done = true;
-            loop.quit();
-        },
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (!done)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return data;
-}
+QByteArray htmlviewera::RenderPDF() { return page ? page->renderPdf() : QByteArray(); }
 
 Ref<platform::FolderItem> htmlviewera::SavePDF()
 {

@@ -1,5 +1,5 @@
-// The picture window's web view: a page view (over Qt WebEngine, kept out of
-// this header) that, when a document begins, fetches the page's source a
+// The picture window's web view: a page view (webpageview, made by the
+// installed factory) that, when a document begins, fetches the page's source a
 // second time through the window's URL loader, judges it usable when it is
 // longer than 700 characters, keeps the current address, title and source,
 // and passes the view's begin, complete and title notifications on to its
@@ -17,13 +17,16 @@
 
 class QWidget;
 class URLLoader;
+class webpageview;
 namespace platform {
 class FolderItem;
 }
 
 class htmlviewera : public platform::Object {
 public:
-    // The view's widget is made with the object; the parent takes it.
+    // The page view is made with the object; the parent takes its widget.
+    // Without an installed factory there is none: no widget, loads do
+    // nothing and the renderer gives no PDF.
     explicit htmlviewera(QWidget* parent = nullptr);
     ~htmlviewera() override;
 
@@ -60,6 +63,5 @@ public:
     bool sourceValid = false;
 
 private:
-    struct Engine;
-    std::unique_ptr<Engine> engine;
+    std::unique_ptr<webpageview> page;
 };
