@@ -18,6 +18,7 @@
 #include "ui/main/assembly/applicationhooks.h"
 #include "ui/main/assembly/interfaceanswers.h"
 #include "ui/main/maw.h"
+#include "ui/pictures/web/engine/webengineview.h"
 #include "program/zembrioapplication.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@
 
 int main(int argc, char** argv)
 {
+    // The picture window's web view over the web engine; installed before
+    // the application exists, which the engine needs.
+    webengineview::install();
     ZembrioApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -23,6 +23,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
+#include "ui/pictures/web/htmlviewera.h"
+#include "ui/pictures/web/urlloader.h"
 
 #include <QFile>
 #include <QMenuBar>
@@ -69,7 +71,9 @@ void placeCanvas()
 // The switch file's first four bytes: which of the two markers they are.
 void readSwitchFile()
 {
-    const Ref<platform::FolderItem> file = Globals::inAppRootReally(QStringLiteral("http1.txt"));
+    const Ref<platform::FolderItem> file = picwin::switchFolder
+                                               ? picwin::switchFolder->Child(QStringLiteral("http1.txt"))
+                                               : Globals::inAppRootReally(QStringLiteral("http1.txt"));
     if (!file)
         return;
     QFile in(file->NativePath());
@@ -162,7 +166,7 @@ void Create()
     canvas->LockDrawing = true;
     canvas->LockDrawingSecond = true;
 
-    urlfield = New<editfieldsc>();
+    urlfield = New<picwinurlfield>();
     urlfield->s_name = QStringLiteral("urlfield");
     urlfield->hei = 21;
     urlfield->s_AcceptFocus = true;
@@ -214,6 +218,7 @@ void Construct()
     if (viewer->timeline)
         viewer->timeline->mp = mp;
     webalt->Construct(0);
+    BuildWeb();
 
     canvas->finderDragDrop = true;
     canvas->imagedrop1 = 1;
@@ -221,6 +226,8 @@ void Construct()
     canvas->smsc_origfixedwh[0] = 870;
     canvas->unlock();
     urlfield->selectAllOnClick = true;
+    if (kpic2)
+        urlfield->SetFocus();
     canvas->DrawAll(nullptr, false, 0);
     constructed = true;
     SetFullscreen();
@@ -275,16 +282,31 @@ void ModeChanged()
 {
     if (!constructed || !window || !canvas)
         return;
-    // The web page view comes with the web part; without it the canvas keeps
-    // its band only.
     if (viewModev == 0)
         MainHeight(bandHeight);
+    // The web page below the canvas's band; parked and hidden elsewhere.
+    if (web) {
+        QWidget* page = web->widget();
+        const int top = menuBand() + int(bandHeight);
+        if (viewModev == 0) {
+            page->setGeometry(4, top, std::max(window->width() - 8, 1), std::max(window->height() - top, 1));
+            page->show();
+            page->raise();
+        } else {
+            page->move(4, int(parkedTop));
+            page->hide();
+        }
+    }
     if (canvas->positioned == 1) {
         const windowmod::Screen screen = windowmod::CurrentScreen();
         if (window->x() != screen.left || window->y() != screen.top)
             SetFullscreen();
     }
     Resized();
+    if (viewModev == 1 && webalt && webalt->view && urlfield && webalt->view->pageurl != urlfield->Text())
+        loadURL(urlfield->Text());
+    else if (viewModev == 0 && web && web->cancelled1 && urlfield)
+        loadURL(urlfield->Text());
 }
 
 void Resized()
@@ -416,8 +438,7 @@ void CleanHttpfolder()
 
 std::int64_t loadURL(const QString& address)
 {
-    loadedURL = address;
-    return 0;
+    return URLLoaderp ? URLLoaderp->LoadURL(address) : 0;
 }
 
 void Openimage(const Ref<platform::FolderItem>& file)

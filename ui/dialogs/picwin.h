@@ -19,7 +19,9 @@
 
 class DMenu;
 class ZembrioKeyCodeClass;
+class URLLoader;
 class editfieldsc;
+class htmlviewera;
 class movp;
 class pgui;
 class picaltcont;
@@ -65,6 +67,11 @@ inline bool kpic2 = false;
 inline std::int64_t kww = 0;
 // 1 once the window was opened to show one picture file: Escape closes it.
 inline std::int64_t quickopen = 0;
+// The mouse on the screen at the timer's last step, and the number of steps
+// in a row in which it stood still (the cursor hides from the fifth).
+inline std::int64_t sx = 0;
+inline std::int64_t sy = 0;
+inline std::int64_t sxc = 0;
 // True while the window places itself: its own moves store no place.
 inline bool placing = false;
 // Whether the movie player shows (under a single movie in view mode 4).
@@ -87,9 +94,29 @@ platform::Ref<picwinbtn> btn(std::int64_t index);
 // web part on, the second the web part and the web download window.
 inline const QString webMarker = QStringLiteral("kpw1");
 inline const QString webDownloadMarker = QStringLiteral("kpw2");
-// The last address handed to the window's address loader, which comes with
-// the window's web part; until then it is only kept.
-inline QString loadedURL;
+// The folder in which the switch file is looked up: the one that holds the
+// bundle unless a test gives another.
+inline platform::Ref<platform::FolderItem> switchFolder;
+
+// ---- The web part (ui/dialogs/picwin/picwinweb.cpp) ---------------------
+// The web view (made with the web part) and the address loader it shares
+// with the page-pictures and single-picture panes; nothing until set-up.
+inline platform::Ref<htmlviewera> web;
+inline platform::Ref<URLLoader> URLLoaderp;
+// Makes the loader and, with the web part, the web view, and joins them.
+void BuildWeb();
+// Return in the address field loads its text; a page seen outside the web
+// modes switches to the web page. Never reports the key as handled.
+bool urlfield_KeyDown(const QString& key);
+void web_DocumentBegin(const QString& address);
+void web_DocumentComplete(const QString& address);
+void web_TitleChanged(const QString& title);
+// Records the web view's page at the front of the history, replacing its
+// earlier entry; appends it to the bookmarks.
+void AddToHist();
+void AddToBM();
+// Switches to the web mode at once from a web mode, else after a countdown.
+void Webdelay(std::int64_t mode);
 
 // Makes the window, hidden at 600 x 400 with its controls, when there is
 // none; Build also sets it up (Construct) the first time.
@@ -121,7 +148,7 @@ void CleanHttpfolder();
 // The height the window's views have: the window's less its menu bar.
 std::int64_t contentHeight();
 // Loads an address through the window's address loader; 1 when it was
-// opened as a single picture. The loader comes with the web part.
+// opened as a single picture.
 std::int64_t loadURL(const QString& address);
 
 // Shows a supported picture or movie file in the single-picture view and
@@ -158,7 +185,9 @@ void bwApply();
 // Re-skins the main window after a skin set switch; installed by the main
 // window, nothing before.
 inline std::function<void()> reskinMainWindow;
-// One tick of the 28 ms timer: the key poller and the containers' steps.
+// One tick of the 28 ms timer: the key poller, the fields' tick, the
+// containers' and the image library's steps, and the cursor hidden while the
+// mouse stands still.
 void Timer1_Action();
 
 } // namespace picwin

@@ -78,6 +78,9 @@ void webpicsocket::Get(const QString& address, const Ref<platform::FolderItem>& 
     }
     fetching = address;
     errorCode = 0;
+    // A socket closed while its download still waited in the queue reports
+    // the transfer it is now started for (a crawl stopped and resumed).
+    closed = false;
     reply = network->get(QNetworkRequest(target));
     QNetworkReply* running = reply;
     QObject::connect(running, &QNetworkReply::readyRead, this, [this, running] {

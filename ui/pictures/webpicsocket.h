@@ -40,7 +40,7 @@ public:
     void Getwn();
     // Starts the download of the address into the file at once.
     void Get(const QString& address, const platform::Ref<platform::FolderItem>& file);
-    // Ends the transfer; no report follows.
+    // Ends the transfer; no report follows unless it is started again.
     void Close();
     // The transfer's last error code; 0 while none.
     std::int64_t ErrorCode() const { return errorCode; }

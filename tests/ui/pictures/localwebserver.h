@@ -1,6 +1,7 @@
 // A small HTTP server inside the test process on 127.0.0.1: each path
 // answers with a status, headers and a body, or never (a slow answer that
-// keeps the connection open). It counts the requests of each path.
+// keeps the connection open), or with a body of which one byte comes each
+// second (a trickle that never ends). It counts the requests of each path.
 #pragma once
 
 #include <QBuffer>
@@ -11,12 +12,14 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 struct LocalAnswer {
     int status = 200;
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
     bool never = false;
+    bool trickle = false;
 };
 
 class LocalWebServer : public QTcpServer {
@@ -60,6 +63,7 @@ public:
         routes[path] = made;
     }
     void slow(const QString& path) { routes[path] = {200, QByteArray(), {}, true}; }
+    void trickle(const QString& path) { routes[path] = {200, QByteArray(), {}, false, true}; }
     void status(const QString& path, int code, const QByteArray& body) { routes[path] = {code, body, {}}; }
 
     QHash<QString, LocalAnswer> routes;
@@ -75,6 +79,14 @@ private:
         const auto found = routes.constFind(path);
         if (found != routes.constEnd() && found->never) {
             heldOpen.append(client);
+            return;
+        }
+        if (found != routes.constEnd() && found->trickle) {
+            heldOpen.append(client);
+            client->write("HTTP/1.1 200 Answer\r\nContent-Type: text/html\r\nContent-Length: 100000\r\n\r\n");
+            auto* beat = new QTimer(client);
+            QObject::connect(beat, &QTimer::timeout, client, [client] { client->write("x"); });
+            beat->start(1000);
             return;
         }
         const LocalAnswer given = found != routes.constEnd() ? *found : LocalAnswer{404, "<html>missing</html>", {}};

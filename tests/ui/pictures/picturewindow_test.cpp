@@ -2,8 +2,9 @@
 // centred at 900 x 640 in the image library's view with the short button
 // row, its File menu without the web part, Ctrl+W and Escape stepping back
 // and closing, "Fulls" covering the current screen (one and two screens) and
-// its "Pic opts" menu, the layout of the views, and the web folder's
-// clean-up leaving the targets of links alone. Grabs to
+// its "Pic opts" menu, the layout of the views, the web part switched on
+// without a page view, and the web folder's clean-up leaving the targets of
+// links alone. Grabs to
 // build/screens/ui-picturewindow/.
 #include "tests/ui/pictures/picturetoolstest.h"
 
@@ -11,7 +12,10 @@
 #include "base/system/screens.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/pplastate.h"
+#include "model/library/picmod.h"
+#include "model/lists/plitli.h"
 #include "model/songs/song.h"
+#include "platform/folderitem.h"
 #include "platform/gui/menubar.h"
 #include "platform/gui/movie.h"
 #include "tests/support/guiapp.h"
@@ -175,6 +179,44 @@ TEST_F(PictureWindow, IsMadeHiddenAndSetUpCentredInTheImageLibraryWithTheShortBu
     picwin::Construct();
     EXPECT_EQ(picwin::viewer, viewer);
     EXPECT_EQ(picwin::window->pos(), QPoint(300, 200));
+}
+
+// This program installs no page view (only the program and the web tools'
+// tests link the web engine): with the web part switched on the window
+// shows its web controls, but has no web page to load, record or save.
+TEST_F(PictureWindow, WithTheWebPartOnButNoPageViewTheWebControlsDoNothing)
+{
+    QFile marker(dir.filePath(QStringLiteral("http1.txt")));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write(picwin::webMarker.toLatin1());
+    marker.close();
+    picwin::switchFolder = platform::New<platform::FolderItem>(dir.path());
+    picmod::history[0] = nullptr;
+    picmod::bm[0] = nullptr;
+    QTemporaryDir saves;
+    picmod::ImagesaveFolder = platform::New<platform::FolderItem>(saves.path());
+    picwin::Show();
+    picwin::switchFolder = nullptr;
+    ASSERT_TRUE(picwin::kpic2);
+    EXPECT_FALSE(picwin::web);
+    ASSERT_TRUE(picwin::urlfield->parentp()) << "the address field is there";
+
+    picwin::viewMode(2);
+    clickButton(1); // "Web"
+    EXPECT_EQ(picwin::viewModev, 0);
+    EXPECT_EQ(picwin::loadURL(QStringLiteral("http://127.0.0.1:9/page.html")), 0);
+    picwin::viewMode(3);
+    picwin::urlfield->textNoChange(QStringLiteral("127.0.0.1:9/other.html"));
+    EXPECT_FALSE(picwin::urlfield_KeyDown(QStringLiteral("\r")));
+    EXPECT_EQ(picwin::viewModev, 0) << "Return still shows the web mode";
+    picwin::AddToHist();
+    picwin::AddToBM();
+    picwin::_FileSaveasPDF_Action();
+    picmod::ensureLists();
+    EXPECT_TRUE(picmod::history[0]->itemvalue.isEmpty());
+    EXPECT_TRUE(picmod::bm[0]->itemvalue.isEmpty());
+    EXPECT_TRUE(QDir(saves.path()).entryList(QDir::Files).isEmpty());
+    picmod::ImagesaveFolder = nullptr;
 }
 
 TEST_F(PictureWindow, ShowsAPictureFileAndCtrlWStepsBackThenCloses)

@@ -27,6 +27,11 @@
 #include "ui/pictures/picaltcont.h"
 #include "ui/pictures/picaltsc.h"
 #include "ui/pictures/picturehelpers.h"
+#include "ui/pictures/web/htmlviewera.h"
+#include "ui/pictures/web/httpdown.h"
+#include "ui/pictures/web/urlloader.h"
+
+#include <QLineEdit>
 
 using platform::MenuItem;
 using platform::New;
@@ -139,9 +144,15 @@ bool _FileFullsizeView_Action()
     return false;
 }
 
-// The web view's saves and the page as PDF come with the web part.
+// The web view's own save keeps nothing; the window asks for it all the same.
 bool _FileSaveandOpen_Action() { return false; }
-bool _FileSaveasPDF_Action() { return false; }
+
+bool _FileSaveasPDF_Action()
+{
+    if (kpic2 && web)
+        web->SavePDF();
+    return false;
+}
 
 bool _FileSaveImage_Action()
 {
@@ -171,7 +182,34 @@ void btn_MouseDown(const Ref<picwinbtn>& button, std::int64_t, std::int64_t)
         return;
     const QString caption = button->Labeli;
     const bool context = button->RightClick();
-    if (caption == QLatin1String("X")) {
+    if (caption == QLatin1String("Web")) {
+        if (!context)
+            Webdelay(0);
+        else if (viewModev == 0 && web && window)
+            web->widget()->update();
+    } else if (caption == QLatin1String("Hist")) {
+        Webdelay(2);
+    } else if (caption == QLatin1String("Bm")) {
+        if (!context) {
+            Webdelay(3);
+        } else if (viewModev == 0 || viewModev == 3) {
+            AddToBM();
+            if (bookmarks)
+                bookmarks->Reload();
+        }
+    } else if (caption == QLatin1String("HtImg")) {
+        if (kpic2 && Globals::KeyboardShiftKey()) {
+            if (kww == 1) {
+                httpdown* downloader = httpdown::Show();
+                downloader->urlField->setText(urlfield ? urlfield->Text() : QString());
+            }
+        } else {
+            Webdelay(1);
+        }
+    } else if (caption == QLatin1String("<")) {
+        if (URLLoaderp)
+            URLLoaderp->goBack();
+    } else if (caption == QLatin1String("X")) {
         if (viewModev == 4)
             viewMode(lastViewModeT);
     } else if (caption == QLatin1String("PicLib")) {
@@ -190,7 +228,6 @@ void btn_MouseDown(const Ref<picwinbtn>& button, std::int64_t, std::int64_t)
             SetFullscreen();
         }
     }
-    // "Web", "Hist", "Bm", "HtImg" and "<" act on the web part, which is off.
 }
 
 bool btn_doubleClick(const Ref<picwinbtn>& button, std::int64_t, std::int64_t)

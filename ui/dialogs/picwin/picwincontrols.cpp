@@ -16,9 +16,14 @@
 #include "ui/library/video/movp.h"
 #include "ui/lists/piclistsc.h"
 #include "ui/pictures/picaltcont.h"
+#include "platform/gui/cursor.h"
 #include "ui/pictures/picaltsc.h"
+#include "ui/pictures/wapic.h"
+#include "ui/pictures/web/htmlviewera.h"
+#include "ui/pictures/web/urlloader.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -123,6 +128,15 @@ void picwinFrame::Closed()
     picwin::viewer = nullptr;
     picwin::webalt = nullptr;
     picwin::urlfield = nullptr;
+    if (picwin::URLLoaderp) {
+        picwin::URLLoaderp->html = nullptr;
+        picwin::URLLoaderp->alt = nullptr;
+        picwin::URLLoaderp->imagviewer = nullptr;
+    }
+    if (picwin::web)
+        picwin::web->loader = nullptr;
+    picwin::URLLoaderp = nullptr;
+    picwin::web = nullptr;
     picwin::keyinput = nullptr;
     picwin::Timer1 = nullptr;
     picwin::mp = nullptr;
@@ -217,6 +231,32 @@ void Timer1_Action()
         imglib->timer();
     if (viewer)
         viewer->timer();
+    if (!canvas || !window)
+        return;
+    const QPoint mouse = QCursor::pos();
+    bool still = mouse.x() == sx && mouse.y() == sy;
+    // A picture dragged for repositioning counts as still: the cursor stays
+    // hidden while it moves.
+    if (!still && picmod::repomode > 0 && view && viewModev == 4 && view->cursorin == 1)
+        if (const Ref<wapic> first = view->picx.value(0); first && first->repoclick == 1)
+            still = true;
+    QWidget* surface = canvas->canvas();
+    const auto canvasCursor = [&] {
+        if (canvas->MouseCursorOwner == QLatin1String("root") && canvas->uimousecurs)
+            platform::cursor::Set(*surface, *canvas->uimousecurs);
+    };
+    if (still) {
+        ++sxc;
+        if (sxc >= 5 && !canvas->CurrentMenu)
+            platform::cursor::Set(*surface, platform::cursor::Shape::Blank);
+        else
+            canvasCursor();
+    } else {
+        sxc = 0;
+        canvasCursor();
+    }
+    sx = mouse.x();
+    sy = mouse.y();
 }
 
 } // namespace picwin

@@ -6,6 +6,7 @@
 
 #include "platform/ref.h"
 #include "ui/kit/buttons/genbutsc.h"
+#include "ui/kit/editfields/editfieldsc.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/windows/windowm.h"
 
@@ -42,6 +43,12 @@ public:
     void delaydonee(const QString& name, std::int64_t value) override;
 
     std::int64_t Index = 0;
+};
+
+// The address field, whose keys go to the window.
+class picwinurlfield : public editfieldsc {
+public:
+    bool keyDown(const QString& key) override;
 };
 
 namespace picwin {

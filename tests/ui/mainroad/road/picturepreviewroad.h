@@ -4,6 +4,7 @@
 
 #include "tests/ui/mainroad/road/startedprogram.h"
 
+#include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
