@@ -10,9 +10,11 @@ using platform::Ref;
 
 namespace {
 
-std::unordered_set<Song*>& songs()
+// Every song, each at its livingAt: a song leaving moves the last one into
+// its place.
+std::vector<Song*>& songs()
 {
-    static std::unordered_set<Song*> all;
+    static std::vector<Song*> all;
     return all;
 }
 
@@ -45,18 +47,27 @@ const Ref<bookmarkpList::Points>& bookmarkpList::made() const
     return points_;
 }
 
-Song::Song() : loopp(newLoops()), starttime(newStartTimes()) { songs().insert(this); }
+Song::Song() : loopp(newLoops()), starttime(newStartTimes())
+{
+    std::vector<Song*>& all = songs();
+    livingAt = std::uint32_t(all.size());
+    all.push_back(this);
+}
 
 Song::Song(bool titleOnly) : Song() { TitleOnly = titleOnly; }
 
 Song::~Song()
 {
-    songs().erase(this);
+    std::vector<Song*>& all = songs();
+    Song* const last = all.back();
+    all[livingAt] = last;
+    last->livingAt = livingAt;
+    all.pop_back();
     if (searchPlace != 0)
         SearchFieldTexts::all().release(searchPlace);
 }
 
-const std::unordered_set<Song*>& Song::living() { return songs(); }
+const std::vector<Song*>& Song::living() { return songs(); }
 
 const SongRareValues& Song::rare() const
 {
