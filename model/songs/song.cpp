@@ -11,11 +11,11 @@ using platform::Ref;
 namespace {
 
 // Every song, each at its livingAt: a song leaving moves the last one into
-// its place.
+// its place. Never destroyed, as songs that static objects hold go after it.
 std::vector<Song*>& songs()
 {
-    static std::vector<Song*> all;
-    return all;
+    static std::vector<Song*>* const all = new std::vector<Song*>;
+    return *all;
 }
 
 // A new song's one-slot lists, shared by every new song until a song changes
