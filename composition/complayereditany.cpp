@@ -160,7 +160,7 @@ void complayerLayer::editAnyApplyFromThis(const Ref<complayerLayer>& source)
     player->SetReverse();
     name = source->name;
     item->pstarttime = source->item->pstarttime;
-    item->pstarttimeAlt = source->item->pstarttimeAlt;
+    item->rareMade().pstarttimeAlt = source->item->rare().pstarttimeAlt;
     // The cue points are not copied: both songs hold the source's list from
     // now on, so that a cue point set through either is in both.
     item->Song()->pstarttime = source->item->Song()->pstarttime;

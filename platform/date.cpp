@@ -78,10 +78,10 @@ struct Date::Fields {
 double Date::TotalSeconds() const
 {
     // Months carry into years first, then everything else is a plain count.
-    const std::int64_t month0 = month_ - 1;
+    const std::int64_t month0 = std::int64_t(month_) - 1;
     const std::int64_t year = year_ + floorDiv(month0, 12);
     const std::int64_t month = month0 - floorDiv(month0, 12) * 12 + 1;
-    const std::int64_t days = daysFromCivil(year, month, 1) - epochDays + (day_ - 1);
+    const std::int64_t days = daysFromCivil(year, month, 1) - epochDays + (std::int64_t(day_) - 1);
     return double(days) * secondsPerDay + double(hour_) * 3600 + double(minute_) * 60 + second_;
 }
 
@@ -96,12 +96,12 @@ void Date::SetTotalSeconds(double seconds)
     const double dayCount = std::floor(seconds / secondsPerDay);
     double rest = seconds - dayCount * secondsPerDay;
     const Civil civil = civilFromDays(std::int64_t(dayCount) + epochDays);
-    year_ = civil.year;
-    month_ = civil.month;
-    day_ = civil.day;
-    hour_ = std::int64_t(std::floor(rest / 3600));
+    year_ = std::int32_t(civil.year);
+    month_ = std::int32_t(civil.month);
+    day_ = std::int32_t(civil.day);
+    hour_ = std::int32_t(std::floor(rest / 3600));
     rest -= double(hour_) * 3600;
-    minute_ = std::int64_t(std::floor(rest / 60));
+    minute_ = std::int32_t(std::floor(rest / 60));
     second_ = rest - double(minute_) * 60;
 }
 

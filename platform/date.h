@@ -76,12 +76,14 @@ private:
     struct Fields;
     Fields fields() const;
 
-    // As set; possibly out of range until read.
-    std::int64_t year_ = 1904;
-    std::int64_t month_ = 1;
-    std::int64_t day_ = 1;
-    std::int64_t hour_ = 0;
-    std::int64_t minute_ = 0;
+    // As set; possibly out of range until read. The setters take ints and
+    // the total seconds are held within years that fit one, so the fields
+    // are held in 32 bits: a date takes 32 bytes.
+    std::int32_t year_ = 1904;
+    std::int32_t month_ = 1;
+    std::int32_t day_ = 1;
+    std::int32_t hour_ = 0;
+    std::int32_t minute_ = 0;
     double second_ = 0;
 };
 

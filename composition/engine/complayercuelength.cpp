@@ -25,7 +25,7 @@ void compLayer::Cuelengthmode_apply()
                 if (!l || !l->item)
                     continue;
                 plit& entry = *l->item;
-                entry.pstarttimeAltMode = cuelengthmodev;
+                entry.rareMade().pstarttimeAltMode = std::int32_t(cuelengthmodev);
                 if (cuelengthmodev != 1)
                     continue;
                 const Ref<pplastate>& state = entry.pst();
@@ -35,7 +35,7 @@ void compLayer::Cuelengthmode_apply()
                 if (!(p->scaleLengthToRatev == 1 && p->listn() == 0))
                     length = p->lenSecsScaled() * (state ? state->outputtempo() : 1.0);
                 const double own = entry.StartTime(1, false);
-                entry.pstarttimeAlt = state && state->reverse == 1 ? own - length : own + length;
+                entry.rareMade().pstarttimeAlt = state && state->reverse == 1 ? own - length : own + length;
             }
     if (const Ref<ppla>& deck = clextp->plav)
         deck->Cue(false, 0, 0);

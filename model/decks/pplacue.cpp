@@ -47,7 +47,7 @@ void ppla::Cue(double position, bool play, std::int64_t mode)
         pplaEvents::raise(events.ShowLockedMessage);
         return;
     }
-    const bool reapply = loopactive_or_waiting() && TheItem->pindl != TheItem->pindl_lastset;
+    const bool reapply = loopactive_or_waiting() && TheItem->pindl != TheItem->rare().pindl_lastset;
     BC_Setfval(2, float(StartTime(4)));
     if (position != -1) {
         if (!IsPlaying() && play)

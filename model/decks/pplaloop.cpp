@@ -87,7 +87,7 @@ void ppla::LoopOut(double x)
     }
     const Ref<pplastate> state = pst();
     state->loopActive = true;
-    TheItem->pindl_lastset = TheItem->pindl;
+    TheItem->rareMade().pindl_lastset = TheItem->pindl;
     loop.loopout = length;
     // At least one frame.
     const float lengthFrames = float(int(std::max(1.0, loop.loopout * samplerate)));

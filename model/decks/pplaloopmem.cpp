@@ -30,7 +30,7 @@ void ppla::looppGo(const Ref<bookmarkpl>& memory, bool stayStopped, std::int64_t
         return;
     // Marked as applied before the cue below, so that the cue does not apply
     // it a second time.
-    TheItem->pindl_lastset = TheItem->pindl;
+    TheItem->rareMade().pindl_lastset = TheItem->pindl;
     pst()->loopActive = true;
     const int start = toFrames(m->p);
     const float length = float(int(std::max(1.0, m->l * samplerate)));
@@ -82,7 +82,7 @@ void ppla::updateLoopStart(double position, std::int64_t mode)
 
 void ppla::loopListMode(std::int64_t mode)
 {
-    TheItem->loopListModev = mode;
+    TheItem->rareMade().loopListModev = std::int32_t(mode);
     BC_setIVal(3, 0, mode);
 }
 

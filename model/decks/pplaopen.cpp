@@ -81,7 +81,7 @@ void ppla::OpenFile(const Ref<platform::FolderItem>& file, const Ref<plit>& entr
     if (pst()->loopActive)
         looppGo(nullptr, true, 0);
     Settingsp->upd();
-    loopListMode(TheItem->loopListModev);
+    loopListMode(TheItem->rare().loopListModev);
     if (events.SongLoaded)
         events.SongLoaded();
     deckView().fileOpened(*this);

@@ -31,20 +31,26 @@ plit::plit(Ref<::Song> song) : plit() { oso = std::move(song); }
 
 plit::plit(Ref<::Song> song, std::int64_t colour) : plit(std::move(song)) { ColorIndex = colour; }
 
-const Ref<effepres>& plit::Effp(std::size_t slot) const
+const EntryRareValues& plit::rare() const
 {
-    static const std::array<Ref<effepres>, EffpSlots> none;
-    return platform::At(effpv ? *effpv : none, qsizetype(slot));
+    static const EntryRareValues none;
+    return rarev ? *rarev : none;
 }
+
+EntryRareValues& plit::rareMade()
+{
+    if (!rarev)
+        rarev = std::make_unique<EntryRareValues>();
+    return *rarev;
+}
+
+const Ref<effepres>& plit::Effp(std::size_t slot) const { return platform::At(rare().effp, qsizetype(slot)); }
 
 void plit::Effp(std::size_t slot, const Ref<effepres>& preset)
 {
-    if (!effpv) {
-        if (!preset && slot < EffpSlots)
-            return;
-        effpv = std::make_unique<std::array<Ref<effepres>, EffpSlots>>();
-    }
-    platform::At(*effpv, qsizetype(slot)) = preset;
+    if (!rarev && !preset && slot < EffpSlots)
+        return;
+    platform::At(rareMade().effp, qsizetype(slot)) = preset;
 }
 
 ::Song& plit::song() const { return *oso; }

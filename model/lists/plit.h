@@ -35,6 +35,24 @@ class pplaloop;
 class pplastate;
 class ttransi;
 
+// The values of an entry that few entries ever hold: its file-browser row,
+// a note for debugging, the alternative start, the loop-memory mode and last
+// choice a deck gave it, and its effect presets. The entries of big lists
+// hold none of them, so they are made on the first write (plit::rareMade);
+// until then they read as the values a new entry has.
+struct EntryRareValues {
+    QString debuginfo;
+    platform::Ref<platform::FolderItem> FolderItem;
+    double pstarttimeAlt = 0;
+    std::int64_t FileBrowserFilelistn = 0;
+    std::int64_t pindl_lastset = 0;
+    std::int32_t loopListModev = 0;
+    std::int32_t pstarttimeAltMode = 0;
+    bool IsFileBrowser = false;
+    // Slots 0 to 9; none until one is set.
+    std::array<platform::Ref<effepres>, 10> effp;
+};
+
 class plit : public platform::Object {
 public:
     plit();
@@ -211,48 +229,48 @@ public:
     // are made with the first preset set.
     const platform::Ref<effepres>& Effp(std::size_t slot) const;
     void Effp(std::size_t slot, const platform::Ref<effepres>& preset);
-    static constexpr std::size_t EffpSlots = 10;
+    static constexpr std::size_t EffpSlots = std::tuple_size_v<decltype(EntryRareValues::effp)>;
 
-    std::int64_t ColorIndex = 0;
-    std::int64_t Count = 0;
-    QString debuginfo;
-    double EndThreshold = -1;
-    std::int64_t FileBrowserFilelistn = 0;
-    std::int64_t flag1 = 0;
-    platform::Ref<platform::FolderItem> FolderItem;
+    // The rarely held values: read through rare(), written through
+    // rareMade(), which makes them on first use.
+    const EntryRareValues& rare() const;
+    EntryRareValues& rareMade();
+
+    // The members are grouped by size, so that the entries of big lists take
+    // no room for padding. Numbers that the entry's records store in 16 or
+    // 32 bits, and small modes and indices, are held in 32.
+    QList<double> spPre;
     platform::Ref<imgData> imgDatap;
-    bool IsFileBrowser = false;
-    bool IsFolder = false;
     // The contained entries; a duplicate shares the list.
     std::shared_ptr<QList<platform::Ref<plit>>> Item;
-    // Set on the entries of the play history only.
-    platform::BoxedOptional<platform::Date> lastplav;
-    double linkAdjust = 0.5;
-    std::int64_t loopListModev = 0;
-    std::int64_t OriginalIndex = 0;
     EntryTarget<::Song> oso;
-    std::int64_t pind = 0;
-    std::int64_t pindl = 0;
     platform::Ref<pplastate> PlayerState;
     EntryTarget<plitlivie> PlaylistLink;
-    double pstarttime = -1;
-    double pstarttimeAlt = 0;
-    std::int64_t pstarttimeAltMode = 0;
-    std::int64_t searchLink = 0;
+    platform::Ref<ttransi> transiv;
+    // Set on the entries of the play history only.
+    platform::BoxedOptional<platform::Date> lastplav;
     EntrySamples smp;
     SamplePlayValues smpPlay;
-    std::int64_t spCount = 0;
+    double EndThreshold = -1;
+    double linkAdjust = 0.5;
+    double pstarttime = -1;
     double spEnd = 0;
-    std::int64_t spID = 0;
-    std::int64_t spIndex = 0;
-    QList<double> spPre;
     double startThreshold = -1;
-    platform::Ref<ttransi> transiv;
+    std::int64_t Count = 0;
+    std::int64_t OriginalIndex = 0;
     std::int64_t UniqueID = 0;
-    std::int64_t pindl_lastset = 0;
+    std::int32_t ColorIndex = 0;
+    std::int32_t flag1 = 0;
+    std::int32_t pind = 0;
+    std::int32_t pindl = 0;
+    std::int32_t searchLink = 0;
+    std::int32_t spCount = 0;
+    std::int32_t spID = 0;
+    std::int32_t spIndex = 0;
+    bool IsFolder = false;
 
 private:
-    std::unique_ptr<std::array<platform::Ref<effepres>, EffpSlots>> effpv;
+    std::unique_ptr<EntryRareValues> rarev;
     // The song, MissingObjectException without one.
     ::Song& song() const;
 };

@@ -14,9 +14,13 @@ Ref<plit> plit::Duplicate(const QString& text) const
 {
     auto copy = platform::New<plit>(oso);
     copy->Count = Count;
-    copy->FileBrowserFilelistn = FileBrowserFilelistn;
-    copy->FolderItem = FolderItem;
-    copy->IsFileBrowser = IsFileBrowser;
+    if (rarev) {
+        EntryRareValues& rareCopy = copy->rareMade();
+        rareCopy.FileBrowserFilelistn = rarev->FileBrowserFilelistn;
+        rareCopy.FolderItem = rarev->FolderItem;
+        rareCopy.IsFileBrowser = rarev->IsFileBrowser;
+        rareCopy.pstarttimeAlt = rarev->pstarttimeAlt;
+    }
     copy->IsFolder = IsFolder;
     // The copy shares the list, also one this entry has yet to fill: an
     // entry still holding the shared empty list gets its own first.
@@ -38,7 +42,6 @@ Ref<plit> plit::Duplicate(const QString& text) const
     copy->spCount = spCount;
     copy->spID = spID;
     copy->pstarttime = pstarttime;
-    copy->pstarttimeAlt = pstarttimeAlt;
     for (std::size_t k = 0; k < EffpSlots; ++k) {
         if (const Ref<effepres>& preset = Effp(k))
             copy->Effp(k, preset->Duplicate());

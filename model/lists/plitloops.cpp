@@ -9,10 +9,19 @@
 
 using platform::Ref;
 
-double plit::LoopLength() const { return song().looplength; }
-void plit::LoopLength(double length) { song().looplength = length; }
-double plit::LoopStart() const { return song().loopstart; }
-void plit::LoopStart(double start) { song().loopstart = start; }
+double plit::LoopLength() const { return song().rare().looplength; }
+void plit::LoopLength(double length)
+{
+    if (length != song().rare().looplength)
+        song().rareMade().looplength = length;
+}
+
+double plit::LoopStart() const { return song().rare().loopstart; }
+void plit::LoopStart(double start)
+{
+    if (start != song().rare().loopstart)
+        song().rareMade().loopstart = start;
+}
 
 void plit::loopMemCurex()
 {

@@ -26,8 +26,8 @@ double plit::StartTime(std::int64_t kind, bool sampler) const
             return pstarttime;
         return s.pstarttime[last]->p;
     }
-    if (pstarttimeAltMode == 1 && kind == 0)
-        return pstarttimeAlt;
+    if (rare().pstarttimeAltMode == 1 && kind == 0)
+        return rare().pstarttimeAlt;
     if (amixModule::songsamplermode() && amixModule::songsamplerstarttimemode() && sampler)
         return amixModule::SongSamplerStart(Time(0));
     if (pstarttime != -1)
@@ -47,8 +47,8 @@ void plit::StartTime_(std::int64_t, std::int64_t keepSong, double time)
         if (pind <= s.pstartUb())
             platform::At(s.pstarttime, pind)->p = time;
     } else {
-        if (pstarttimeAltMode == 1) {
-            pstarttimeAlt = time;
+        if (rare().pstarttimeAltMode == 1) {
+            rareMade().pstarttimeAlt = time;
         } else {
             if (keepSong == 0) {
                 QList<double>& own = song().starttime;
@@ -86,7 +86,9 @@ double plit::Autostarttime() const { return song().autostarttime; }
 
 void plit::AutoStartTime(std::int64_t gap, double time)
 {
-    song().autoStartTimeGap = gap;
+    // The values are made only for a gap that differs from the one held.
+    if (gap != song().rare().autoStartTimeGap)
+        song().rareMade().autoStartTimeGap = gap;
     song().autostarttime = time;
 }
 

@@ -14,7 +14,7 @@ void FolderPlaylist::AddItem(const Ref<platform::FolderItem>& item)
     if (!item)
         return;
     auto entry = platform::New<plit>(platform::New<Song>());
-    entry->FolderItem = item;
+    entry->rareMade().FolderItem = item;
     entry->IsFolder = item->IsFolder();
     entry->SetTitle(entry->IsFolder ? item->Name() + QLatin1Char('/') : item->Name());
     plitli::AddItem(entry, false, false);

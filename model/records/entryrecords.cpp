@@ -16,6 +16,8 @@
 #include "model/library/tabmodule.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 using platform::Ref;
 
@@ -200,7 +202,10 @@ Ref<plit> Rplit(const Ref<bmStream>& stream, std::int64_t mode)
 
     entry->pstarttime = readStartTimes(st, v);
     if (v >= 670)
-        entry->pstarttimeAlt = st.ReadDouble();
+        // Kept only when there is one (any bits set, so that -0 comes
+        // back as it was stored): most entries have none.
+        if (const double alt = st.ReadDouble(); std::bit_cast<std::uint64_t>(alt) != 0)
+            entry->rareMade().pstarttimeAlt = alt;
     if (byPath(mode))
         rDate(stream); // the entry's date again; the seconds above stand
     if (v >= 675) {
@@ -303,7 +308,7 @@ void Wplit(const Ref<bmStream>& stream, const Ref<plit>& given, std::int64_t mod
     st.WriteSingle(float(entry->startThreshold));
     st.WriteSingle(float(entry->EndThreshold));
     st.WriteDouble(entry->pstarttime);
-    st.WriteDouble(entry->pstarttimeAlt);
+    st.WriteDouble(entry->rare().pstarttimeAlt);
     if (byPath(mode))
         wDate(stream, entry->lastplav);
     for (int slot = 0; slot < 2; ++slot) {

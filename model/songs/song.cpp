@@ -10,10 +10,12 @@ using platform::Ref;
 
 namespace {
 
-std::unordered_set<Song*>& songs()
+// Every song, each at its livingAt: a song leaving moves the last one into
+// its place. Never destroyed, as songs that static objects hold go after it.
+std::vector<Song*>& songs()
 {
-    static std::unordered_set<Song*> all;
-    return all;
+    static std::vector<Song*>* const all = new std::vector<Song*>;
+    return *all;
 }
 
 // A new song's one-slot lists, shared by every new song until a song changes
@@ -45,18 +47,27 @@ const Ref<bookmarkpList::Points>& bookmarkpList::made() const
     return points_;
 }
 
-Song::Song() : loopp(newLoops()), starttime(newStartTimes()) { songs().insert(this); }
+Song::Song() : loopp(newLoops()), starttime(newStartTimes())
+{
+    std::vector<Song*>& all = songs();
+    livingAt = std::uint32_t(all.size());
+    all.push_back(this);
+}
 
 Song::Song(bool titleOnly) : Song() { TitleOnly = titleOnly; }
 
 Song::~Song()
 {
-    songs().erase(this);
+    std::vector<Song*>& all = songs();
+    Song* const last = all.back();
+    all[livingAt] = last;
+    last->livingAt = livingAt;
+    all.pop_back();
     if (searchPlace != 0)
         SearchFieldTexts::all().release(searchPlace);
 }
 
-const std::unordered_set<Song*>& Song::living() { return songs(); }
+const std::vector<Song*>& Song::living() { return songs(); }
 
 const SongRareValues& Song::rare() const
 {

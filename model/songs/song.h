@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <vector>
 
 class bmStream;
 class bookmarkp;
@@ -60,6 +60,11 @@ struct SongRareValues {
     QString thumbname;
     QString thumbname_s;
     QString filename1;
+    // The loop the song's entries last set, and the gap of its automatic
+    // start.
+    double looplength = 0;
+    double loopstart = -1;
+    std::int64_t autoStartTimeGap = 0;
 };
 
 class Song : public platform::Object {
@@ -72,8 +77,8 @@ public:
     Song(const Song&) = delete;
     Song& operator=(const Song&) = delete;
 
-    // The songs that exist, for the pools' cleaning.
-    static const std::unordered_set<Song*>& living();
+    // The songs that exist, for the pools' cleaning, in no particular order.
+    static const std::vector<Song*>& living();
 
     // The pooled tags: each getter reads its pool at the song's index, each
     // setter stores the index of the new text.
@@ -200,59 +205,61 @@ public:
     const SongRareValues& rare() const;
     SongRareValues& rareMade();
 
-    std::int64_t Action = 0;
+    // The members are grouped by size, so that the songs of a big library
+    // take no room for padding. Numbers that the song's records store in 16
+    // or 32 bits are held in 32.
     QString AddDate;
+    QString titlevalue;
+    QString filename;
+    QString path1;
+    QString persistentID;
+    QString SearchContent;
+    QList<platform::Ref<bookmarkpl>> loopp;
+    QList<double> starttime;
+    // The cue points, a list that songs of one edit-any group share.
+    bookmarkpList pstarttime;
+    // Lower-case word pieces (UTF-8 bytes); shared by songs that Update
+    // merged.
+    std::shared_ptr<QSet<QByteArray>> SearchDict;
+    platform::Ref<notesCont> notesv;
+    // The last play; most songs of a big library have none.
+    platform::BoxedOptional<platform::Date> lastplaOLD;
+    std::optional<platform::Date> ModificationDate;
     double autostarttime = 0;
-    std::int64_t autoStartTimeGap = 0;
     double bpm = 0;
-    std::int64_t channels = 0;
+    double endtime = 0;
+    double timev = 0;
+    std::int64_t Action = 0;
+    std::int64_t filesizei = 0;
+    std::int64_t LibraryUniqueID = 0;
+    std::int64_t artworkID = 0;
+    std::int32_t channels = 0;
+    std::int32_t ipodid = 0;
+    std::int32_t itunesid = 0;
+    std::int32_t markedas = 0;
+    std::int32_t PlayCount = 0;
+    std::int32_t Rating = 0;
+    std::int32_t samplerate = 0;
+    std::int32_t track = 0;
+    std::int32_t trackco = 0;
+    std::int32_t year = 0;
     // Where the song's field texts lie among all songs' (0: nowhere yet),
     // beside the pool indices that a search of one pool field reads.
     std::uint32_t searchPlace = 0;
     std::array<std::uint32_t, 29> dictn{};
-    QString titlevalue;
-    double endtime = 0;
-    QString filename;
-    std::int64_t filesizei = 0;
     bool flag1 = false;
     bool fromfilebrowser = false;
-    std::int64_t ipodid = 0;
     bool IsCompilation = false;
-    std::int64_t itunesid = 0;
     bool iTunesLoaded = false;
-    // The last play; most songs of a big library have none.
-    platform::BoxedOptional<platform::Date> lastplaOLD;
-    std::int64_t LibraryUniqueID = 0;
-    double looplength = 0;
-    QList<platform::Ref<bookmarkpl>> loopp;
-    double loopstart = -1;
-    std::int64_t markedas = 0;
     bool Missing = false;
-    std::optional<platform::Date> ModificationDate;
     bool ModifiedInZembrio = false;
-    QString path1;
-    QString persistentID;
-    std::int64_t PlayCount = 0;
-    // The cue points, a list that songs of one edit-any group share.
-    bookmarkpList pstarttime;
-    std::int64_t Rating = 0;
-    std::int64_t samplerate = 0;
-    QString SearchContent;
-    // Lower-case word pieces (UTF-8 bytes); shared by songs that Update
-    // merged.
-    std::shared_ptr<QSet<QByteArray>> SearchDict;
     bool Silentnew = false;
-    QList<double> starttime;
     bool Stored = false;
-    double timev = 0;
     bool TitleOnly = false;
-    std::int64_t track = 0;
-    std::int64_t trackco = 0;
-    std::int64_t year = 0;
-    platform::Ref<notesCont> notesv;
-    std::int64_t artworkID = 0;
 
 private:
+    // The song's place in the list of living songs.
+    std::uint32_t livingAt = 0;
     std::unique_ptr<SongRareValues> rarev;
 };
 

@@ -176,7 +176,7 @@ void ttransiReset::redetectNextStart(bool gapped)
     if (!p2 || !p2c || p2->startThreshold != -1)
         return;
     // The stored start was found for the other gap state.
-    const std::int64_t storedGap = p2->oso->autoStartTimeGap;
+    const std::int64_t storedGap = p2->oso->rare().autoStartTimeGap;
     const bool disagrees = ti->Gapped() ? storedGap == 0 : storedGap != 0;
     if (!disagrees)
         return;

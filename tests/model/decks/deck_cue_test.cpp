@@ -46,11 +46,11 @@ TEST_F(DeckCue, TheStartTimeComesFromTheFirstSourceThatHoldsOne)
         {"mode 2 ignores the link adjustment", 2, 10,
          [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.linkAdjust = 1; }},
         {"the alternative start in mode 0", 0, 7,
-         [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.pstarttimeAlt = 7, e.pstarttimeAltMode = 1; }},
+         [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.rareMade().pstarttimeAlt = 7, e.rareMade().pstarttimeAltMode = 1; }},
         {"the alternative start in cue mode", 4, 7,
-         [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.pstarttimeAlt = 7, e.pstarttimeAltMode = 1; }},
+         [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.rareMade().pstarttimeAlt = 7, e.rareMade().pstarttimeAltMode = 1; }},
         {"mode 1 never takes the alternative start", 1, 10,
-         [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.pstarttimeAlt = 7, e.pstarttimeAltMode = 1; }},
+         [](TestDeck&, plit& e, Song&) { e.pstarttime = 10, e.rareMade().pstarttimeAlt = 7, e.rareMade().pstarttimeAltMode = 1; }},
         {"cue point n", 0, 30, [&](TestDeck&, plit& e, Song& s) { cuePoints(s, {20, 30}), e.pind = 2; }},
         {"beyond the cue points the last one", 0, 20, [&](TestDeck&, plit& e, Song& s) { cuePoints(s, {20}), e.pind = 3; }},
         {"no cue points: the entry's start as stored", 0, 10,
@@ -170,7 +170,7 @@ TEST_F(DeckCue, ACueAppliesALoopMemoryThatWasNotAppliedYet)
     memory->l = 4;
     item->oso->loopp = {nullptr, memory};
     item->pindl = 1;
-    item->pindl_lastset = 0;
+    item->rareMade().pindl_lastset = 0;
     deck->LoopInstance->loopin = 12;
     deck->LoopInstance->loopout = 4;
     deck->Cue(false, 0, 0);
@@ -180,7 +180,7 @@ TEST_F(DeckCue, ACueAppliesALoopMemoryThatWasNotAppliedYet)
                                line("player_loopParam", player, 1, 0.0f),
                                line("player_loopin", player, 529200, 1, 176400.0f, 0.02f),
                            }));
-    EXPECT_EQ(item->pindl_lastset, 1);
+    EXPECT_EQ(item->rare().pindl_lastset, 1);
 
     VortaStandin::clear();
     deck->Cue(false, 0, 0);

@@ -73,7 +73,7 @@ TEST_F(DeckLoop, AnOutPointSetByHandSnapsToTheBeat)
         SetUp();
         deck->Settingsp->loopsync = c.loopsync;
         deck->deckbpmv = c.bpm;
-        item->pindl_lastset = -1;
+        item->rareMade().pindl_lastset = -1;
         engineLoop(10, 0);
         deck->LoopInstance->loopin = 10;
         deck->position = 10 + c.after;
@@ -83,7 +83,7 @@ TEST_F(DeckLoop, AnOutPointSetByHandSnapsToTheBeat)
         EXPECT_NEAR(item->loopMemGet()->l, c.length, 1e-9);
         EXPECT_EQ(item->loopMemGet()->p, 10);
         EXPECT_TRUE(deck->pst()->loopActive);
-        EXPECT_EQ(item->pindl_lastset, item->pindl);
+        EXPECT_EQ(item->rare().pindl_lastset, item->pindl);
         EXPECT_EQ(deck->Settingsp->loopredrawwave, 1);
     }
 }
@@ -291,7 +291,7 @@ TEST_F(DeckLoop, AMemoryIsAppliedAtOnceOrAfterThePlayingPass)
         engineLoop(3, c.engineLooping ? 1 : 0);
         deck->LoopInstance->cr = 0.5;
         deck->LoopInstance->val[0] = 1;
-        item->pindl_lastset = -1;
+        item->rareMade().pindl_lastset = -1;
         auto memory = New<bookmarkpl>(12.0, QStringLiteral("drop"));
         memory->l = c.length;
         memory->cr = 0.25;
@@ -304,10 +304,10 @@ TEST_F(DeckLoop, AMemoryIsAppliedAtOnceOrAfterThePlayingPass)
             expected.push_back(loopin(12, c.mode, c.length, 0.125f));
         EXPECT_EQ(loopCalls(), expected);
         if (c.length == 0) {
-            EXPECT_EQ(item->pindl_lastset, -1);
+            EXPECT_EQ(item->rare().pindl_lastset, -1);
             EXPECT_EQ(deck->LoopInstance->cr, 0.5);
         } else {
-            EXPECT_EQ(item->pindl_lastset, item->pindl);
+            EXPECT_EQ(item->rare().pindl_lastset, item->pindl);
             EXPECT_EQ(deck->LoopInstance->loopin, 12);
             EXPECT_EQ(deck->LoopInstance->loopout, c.length);
             EXPECT_EQ(deck->LoopInstance->cr, 0.25);
@@ -359,7 +359,7 @@ TEST_F(DeckLoop, TheLoopSearchRepeatsAPieceAndStaysBeforeTheEnd)
 TEST_F(DeckLoop, TheLoopListModeGoesToTheEntryAndThePlayers)
 {
     deck->loopListMode(1);
-    EXPECT_EQ(item->loopListModev, 1);
+    EXPECT_EQ(item->rare().loopListModev, 1);
     EXPECT_EQ(VortaStandin::calls(), Log{line("BC_setIVal", player, 3, 0, 1)});
 }
 

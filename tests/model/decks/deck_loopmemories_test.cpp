@@ -80,7 +80,7 @@ TEST_F(DeckLoopMemories, StoredLoopsComeBackFromTheSongRecordAndPlayOnADeck)
     EXPECT_EQ(other->LoopInstance->loopout, 4);
     EXPECT_EQ(other->LoopInstance->val[0], 1) << "played once from now on";
     EXPECT_TRUE(other->pst()->loopActive);
-    EXPECT_EQ(again->pindl_lastset, 1);
+    EXPECT_EQ(again->rare().pindl_lastset, 1);
     EXPECT_TRUE(other->IsCued);
 }
 

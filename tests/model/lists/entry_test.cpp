@@ -174,8 +174,8 @@ TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)
 {
     const Ref<plit> source = entry(QStringLiteral("Source"));
     source->AddItem(entry());
-    source->pstarttimeAltMode = 1;
-    source->pstarttimeAlt = 12;
+    source->rareMade().pstarttimeAltMode = 1;
+    source->rareMade().pstarttimeAlt = 12;
     source->lastplav = Date(2024, 1, 2);
     source->PlayerState = New<pplastate>(QStringLiteral("?"));
     source->transiv = New<ttransi>();
@@ -185,7 +185,7 @@ TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)
     source->smpPlay[0] = {0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     source->spPre = {10, 20};
     source->flag1 = 3;
-    source->pindl_lastset = 2;
+    source->rareMade().pindl_lastset = 2;
     source->UniqueID = 77;
 
     const Ref<plit> copy = source->Duplicate(QString());
@@ -196,8 +196,8 @@ TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)
     copy->AddItem(entry());
     EXPECT_EQ(source->Item->size(), 2) << "the contained entries are shared";
     EXPECT_EQ(source->Count, 1) << "each keeps its own count";
-    EXPECT_EQ(copy->pstarttimeAltMode, 0);
-    EXPECT_EQ(copy->pstarttimeAlt, 12);
+    EXPECT_EQ(copy->rare().pstarttimeAltMode, 0);
+    EXPECT_EQ(copy->rare().pstarttimeAlt, 12);
     EXPECT_EQ(copy->lastplav, source->lastplav);
     EXPECT_NE(copy->PlayerState, source->PlayerState);
     EXPECT_NE(copy->transiv, source->transiv);
@@ -213,7 +213,7 @@ TEST_F(Entries, CopiesShareTheSongAndCopyTheirOwnState)
     EXPECT_EQ(copy->smpPlay[1][0], -1);
     EXPECT_EQ(copy->spPre, source->spPre);
     EXPECT_EQ(copy->flag1, 0);
-    EXPECT_EQ(copy->pindl_lastset, 0);
+    EXPECT_EQ(copy->rare().pindl_lastset, 0);
     EXPECT_EQ(copy->UniqueID, 77);
 
     const Ref<plit> plain = entry()->Duplicate(QString());
@@ -438,8 +438,8 @@ TEST_F(Entries, StartTimesByTheirSource)
         e->pind = c.pind;
         e->pstarttime = c.own;
         e->linkAdjust = c.adjust;
-        e->pstarttimeAlt = c.alt;
-        e->pstarttimeAltMode = std::int64_t(c.altMode);
+        e->rareMade().pstarttimeAlt = c.alt;
+        e->rareMade().pstarttimeAltMode = std::int64_t(c.altMode);
         e->oso->starttime = {c.songStart};
         e->oso->autostarttime = c.autostart;
         EXPECT_EQ(e->StartTime(c.kind, false), c.start) << c.name;
@@ -471,9 +471,9 @@ TEST_F(Entries, StoringAStartTime)
     EXPECT_EQ(first->pstarttime, 20);
     EXPECT_EQ(second->StartTime(0, false), 14) << "keep-song leaves the song alone";
 
-    first->pstarttimeAltMode = 1;
+    first->rareMade().pstarttimeAltMode = 1;
     first->SetStartTime(0, 3.0);
-    EXPECT_EQ(first->pstarttimeAlt, 3);
+    EXPECT_EQ(first->rare().pstarttimeAlt, 3);
     EXPECT_EQ(first->pstarttime, 20);
 
     // A chosen cue point moves for every entry; past the cue points nothing

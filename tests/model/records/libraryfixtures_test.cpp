@@ -167,7 +167,7 @@ void expectEntry(const plit& entry, int v, int mode, bool sample = false)
     EXPECT_EQ(entry.startThreshold, -0.5);
     EXPECT_EQ(entry.EndThreshold, 2.25);
     EXPECT_EQ(entry.pstarttime, 5.5) << "only the first start time is kept";
-    EXPECT_EQ(entry.pstarttimeAlt, v >= 670 ? 6.25 : 0.0);
+    EXPECT_EQ(entry.rare().pstarttimeAlt, v >= 670 ? 6.25 : 0.0);
     EXPECT_FALSE(entry.transiv);
     EXPECT_FALSE(entry.PlayerState);
     for (std::size_t k = 0; k < plit::EffpSlots; ++k)

@@ -15,6 +15,7 @@
 #include "model/lists/polyg.h"
 #include "platform/exceptions.h"
 
+#include <cmath>
 #include <random>
 
 using platform::New;
@@ -225,7 +226,7 @@ Ref<plit> randomEntry(Values& r, std::int64_t mode, bool withSamples)
     entry->startThreshold = r.single();
     entry->EndThreshold = r.single();
     entry->pstarttime = r.real();
-    entry->pstarttimeAlt = r.real();
+    entry->rareMade().pstarttimeAlt = r.real();
     if (mode == 0) {
         // Reading gives entry and song the date the entry stored.
         entry->lastplav = r.date();
@@ -310,6 +311,23 @@ TEST_F(LibraryRoundTrip, EntriesOfEveryModeWriteReadWriteTheSameBytes)
             EXPECT_EQ(stream->Position(), first.size());
             EXPECT_EQ(entryBytes(read, mode), first);
         }
+    }
+}
+
+// An entry's alternative start, which most entries leave at 0, comes back
+// with its sign and gives the same bytes again: 0 and -0 included.
+TEST_F(LibraryRoundTrip, AlternativeStartsReadBackWithTheirSign)
+{
+    for (const double stored : {0.0, -0.0, 6.25, -1.5}) {
+        auto entry = New<plit>(New<Song>());
+        entry->oso->path(QStringLiteral("/music/a.mp3"));
+        entry->rareMade().pstarttimeAlt = stored;
+        const QByteArray first = entryBytes(entry, 0);
+        const Ref<plit> read = writers::Rplit(readableStream(first), 0);
+        ASSERT_TRUE(read) << stored;
+        EXPECT_EQ(read->rare().pstarttimeAlt, stored) << stored;
+        EXPECT_EQ(std::signbit(read->rare().pstarttimeAlt), std::signbit(stored)) << stored;
+        EXPECT_EQ(entryBytes(read, 0), first) << stored;
     }
 }
 

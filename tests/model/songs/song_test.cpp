@@ -11,7 +11,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 #include <utility>
 
 using platform::New;
@@ -34,7 +37,7 @@ TEST_F(Songs, ANewSongHoldsNothing)
     EXPECT_EQ(s.starttime[0], -1);
     EXPECT_EQ(s.pstartUb(), 0);
     EXPECT_EQ(s.loopp.size(), 1);
-    EXPECT_EQ(s.loopstart, -1);
+    EXPECT_EQ(s.rare().loopstart, -1);
     EXPECT_EQ(s.rare().clRecFlag, -1);
     EXPECT_EQ(s.notes(), s.notes()) << "one notes container, made on first use";
 }
@@ -83,6 +86,33 @@ TEST_F(Songs, AChangeToANewSongsListsOrRareValuesStaysWithIt)
         EXPECT_NE(sharedAndRare(changed), fresh) << name;
         EXPECT_EQ(sharedAndRare(before), fresh) << name;
         EXPECT_EQ(sharedAndRare(after), fresh) << name;
+    }
+}
+
+// The living songs are listed once each, whichever of them goes first: a
+// song that goes leaves its place to another, which must still be listed.
+TEST_F(Songs, EveryLivingSongIsListedOnce)
+{
+    const std::pair<const char*, std::vector<int>> goingOrders[] = {
+        {"first made first", {0, 1, 2, 3}},
+        {"last made first", {3, 2, 1, 0}},
+        {"from the middle", {1, 2, 0, 3}},
+    };
+    for (const auto& [name, order] : goingOrders) {
+        const std::size_t before = Song::living().size();
+        std::vector<std::unique_ptr<Song>> songs;
+        for (int i = 0; i < 4; ++i)
+            songs.push_back(std::make_unique<Song>());
+        for (const int going : order) {
+            songs[std::size_t(going)].reset();
+            const auto alive = std::count_if(songs.begin(), songs.end(), [](const auto& song) { return bool(song); });
+            ASSERT_EQ(Song::living().size(), before + std::size_t(alive)) << name;
+            for (const std::unique_ptr<Song>& song : songs) {
+                if (song)
+                    EXPECT_EQ(std::count(Song::living().begin(), Song::living().end(), song.get()), 1) << name;
+            }
+        }
+        EXPECT_EQ(Song::living().size(), before) << name;
     }
 }
 

@@ -203,7 +203,7 @@ TEST_F(TransitionComputation, AGapStateChangeFindsTheNextStartAgain)
     const Ref<fadtem> gap = templ(QStringLiteral("Gap 1s"), 0, 250, 1000);
     computation->set(current, next, nullptr, gap);
     EXPECT_EQ(next->oso->autostarttime, 1.2);
-    EXPECT_EQ(next->oso->autoStartTimeGap, 1);
+    EXPECT_EQ(next->oso->rare().autoStartTimeGap, 1);
     EXPECT_TRUE(currentDecoder->lastEndGapped);
     EXPECT_EQ(deckB->cues, 1) << "the other deck holds the entry and stands";
     EXPECT_EQ(preview->cues, 1) << "the preview player re-cues even while it plays";
@@ -215,7 +215,7 @@ TEST_F(TransitionComputation, AGapStateChangeFindsTheNextStartAgain)
     // An overlap after a gapped start searches again, ungapped.
     computation->set(current, next, nullptr, MoreGlobals::DefaultFade());
     EXPECT_EQ(next->oso->autostarttime, 0.4);
-    EXPECT_EQ(next->oso->autoStartTimeGap, 0);
+    EXPECT_EQ(next->oso->rare().autoStartTimeGap, 0);
     EXPECT_FALSE(currentDecoder->lastEndGapped);
 
     // A start the user set is left alone; so with gap behaviour 0 is the end

@@ -78,7 +78,7 @@ Variant splitterViewsc::cuePointEvent(const platform::Ref<ppla>& deck, const QSt
             const std::int64_t last = entry->Song()->pstartUb();
             if (last > 0 && entry->pind > 0 && entry->pind <= last) {
                 points.removeAt(entry->pind);
-                entry->pind = std::max<std::int64_t>(0, std::min(entry->pind, entry->Song()->pstartUb()));
+                entry->pind = std::max<std::int64_t>(0, std::min<std::int64_t>(entry->pind, entry->Song()->pstartUb()));
             }
             deck->Cue(false, 0, 0);
             Globals::updateBookmarkers(self);

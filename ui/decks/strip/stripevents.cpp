@@ -51,7 +51,7 @@ void showMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& strip, 
 QString splitLabel(const plit& entry)
 {
     const std::int64_t markers = entry.spPreCount();
-    const std::int64_t part = std::min(entry.spIndex, markers);
+    const std::int64_t part = std::min<std::int64_t>(entry.spIndex, markers);
     QString text = QStringLiteral("Cue");
     double length = 0;
     if (part > 0) {
@@ -132,18 +132,18 @@ Variant splitterViewsc::splitterEvent(ppla& deck, const QString& name, std::int6
         const std::int64_t markers = entry ? entry->spPreCount() : 0;
         if (markers == 0 || entry->spIndex <= 0)
             return Variant();
-        entry->spPre.removeAt(std::min(entry->spIndex, markers) - 1);
-        entry->spIndex = std::min(entry->spIndex, markers - 1);
+        entry->spPre.removeAt(std::min<std::int64_t>(entry->spIndex, markers) - 1);
+        entry->spIndex = std::min<std::int64_t>(entry->spIndex, markers - 1);
         refreshAndCue();
     } else if (is(name, "l")) {
         if (!entry)
             return Variant();
-        entry->spIndex = std::max<std::int64_t>(0, std::min(entry->spIndex - 1, entry->spPreCount()));
+        entry->spIndex = std::max<std::int64_t>(0, std::min<std::int64_t>(entry->spIndex - 1, entry->spPreCount()));
         refreshAndCue();
     } else if (is(name, "r")) {
         if (!entry)
             return Variant();
-        entry->spIndex = std::min(entry->spIndex + 1, entry->spPreCount());
+        entry->spIndex = std::min<std::int64_t>(entry->spIndex + 1, entry->spPreCount());
         refreshAndCue();
     } else if (is(name, "split")) {
         auto menu = platform::New<DMenu>();

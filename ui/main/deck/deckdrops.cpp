@@ -41,7 +41,7 @@ void maw::LoadToDeckFromDrag(std::int64_t slot, const Ref<InternalDragItem>& ite
         return;
     const Ref<plit> copy = first->Duplicate(QString());
     // A file browser's row becomes a library song before it is loaded.
-    if (first->IsFileBrowser && copy->Song())
+    if (first->rare().IsFileBrowser && copy->Song())
         copy->Song(copy->Song()->FileBrowserScan(nullptr));
     LoadTrackAsUser(player, copy);
 }
