@@ -332,7 +332,7 @@ bool compLayerListsc::DragRow(const Ref<InternalDragItem>& item, std::int64_t)
             continue;
         item->addItemCL(each);
         if (m == 1)
-            if (const Ref<complayerLayer> layer = platform::Cast<complayerLayer>(each))
+            if (const Ref<complayerLayer> layer = complayerview::asA<complayerLayer>(each))
                 item->plit.push_back(New<plit>(layer->itemSongLib()));
     }
     item->disabled = false;
@@ -387,9 +387,9 @@ void compLayerListsc::DropObject(const Ref<InternalDragItem>& item)
     const bool sameList = item->Origin == RealName;
     if (!item->itemCL.empty()) {
         const Ref<compLayerObj>& first = item->itemCL.front();
-        const bool fits = (m == 0 && platform::Cast<compLayerPart>(first)) ||
-                          (m == 4 && platform::Cast<clFolder>(first)) ||
-                          (m == 1 && platform::Cast<complayerLayer>(first));
+        const bool fits = (m == 0 && complayerview::asA<compLayerPart>(first)) ||
+                          (m == 4 && complayerview::asA<clFolder>(first)) ||
+                          (m == 1 && complayerview::asA<complayerLayer>(first));
         if (!fits)
             return;
     }
@@ -438,10 +438,10 @@ void compLayerListsc::dropCopies(const Ref<InternalDragItem>& item)
     const std::int64_t m = list->mode;
     std::vector<Ref<compLayerObj>> copies;
     for (const Ref<compLayerObj>& each : item->itemCL) {
-        if (const Ref<complayerLayer> layer = platform::Cast<complayerLayer>(each)) {
+        if (const Ref<complayerLayer> layer = complayerview::asA<complayerLayer>(each)) {
             if (m == 1)
                 copies.push_back(layer->Duplicate());
-        } else if (const Ref<compLayerPart> part = platform::Cast<compLayerPart>(each)) {
+        } else if (const Ref<compLayerPart> part = complayerview::asA<compLayerPart>(each)) {
             copies.push_back(part->Duplicate(0));
         }
     }
@@ -455,7 +455,7 @@ void compLayerListsc::dropCopies(const Ref<InternalDragItem>& item)
             complayermod::arrPasteRename(objects, count + std::int64_t(i), copies[i], -1, owner, &c, nullptr);
     });
     list->Update(1);
-    if (m == 1 || (m == 0 && platform::Cast<compLayerPart>(copies.front())))
+    if (m == 1 || (m == 0 && complayerview::asA<compLayerPart>(copies.front())))
         c.cp_updateLayers(1);
     c.listChange(m);
 }

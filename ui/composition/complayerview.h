@@ -50,6 +50,11 @@ class vumetersc;
 
 class complayerview : public deckaltviewb {
 public:
+    // The object as a T, or nothing when it is of another class.
+    template <class T, class U> static platform::Ref<T> asA(const platform::Ref<U>& object)
+    {
+        return platform::IsA<T>(object) ? platform::Cast<T>(object) : nullptr;
+    }
     // ---- Construction (complayerviewadders.cpp) ------------------------
     // Editor A, B or C for the index 0, 1 or 2 (any other index: A): named
     // "Comp " and its letter, keyed "Editor " and its letter; builds its

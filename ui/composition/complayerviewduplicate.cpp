@@ -39,7 +39,7 @@ void complayerview::Duplicate(std::int64_t list, const QString& modeText)
     clp->cp_updateLayers(1);
     if (modeText == QLatin1String("continue")) {
         for (const Ref<compLayerObj>& each : buffer->items) {
-            const Ref<compLayerPart> part = platform::Cast<compLayerPart>(each);
+            const Ref<compLayerPart> part = complayerview::asA<compLayerPart>(each);
             if (!part)
                 continue;
             for (std::size_t j = 0; j < part->layer.size(); ++j) {

@@ -34,7 +34,7 @@ void complayerview::KeybList()
 {
     QStringList names;
     for (const Ref<sc>& control : Controls)
-        if (const Ref<fourmodebuttonRA> button = platform::Cast<fourmodebuttonRA>(control))
+        if (const Ref<fourmodebuttonRA> button = complayerview::asA<fourmodebuttonRA>(control))
             if (button->Ditopp() < 310)
                 names.append(button->label);
     for (std::int64_t n = 0; n <= 4; ++n) {
@@ -59,7 +59,7 @@ void complayerview::KeyPressed(const QString& action)
     keysHeard.append(action);
     // A button's label.
     for (const Ref<sc>& control : Controls) {
-        const Ref<fourmodebuttonRA> button = platform::Cast<fourmodebuttonRA>(control);
+        const Ref<fourmodebuttonRA> button = complayerview::asA<fourmodebuttonRA>(control);
         if (!button || button->label.compare(action, Qt::CaseInsensitive) != 0)
             continue;
         Buttons(button->s_name, platform::Variant(std::int64_t(0)), 2, button);

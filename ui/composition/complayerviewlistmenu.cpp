@@ -24,19 +24,19 @@ bool cllSame(const QString& a, const char* b) { return a.compare(QLatin1String(b
 bool cllFits(std::int64_t n, const Ref<compLayerObj>& object)
 {
     if (n == 0 || n == 2)
-        return bool(platform::Cast<compLayerPart>(object));
+        return bool(complayerview::asA<compLayerPart>(object));
     if (n == 1 || n == 3)
-        return bool(platform::Cast<complayerLayer>(object));
-    return bool(platform::Cast<clFolder>(object));
+        return bool(complayerview::asA<complayerLayer>(object));
+    return bool(complayerview::asA<clFolder>(object));
 }
 
 void cllPrepareDelete(const Ref<compLayerObj>& object)
 {
-    if (const Ref<compLayerPart> part = platform::Cast<compLayerPart>(object))
+    if (const Ref<compLayerPart> part = complayerview::asA<compLayerPart>(object))
         part->prepareDelete();
-    else if (const Ref<complayerLayer> layer = platform::Cast<complayerLayer>(object))
+    else if (const Ref<complayerLayer> layer = complayerview::asA<complayerLayer>(object))
         layer->prepareDelete();
-    else if (const Ref<clFolder> folder = platform::Cast<clFolder>(object))
+    else if (const Ref<clFolder> folder = complayerview::asA<clFolder>(object))
         folder->prepareDelete();
 }
 
@@ -86,7 +86,7 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
         if (buffer->items.empty())
             return;
         const bool layerList = n == 1 || n == 3;
-        const bool partsAsLayers = layerList && platform::Cast<compLayerPart>(buffer->items.front());
+        const bool partsAsLayers = layerList && complayerview::asA<compLayerPart>(buffer->items.front());
         // Only objects of the list's own kind are put (parts' layers in a
         // layer list); anything else is refused before the undo step.
         if (!partsAsLayers)
@@ -200,7 +200,7 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
         std::vector<Ref<complayerLayer>> chosen;
         bool all = true;
         for (const Ref<compLayerObj>& each : c.listArr(n))
-            if (const Ref<complayerLayer> layer = platform::Cast<complayerLayer>(each))
+            if (const Ref<complayerLayer> layer = complayerview::asA<complayerLayer>(each))
                 if (layer->selected) {
                     chosen.push_back(layer);
                     all = all && (mute ? layer->mute : layer->solo);
