@@ -149,6 +149,9 @@ public:
     // The mean decoding progress of the document's layers, which the
     // title's band shows.
     double decodingProgress();
+    // The mean of the values over progresscount entries, missing ones
+    // counting as finished; 0 when nothing is decoding.
+    double progressOf(const std::vector<double>& values, bool decoding);
 
     // ---- The vocoder and analyzer panels (complayerviewpanels.cpp) -------
     // A press shows or hides the panel below the editor, loaded anew; a

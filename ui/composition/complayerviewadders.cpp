@@ -4,6 +4,7 @@
 // fields, its key functions, and then its key list and folders.
 #include "ui/composition/complayerview.h"
 
+#include "base/globals/globalsettings.h"
 #include "composition/clext.h"
 #include "model/effects/efftypes.h"
 #include "platform/numbers.h"
@@ -355,8 +356,10 @@ bool complayerview::adders()
         model->clp = clp;
         drawn->bind(model);
     }
-    for (std::int64_t m : {4, 0, 1, 2, 3})
-        listviews[std::size_t(m)]->SizeDefaults();
+    // The program's list metrics, once its settings are read.
+    if (Globals::ListRowHeight > 0)
+        for (std::int64_t m : {4, 0, 1, 2, 3})
+            listviews[std::size_t(m)]->SizeDefaults();
     const std::int64_t listLeft = column;
     const auto columnWidth = platform::Trunc(double(wid - listLeft - 12) / 3);
     const auto place = [](const Ref<plistertsyd>& host, std::int64_t left, std::int64_t width, std::int64_t height,

@@ -94,13 +94,15 @@ double complayerview::decodingProgress()
                 values.push_back(v);
                 decoding = decoding || v < 1.0;
             }
-    if (decoding) {
-        progresscount = std::max(progresscount, std::int64_t(values.size()));
-        clp->loading = true;
-    } else {
-        progresscount = 0;
-        clp->loading = false;
-    }
+    clp->loading = decoding;
+    return progressOf(values, decoding);
+}
+
+double complayerview::progressOf(const std::vector<double>& values, bool decoding)
+{
+    // The count does not shrink while decoding goes on: layers that left
+    // the document count as finished.
+    progresscount = decoding ? std::max(progresscount, std::int64_t(values.size())) : 0;
     if (progresscount == 0)
         return 0;
     double sum = 0;
