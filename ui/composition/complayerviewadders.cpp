@@ -391,13 +391,14 @@ bool complayerview::adders()
 void complayerview::arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft)
 {
     // The view's own arrangement of the controls the surface leaves at the
-    // origin or at a shared place; the placement records of a skin may
-    // move any of them again. The first eight buttons of the first column
-    // stand below the title, the rest of it, the part and the layer
-    // buttons run along the extra controls area; the fields that share a
-    // place take the free rows of the field column; the knobs stand in two
-    // columns between the fields and the lists, the meter before the
-    // lists; the top row holds the song displays, the timeline stands below
+    // origin or at a shared place, and of its fields, whose labels need
+    // more than the surface's rows of 18; the placement records of a skin
+    // may move any of them again. The first six buttons of the first column
+    // stand below the title, the folders below them; the rest of the
+    // column, the part and layer buttons and the silence "Set" buttons run
+    // along the extra controls area; the fields stand in two columns, the
+    // knobs in two more between the fields and the lists, the meter before
+    // the lists; the top row holds the song displays, the timeline stands below
     // the first column and the document buttons join the extra controls.
     const auto at = [](const Ref<sc>& control, std::int64_t left, std::int64_t top) {
         control->lef = left;
@@ -413,8 +414,9 @@ void complayerview::arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft
         at(control, x, y);
         x += control->wid + 2;
     };
+    const std::int64_t widthA = fieldLeft - 6 - clvWidest(buttonsB);
     for (std::size_t i = 0; i < buttonsA.size(); ++i) {
-        if (i < 8)
+        if (i < 6)
             at(buttonsA[i], 0, 26 + 23 * std::int64_t(i));
         else
             flow(buttonsA[i]);
@@ -423,25 +425,28 @@ void complayerview::arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft
         flow(b);
     for (const Ref<sc>& b : layerButtons)
         flow(b);
+    // The folders below the first column's buttons.
+    foldlistview->ActualLeft(0);
+    foldlistview->ActualTop(164);
+    foldlistview->ActualWidth(widthA);
+    foldlistview->ActualHeight(44);
+    // The fields in two columns of rows 30 apart, with room for their labels.
+    const char* first[] = {"len", "len prev", "pos", "count", "FX LFO", "fadeinoutmax"};
+    const char* second[] = {"len FX", "silent A disp", "silent B disp", "Multi menu param disp", "count pos"};
     for (const Ref<sc>& child : Controls) {
         const QString& n = child->s_name;
-        if (n == QLatin1String("len FX"))
-            at(child, fieldLeft, 44);
-        else if (n == QLatin1String("silent A disp"))
-            at(child, fieldLeft, 80);
-        else if (n == QLatin1String("silent B disp"))
-            at(child, fieldLeft, 98);
-        else if (n == QLatin1String("Multi menu param disp"))
-            at(child, fieldLeft, 116);
-        else if (n == QLatin1String("Silent A Set"))
-            at(child, fieldLeft + 49, 78);
-        else if (n == QLatin1String("Silent B Set"))
-            at(child, fieldLeft + 49, 101);
+        for (std::size_t i = 0; i < std::size(first); ++i)
+            if (n == QLatin1String(first[i]))
+                at(child, fieldLeft, 26 + 30 * std::int64_t(i));
+        for (std::size_t i = 0; i < std::size(second); ++i)
+            if (n == QLatin1String(second[i]))
+                at(child, fieldLeft + 49, 26 + 30 * std::int64_t(i));
+        if (n == QLatin1String("Silent A Set") || n == QLatin1String("Silent B Set"))
+            flow(child);
     }
-    at(countpos, fieldLeft, 206);
     for (std::size_t i = 0; i < knob.size(); ++i)
         if (knob[i])
-            at(knob[i], fieldLeft + 98 + 32 * std::int64_t(i / 5), 26 + 38 * std::int64_t(i % 5));
+            at(knob[i], fieldLeft + 100 + 32 * std::int64_t(i / 5), 26 + 38 * std::int64_t(i % 5));
     at(vu, listLeft - 14, 26);
     at(possongp, bpm->lef + bpm->wid + 4, title->topp);
     at(lensongp, possongp->lef + possongp->wid + 4, title->topp);
