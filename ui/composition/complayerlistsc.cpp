@@ -172,15 +172,18 @@ bool compLayerListsc::CellTextPaint(const Ref<GrophicsCustom>& g, std::int64_t r
         g->underline(true);
     const QStringList icons = c.listIcons(m, row);
     std::int64_t w = width;
-    const double zoom = ProGrophics::guizoom2;
+    // The interface zoom; none set yet draws at scale 1.
+    const double zoom = ProGrophics::guizoom2 > 0 ? ProGrophics::guizoom2 : 1.0;
     std::int64_t right = x + width - 3;
     for (int i = 0; i < std::min<int>(2, int(icons.size())); ++i) {
-        const Ref<Pocture> icon = imageModul::giffAsIcon(QStringLiteral("icon_box_") + icons[i], colour);
+        const QString mark = QStringLiteral("icon_box_") + icons[i];
+        const Ref<Pocture> icon = imageModul::giffAsIcon(mark, colour);
         if (!icon)
             continue;
         const auto iw = std::int64_t(double(icon->width()) * zoom);
         const auto ih = std::int64_t(double(icon->height()) * zoom);
-        g->DrawPicture(icon, right - iw, y + (height - ih) / 2, iw, ih, 1, 0, 0, -1, -1, false, false);
+        g->DrawPicture(icon, right - iw, y + (height - ih) / 2, iw, ih, 1, 0, 0, icon->width(), icon->height(), false,
+                       false);
         right -= iw + 3;
         w -= iw + 3;
     }

@@ -393,8 +393,8 @@ void complayerview::arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft
     // The view's own arrangement of the controls the surface leaves at the
     // origin or at a shared place, and of its fields, whose labels need
     // more than the surface's rows of 18; the placement records of a skin
-    // may move any of them again. The first six buttons of the first column
-    // stand below the title, the folders below them; the rest of the
+    // may move any of them again. Six buttons of the first column stand
+    // below the title, the folders below them; the rest of the
     // column, the part and layer buttons and the silence "Set" buttons run
     // along the extra controls area; the fields stand in two columns, the
     // knobs in two more between the fields and the lists, the meter before
@@ -415,12 +415,13 @@ void complayerview::arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft
         x += control->wid + 2;
     };
     const std::int64_t widthA = fieldLeft - 6 - clvWidest(buttonsB);
-    for (std::size_t i = 0; i < buttonsA.size(); ++i) {
-        if (i < 6)
-            at(buttonsA[i], 0, 26 + 23 * std::int64_t(i));
-        else
-            flow(buttonsA[i]);
-    }
+    // Below the title: the transport, record, render and panel buttons.
+    const std::vector<Ref<fourmodebuttonRA>> shown{cueb, playb, recbtn, renderb, vocoderb, analyzerb};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        at(shown[i], 0, 26 + 23 * std::int64_t(i));
+    for (const Ref<fourmodebuttonRA>& b : buttonsA)
+        if (std::find(shown.begin(), shown.end(), b) == shown.end())
+            flow(b);
     for (const Ref<sc>& b : partButtons)
         flow(b);
     for (const Ref<sc>& b : layerButtons)

@@ -17,7 +17,9 @@
 #include "ui/composition/complayerlistsc.h"
 #include "ui/composition/complayerview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
+#include "ui/kit/controls/controllabelstobackground.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/controls/sccontainer.h"
 #include "ui/kit/gfx/grophicscustom.h"
 #include "ui/kit/gfx/pocture.h"
 #include "ui/kit/host/pgui.h"
@@ -414,6 +416,127 @@ TEST_F(CompositionView, TheTimelineDrawsItsMarkerAndReportsThePressedFraction)
     EXPECT_EQ(view->timelinec->pos, 0.25);
     view->timelinec->MouseDrag(260, 5);
     EXPECT_EQ(view->timelinec->pos, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CompositionView, ControlLabelsAreDrawnUnderTheirControlsByTheirAlignment)
+{
+    // Label "Len" under a control at left 10, width 40: left-aligned at 10,
+    // centred at 30 less half its whole width, right-aligned ending at 50.
+    auto measure = New<GrophicsCustom>(New<Pocture>(10, 10, 32));
+    measure->TextSize(9);
+    measure->TextFont(QStringLiteral("System"));
+    const double width = measure->strWid(QStringLiteral("Len"), 0);
+    struct Case {
+        std::int64_t align;
+        std::int64_t expected;
+    };
+    for (const Case& k : std::vector<Case>{{0, 10},
+                                           {1, std::int64_t(30 - double(std::int64_t(width)) / 2)},
+                                           {2, 50 - std::int64_t(width)},
+                                           {5, 0}}) {
+        auto container = New<scContainer>();
+        container->Constructor();
+        container->wid = 120;
+        container->hei = 60;
+        auto control = New<sc>();
+        control->Constructor();
+        control->lef = 10;
+        control->topp = 5;
+        control->wid = 40;
+        control->hei = 16;
+        control->labelforbk = QStringLiteral("Len");
+        control->labelforbk_align = k.align;
+        container->Controls.push_back(control);
+        auto labels = New<controlLabelsToBackground>();
+        labels->create(*container, false);
+        ASSERT_TRUE(labels->outp);
+        EXPECT_EQ(labels->textfont, QStringLiteral("System"));
+        const QImage image = labels->outp->pv->image();
+        const QRgb ground = image.pixel(119, 59);
+        int first = -1;
+        for (int x = 0; x < image.width() && first < 0; ++x)
+            for (int y = 21; y < 40; ++y)
+                if (image.pixel(x, y) != ground) {
+                    first = x;
+                    break;
+                }
+        // The glyph's first ink lies within two pixels of the text's start.
+        EXPECT_GE(first, int(k.expected)) << k.align;
+        EXPECT_LE(first, int(k.expected) + 2) << k.align;
+        if (k.align == 1)
+            guitest::saveScreen(QStringLiteral("composition-view"), QStringLiteral("labels"), image);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CompositionView, TrackRowsShowTheirMarksAtTheRightAndTheEmptyListItsName)
+{
+    const Ref<complayerview> view = editor();
+    compLayer& c = *view->clp;
+    const Ref<compLayerListsc> tracks = view->listviews[1];
+    const auto drawRow = [&](std::int64_t row) {
+        auto picture = New<Pocture>(200, 18, 32);
+        auto g = New<GrophicsCustom>(picture);
+        tracks->CellBackgroundPaint(g, row, 0, false, 0, 0, 200, 18);
+        tracks->CellTextPaint(g, row, 0, 2, 13, 0, 0, 200, 18, 200);
+        return picture->pv->image();
+    };
+    // Inked pixels of the band, against the row's own background colour.
+    const auto ink = [](const QImage& image, int from, int to) {
+        const QRgb ground = image.pixel(from, 1);
+        int count = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 2; y < 16; ++y)
+                count += image.pixel(x, y) != ground ? 1 : 0;
+        return count;
+    };
+    // No current part: no rows, and the list's name drawn over it.
+    EXPECT_EQ(tracks->ListCount(), 0);
+    {
+        const auto width = int(tracks->Width());
+        const auto height = int(tracks->Height());
+        auto picture = New<Pocture>(width, height, 32);
+        auto g = New<GrophicsCustom>(picture);
+        g->ForeColor(platform::Color{0, 0, 0});
+        g->FillRect(0, 0, width, height);
+        tracks->DrawOver(g);
+        const QImage image = picture->pv->image();
+        int inked = 0;
+        for (int y = height / 2 - 12; y < height / 2 + 8; ++y)
+            for (int x = width / 4; x < 3 * width / 4; ++x)
+                inked += QColor(image.pixel(x, y)) != QColor(Qt::black) ? 1 : 0;
+        EXPECT_GT(inked, 20) << "\"Tracks\" is drawn in the middle";
+    }
+
+    c.addPart(0, nullptr);
+    for (const char* name : {"a.wav", "a long name that runs under the marks.wav"})
+        c.addLayer(nullptr, wavEntry(QString::fromLatin1(name)), nullptr, 0);
+    const Ref<compLayerPart> part = c.Curp();
+    ASSERT_EQ(part->layerCount(), 2);
+    part->layer[0]->link = 7;
+    part->layer[1]->link = 7;
+    part->layer[1]->mute = true;
+    part->layer[0]->selected = true;
+    part->layer[1]->selected = false;
+    ASSERT_EQ(c.listIcons(1, 1), (QStringList{"L", "M"}));
+    const QImage marked = drawRow(1);
+    guitest::saveScreen(QStringLiteral("composition-view"), QStringLiteral("marked-row"), marked);
+    // Two marks at the right edge, and the text cut before them.
+    EXPECT_GT(ink(marked, 200 - 3 - 12, 200 - 3), 0) << "the link mark";
+    EXPECT_GT(ink(marked, 200 - 6 - 24, 200 - 6 - 12), 0) << "the mute mark";
+    // Without marks the long name runs on where the marks stand.
+    part->layer[1]->link = 0;
+    part->layer[1]->mute = false;
+    const QImage plain = drawRow(1);
+    EXPECT_GT(ink(plain, 200 - 6 - 24, 200 - 3), ink(marked, 200 - 6 - 24, 200 - 3) / 4) << "the name runs on";
+    EXPECT_NE(plain, marked);
 }
 
 } // namespace
