@@ -41,13 +41,11 @@ void compLayerList::Update(std::int64_t how)
         if (listnSet_t >= rows)
             listnSet_t = first;
         ChangeMethod();
-        rowsChanged();
         return;
     }
     listnSet_t = first;
     if (how == 2)
         ChangeMethod();
-    rowsChanged();
 }
 
 void compLayerList::listn(std::int64_t row, bool)
@@ -62,7 +60,6 @@ void compLayerList::listn(std::int64_t row, bool)
         listnSet_t = -1;
     }
     ChangeMethod();
-    rowsChanged();
 }
 
 void compLayerList::ChangeMethod()
@@ -93,5 +90,4 @@ void compLayerList::DeleteAllRows(bool)
 {
     selectedRows.clear();
     listnSet_t = -2;
-    rowsChanged();
 }
