@@ -45,6 +45,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class bmStream;
 class effChain;
@@ -390,6 +391,9 @@ public:
     QStringList listIcons(std::int64_t n, std::int64_t row) const;
     void listChange(std::int64_t n);
     void listMove(std::int64_t n, std::int64_t row);
+    // Lets the change edit list n's own array in place (inserted copies,
+    // removed entries); nothing for a list without an array.
+    void listEdit(std::int64_t n, const std::function<void(std::vector<platform::Ref<compLayerObj>>&)>& change);
     std::int64_t listN() const { return firstSelected(); }
     void listN(std::int64_t row);
     std::int64_t listNS() const { return 0; }
@@ -698,6 +702,10 @@ public:
     // Waveform view: 1 = the layer's cue length follows its wave drags
     // (the wave then draws no part-end marker).
     std::int64_t cuelengthmodev = 0;
+    // 1 while the cue-length test mode is on.
+    std::int64_t cuelengthtestmode = 0;
+    // True while the audio files of its layers are being decoded.
+    bool loading = false;
     std::int64_t PlayFolderOnlyt = 0;
     std::int64_t saveFormat = 0;
     std::array<std::int64_t, 2> morecontrols{};

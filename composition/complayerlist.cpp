@@ -41,11 +41,13 @@ void compLayerList::Update(std::int64_t how)
         if (listnSet_t >= rows)
             listnSet_t = first;
         ChangeMethod();
+        rowsChanged();
         return;
     }
     listnSet_t = first;
     if (how == 2)
         ChangeMethod();
+    rowsChanged();
 }
 
 void compLayerList::listn(std::int64_t row, bool)
@@ -60,6 +62,7 @@ void compLayerList::listn(std::int64_t row, bool)
         listnSet_t = -1;
     }
     ChangeMethod();
+    rowsChanged();
 }
 
 void compLayerList::ChangeMethod()
@@ -90,4 +93,5 @@ void compLayerList::DeleteAllRows(bool)
 {
     selectedRows.clear();
     listnSet_t = -2;
+    rowsChanged();
 }

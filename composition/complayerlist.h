@@ -4,15 +4,25 @@
 // shows and which entries are selected belong to the document
 // (compLayer::listc, listCell, selected). A change of its current row calls
 // the document's listChange, unless the list is told to ignore changes.
-// The drawn list control of the editor view shows it.
+// The drawn list control of the editor view shows it: it installs itself
+// as the list's `shown`, which the list tells when its rows change.
 #pragma once
 
 #include "platform/ref.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <vector>
 
 class compLayer;
+
+// What shows a list: told when the list's rows or current row changed.
+class compLayerListShown {
+public:
+    virtual ~compLayerListShown() = default;
+    virtual void rowsChanged() = 0;
+};
 
 class compLayerList : public platform::Object {
 public:
@@ -78,4 +88,17 @@ public:
     std::int64_t lockChange = 0;
     // Set on the part list while parts are moved.
     bool busy = false;
+
+    // The control name ("cl part 0" ...) and the name of the list's objects
+    // ("Part", "Track", "Storage", "Storage Layer", "Folder"), the prefix of
+    // its key actions.
+    QString RealName;
+    QString clname;
+    // The drawn list, while one shows this list.
+    compLayerListShown* shown = nullptr;
+    void rowsChanged()
+    {
+        if (shown)
+            shown->rowsChanged();
+    }
 };

@@ -63,6 +63,11 @@ QString partText(const compLayerPart& p)
 
 } // namespace
 
+void compLayer::listEdit(std::int64_t n, const std::function<void(std::vector<Ref<compLayerObj>>&)>& change)
+{
+    withEntries(*this, n, change);
+}
+
 Ref<compLayerList> compLayer::list(std::int64_t n) const
 {
     return n >= 0 && n < std::int64_t(lists.size()) ? lists[std::size_t(n)] : nullptr;

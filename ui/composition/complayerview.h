@@ -1,15 +1,24 @@
-// A composition editor view, as far as the program has one yet: the effect
-// panel of its layers, its lists of folders, parts and files, the
-// composition it shows, and its deck view; its background and the deck
-// view's strips come from the re-skin pass.
+// The composition editor view ("Editor A" to "Editor C"): the panel of one
+// composition document. It builds its whole control surface once
+// (complayerviewadders.cpp), answers every control event through one route
+// (interfacEvents: the button dispatcher Buttons, then the value-field
+// dispatcher Others, complayerviewdispatch.cpp), shows the document's five
+// lists, carries out its named key actions (complayerviewkeys.cpp), its
+// menu choices and list menus (complayerviewmenus.cpp,
+// complayerviewlistmenu.cpp), duplicates rows (complayerviewduplicate.cpp),
+// takes dialog answers and drops (complayerviewreplies.cpp) and follows
+// playback on the main window's timer (complayerviewtimer.cpp).
+//
+// List numbers: 0 the parts of the current folder, 1 the tracks of the
+// current part, 2 the storage parts, 3 the tracks of the current storage
+// part, 4 the folders.
 #pragma once
 
 #include "composition/complayer.h"
 #include "composition/complayerlist.h"
 #include "model/lists/plit.h"
 #include "platform/ref.h"
-#include "ui/kit/controls/sccontainer.h"
-#include "ui/kit/dialogs/namedialogs.h"
+#include "ui/decks/altview/deckaltviewb.h"
 #include "ui/kit/dialogs/edittextwin.h"
 #include "ui/transitions/effectspanel/transeffdisp.h"
 
@@ -17,35 +26,118 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
-class compLayer;
+class DMenu;
+class DigitDisplayscRA;
+class bpmdisplayscra;
+class cltimeline;
+class compLayerListsc;
+class compLayerPart;
+class complayerLayer;
 class deckaltviewsc;
+class digiteditsc;
 class fourmodebuttonRA;
+class giffext;
+class knob28RA;
+class labelscRA;
+class plisterScrollBarsc;
+class plistertsyd;
 class plit;
+class plitlivie;
 class valueFieldDrag;
+class vumetersc;
 
-class complayerview : public scContainer {
+class complayerview : public deckaltviewb {
 public:
-    // What windows hand back to the editor (complayerviewreplies.cpp): the
-    // file chooser's file for the background file ("bkfile select", code
-    // 55), the Arrange tool's Done (991) and the quick render's saved files
-    // ("quickrender"), after which an all-parts run goes on.
+    // The object as a T, or nothing when it is of another class.
+    template <class T, class U> static platform::Ref<T> asA(const platform::Ref<U>& object)
+    {
+        return platform::IsA<T>(object) ? platform::Cast<T>(object) : nullptr;
+    }
+    // ---- Construction (complayerviewadders.cpp) ------------------------
+    // Editor A, B or C for the index 0, 1 or 2 (any other index: A): named
+    // "Comp " and its letter, keyed "Editor " and its letter; builds its
+    // effects panel, its controls and lists, registers its key actions and
+    // shows its folders.
+    void Constructor(std::int64_t index);
+    // Makes and adds every control of the surface, in drawing order.
+    bool adders() override;
+    QString editorindexstr() const { return QString::number(ind); }
+    // The default places of the controls the surface puts at the origin.
+    void arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft);
+
+    // ---- Accessors ------------------------------------------------------
+    compLayer* Cp() const { return clp; }
+    platform::Ref<compLayerPart> Curp() const;
+    platform::Ref<compLayerPart> Curp_prev() const;
+    platform::Ref<complayerLayer> Sellayer() const;
+    // The list for 0 to 4; nothing otherwise.
+    platform::Ref<compLayerList> listbyindex(std::int64_t index) const;
+    // Its drawn list.
+    platform::Ref<compLayerListsc> listviewbyindex(std::int64_t index) const;
+    void lenpDrawN();
+
+    // ---- Control events (complayerviewdispatch.cpp) ---------------------
+    // Buttons first; Others when it answers -100; -100 never reaches the
+    // control.
+    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
+                                     std::int64_t subindex, const platform::Ref<sc>& control, bool isQuery,
+                                     bool isPress) override;
+    // The button dispatcher: answers a query, or acts and ends in -100.
+    platform::Variant Buttons(const QString& name, const platform::Variant& value, std::int64_t code,
+                              const platform::Ref<sc>& control);
+    // A press of the named button, as a key action makes it.
+    void Buttons(const QString& name) { Buttons(name, platform::Variant(std::int64_t(0)), 2, nullptr); }
+    // The value-field dispatcher; never -100.
+    platform::Variant Others(const QString& name, const platform::Variant& value, std::int64_t code,
+                             const platform::Ref<sc>& control);
+    // The lit state of the transport, mode and track buttons (code 0).
+    platform::Variant buttonState(const QString& name);
+
+    // ---- Answers, drops (complayerviewreplies.cpp) ----------------------
     void actionc(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
                  const platform::Variant& v3) override;
     void filesAvailablee(const std::vector<platform::Ref<foitem>>& files, const QString& id) override;
+    void asknameeventact(const QString& tag, const QString& text) override;
+    void DropObject(const platform::Ref<InternalDragItem>& item) override;
+    // A "list name n" answer: the name of list n's current object.
+    void renameAnswer(std::int64_t list, const QString& text);
+    // A "len set", "len set prev" or "len set FX" answer.
+    void valueAnswer(const QString& key, const QString& text);
+    // "Rename...": the name window with the document's name.
+    void askName();
+    void usescontrollabels_refreshe() override { BackgroundRefresh(true); }
 
-    // Adds a composition copy of the entry to the composition as a new
-    // layer; nothing for no entry or no composition.
+    // ---- Files and lists (complayerviewlists.cpp) -----------------------
+    void OpenFile(const std::vector<platform::Ref<plit>>& entries);
     void OpenFile(const platform::Ref<plit>& entry);
+    void OpenPlaylist(const platform::Ref<plitlivie>&) {}
+    void mainfiletoview() {}
+    void updateLists();
+    void updFolders();
+    void BackgroundRefresh(bool reset);
 
-    // The periodic refresh of the editor: the document's polling pass, then
-    // its effect points.
-    void timer()
-    {
-        if (clp)
-            clp->timer();
-        timer_effectpoints();
-    }
+    // ---- Duplicates (complayerviewduplicate.cpp) ------------------------
+    // Copies of list n's selected objects after the last selected one, as
+    // one undo step; "continue" starts a part copy's tracks where the
+    // source's end.
+    void Duplicate(std::int64_t list, const QString& modeText);
+
+    // ---- Menus (complayerviewmenus.cpp, complayerviewlistmenu.cpp) -------
+    void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
+    void MenuSelectionNoneev(const platform::Ref<DMenu>& menu) override;
+    void listmenu(const platform::Ref<DMenu>& menu, std::int64_t list);
+
+    // ---- Key actions (complayerviewkeys.cpp) ----------------------------
+    void KeybList();
+    void keyinpute(const QString& action) override { KeyPressed(action); }
+    void KeyPressed(const QString& action);
+    // Every action heard, in order.
+    QStringList keysHeard;
+
+    // ---- Timer (complayerviewtimer.cpp) ---------------------------------
+    void timer();
     // On every second run the effects panel's point editor follows the play
     // position.
     void timer_effectpoints()
@@ -54,105 +146,75 @@ public:
         if (effectpointsruns == 0 && eff)
             eff->timernoparams();
     }
-    std::int64_t effectpointsruns = 0;
-    platform::Ref<transEffDisp> eff;
-    platform::Ref<compLayerList> foldlist = platform::New<compLayerList>();
-    platform::Ref<compLayerList> partlist = platform::New<compLayerList>();
-    platform::Ref<compLayerList> filelist = platform::New<compLayerList>();
-    // The view's deck view; nothing until the window builds it. Held weakly:
-    // the composition decks' list holds the deck view, which points back at
-    // this view's document.
-    platform::WeakRef<deckaltviewsc> plaview;
-    // A draggable field for a part's delay; no view fills it yet.
-    platform::Ref<valueFieldDrag> partdelayf;
+    // The mean decoding progress of the document's layers, which the
+    // title's band shows.
+    double decodingProgress();
+    // The mean of the values over progresscount entries, missing ones
+    // counting as finished; 0 when nothing is decoding.
+    double progressOf(const std::vector<double>& values, bool decoding);
+
+    // ---- The vocoder and analyzer panels (complayerviewpanels.cpp) -------
+    // A press shows or hides the panel below the editor, loaded anew; a
+    // query answers whether it is shown.
+    platform::Variant panelButton(const platform::Ref<sc>& control, std::int64_t code);
+
+    // ---- State ----------------------------------------------------------
+    std::int64_t ind = 0;
     // The composition shown; it owns the view.
     compLayer* clp = nullptr;
-    compLayer* Cp() const { return clp; }
+    platform::Ref<transEffDisp> eff;
+    // The view's deck view, held weakly: the composition decks' list holds
+    // the deck view, which points back at this view's document.
+    platform::WeakRef<deckaltviewsc> plaview;
+    // The five lists (the document's own), their drawn lists, hosts and
+    // scroll bars.
+    platform::Ref<compLayerList> partlist = platform::New<compLayerList>();
+    platform::Ref<compLayerList> filelist = platform::New<compLayerList>();
+    platform::Ref<compLayerList> storageList = platform::New<compLayerList>();
+    platform::Ref<compLayerList> storageLayerList = platform::New<compLayerList>();
+    platform::Ref<compLayerList> foldlist = platform::New<compLayerList>();
+    std::array<platform::Ref<compLayerListsc>, 5> listviews;
+    platform::Ref<plistertsyd> partlistview, filelistview, storageListView, storageLayerListView, foldlistview;
+    platform::Ref<plisterScrollBarsc> partlistscroll, filelistscroll, storageListScroll, storageLayerListScroll,
+        foldlistscroll;
+
+    platform::Ref<labelscRA> title;
+    platform::Ref<cltimeline> timelinec;
+    platform::Ref<digiteditsc> lenp, lenprevp, lenfxp, countp;
+    platform::Ref<DigitDisplayscRA> posp, possongp, lensongp, countpos;
+    platform::Ref<bpmdisplayscra> bpm;
+    platform::Ref<vumetersc> vu;
+    platform::Ref<fourmodebuttonRA> cueb, playb, plbutton, recbtn, repeatButton, syncb, effb, vidb, renderb,
+        onesampleb, mainfileb, moreb;
+    // "Vocoder" and "Analyzer" of buttonsA.
+    platform::Ref<fourmodebuttonRA> vocoderb, analyzerb;
+    std::vector<platform::Ref<fourmodebuttonRA>> buttonsA, buttonsB;
+    std::vector<platform::Ref<sc>> partButtons, layerButtons;
+    // Slots 0 to 6 made empty; "Link A", "Silent AB Fade" and "Beat Level"
+    // are appended.
+    std::vector<platform::Ref<knob28RA>> knob = std::vector<platform::Ref<knob28RA>>(7);
+    QStringList keybFunctions;
+    // A draggable field for a part's delay; no view fills it yet.
+    platform::Ref<valueFieldDrag> partdelayf;
+
     // 1: the view shows the next editor's composition ("Sub Main").
     std::int64_t submode = 0;
     // The height before the last change for the extra controls, and 1 for
     // their tall layout.
     std::int64_t previoushei = 0;
     std::int64_t morecontrols_debugalternative = 0;
-    // What the user hid of the editor: 0 the view itself, 1 its player; 0
-    // means shown.
-    std::array<std::int64_t, 2> uihidden{};
-    // The editor's key actions, named after the view's key name ("Editor B:
-    // Hide Deck" reaches editor B as "Hide Deck"). As far as the editor has
-    // them yet: "Hide Deck" hides or shows the view's deck (uihidden entry
-    // 0), "Save A Copy" saves a copy of its document; every action heard is
-    // kept in keysHeard.
-    void keyinpute(const QString& action) override { KeyPressed(action); }
-    void KeyPressed(const QString& action)
-    {
-        keysHeard.append(action);
-        if (action.compare(QLatin1String("Hide Deck"), Qt::CaseInsensitive) == 0)
-            uihidden[0] = 1 - uihidden[0];
-        else if (action.compare(QLatin1String("Save A Copy"), Qt::CaseInsensitive) == 0 && clp)
-            clp->menusave(2);
-    }
-    QStringList keysHeard;
-    // "Rename...": the name window with the document's name; its answer
-    // ("Name") renames the document.
-    void askName();
-    void asknameeventact(const QString& tag, const QString& text) override;
-    // The editor's buttons by name. "Txt" shows the composition's notes
-    // window, made on the composition's notes at its first use.
-    void Buttons(const QString& name)
-    {
-        if (!clp || name.compare(QLatin1String("Txt"), Qt::CaseInsensitive) != 0)
-            return;
-        if (!clp->notesw) {
-            clp->notesw = platform::New<edittextwin>();
-            clp->notesw->cont = clp->notes;
-            clp->notesw->Construct();
-        }
-        clp->notesw->Show();
-    }
-    // Editor A, B or C for the index 0, 1 or 2: the view is named after its
-    // letter and gets its effects panel, built on the view's composition,
-    // and the panel buttons; as wide as the editor's deck below it. Its
-    // other child controls come with the editor.
-    void Constructor(std::int64_t index)
-    {
-        scContainer::Constructor();
-        wid = 1024;
-        s_name = QString(QChar(u'A' + char16_t(index)));
-        keyboard_name = QStringLiteral("Editor ") + s_name;
-        eff = platform::New<transEffDisp>(clp);
-        eff->Constructor();
-        eff->Construct();
-        addPanelButtons();
-    }
-
-    // ---- The vocoder and analyzer panels (complayerviewpanels.cpp) ---------
-    // "Vocoder" and "Analyzer" along the view's top: each shows whether its
-    // panel is shown (the current vocoder's or the analyzer's visible flag)
-    // and a press shows or hides the panel below the editor, loaded anew.
-    void addPanelButtons();
-    platform::Variant interfacEvents(const QString& name, const platform::Variant& value, std::int64_t code,
-                                     std::int64_t subindex, const platform::Ref<sc>& control, bool isQuery,
-                                     bool isPress) override;
-    platform::Ref<fourmodebuttonRA> vocoderb;
-    platform::Ref<fourmodebuttonRA> analyzerb;
+    // Element 0: the view's main area hidden ("Hide Main"), 1: its deck
+    // hidden ("Hide Deck").
+    std::array<std::int64_t, 5> uihidden{};
+    // The timer's counters: calls 0 to 8, slow passes 0 to 3, the tick of
+    // the last progress pass and the number of layers it averages over.
+    std::int64_t everyt = 0;
+    std::array<std::int64_t, 1> everytt{};
+    std::int64_t everytb = 0;
+    std::int64_t progresscount = 0;
+    std::int64_t progupd = 0;
+    std::int64_t effectpointsruns = 0;
+    // The background with the control labels: 0 the normal height, 1 with
+    // the extra controls.
+    std::array<platform::Ref<giffext>, 2> bds_Multiple;
 };
-
-inline void complayerview::askName()
-{
-    if (clp)
-        Globals::AskForName(QStringLiteral("Name"), platform::Self(this), clp->name, nullptr);
-}
-
-inline void complayerview::asknameeventact(const QString& tag, const QString& text)
-{
-    if (!clp || tag.compare(QLatin1String("Name"), Qt::CaseInsensitive) != 0)
-        return;
-    clp->name = text;
-    clp->menurenamepost();
-}
-
-inline void complayerview::OpenFile(const platform::Ref<plit>& entry)
-{
-    if (entry && clp)
-        clp->addLayers({entry->CompDupl()});
-}

@@ -161,7 +161,7 @@ TEST_F(Assembly, BuildsTheTransitionSampleAndCompositionPanels)
     }
 
     // Editors A to C, one document each, chained A -> B -> C.
-    const char* letters[] = {"A", "B", "C"};
+    const char* letters[] = {"Comp A", "Comp B", "Comp C"};
     for (std::size_t i = 0; i < 3; ++i) {
         const Ref<complayerview>& editor = playbackOptions::complview[i];
         ASSERT_TRUE(editor);

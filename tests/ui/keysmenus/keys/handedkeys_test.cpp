@@ -1,6 +1,6 @@
 // The keys the dispatch hands on, pressed on the offscreen main window: a
 // name for a composition editor reaches that editor's view only (while it
-// shows, or is hidden by its own "Hide Deck"), the window-button keys press
+// shows, or is hidden by its own "Hide Main"), the window-button keys press
 // a button of the frontmost window by its place from the left, and the
 // transition effect keys add an effect to the chain edited.
 #include "tests/ui/keysmenus/keys/keytest.h"
@@ -71,7 +71,7 @@ private:
 TEST_F(HandedKeys, AnEditorsNameReachesItsViewOnlyWhileItShowsOrHidItsOwnDeck)
 {
     bind(QStringLiteral("Editor B: x"), 'x', -1);
-    bind(QStringLiteral("editor b: Hide Deck"), 'h', -1);
+    bind(QStringLiteral("editor b: Hide Main"), 'h', -1);
     bind(QStringLiteral("Editor A: y"), 'y', -1);
     for (const Ref<complayerview>& view : playbackOptions::complview)
         view->s_visible(false, true);
@@ -89,13 +89,13 @@ TEST_F(HandedKeys, AnEditorsNameReachesItsViewOnlyWhileItShowsOrHidItsOwnDeck)
     hit('y');
     EXPECT_EQ(heard(), (QList<QStringList>{{}, {}, {}}));
 
-    // Hidden by its own "Hide Deck", editor B still hears its key, which
-    // brings its deck back; after that it is hidden like the others.
+    // Hidden by its own "Hide Main", editor B still hears its key, which
+    // brings its main area back; after that it is hidden like the others.
     const Ref<complayerview>& b = playbackOptions::complview[1];
     b->uihidden[0] = 1;
     hit('h');
     EXPECT_EQ(b->uihidden[0], 0);
-    EXPECT_EQ(heard(), (QList<QStringList>{{}, {"Hide Deck"}, {}}));
+    EXPECT_EQ(heard(), (QList<QStringList>{{}, {"Hide Main"}, {}}));
     hit('h');
     EXPECT_EQ(b->uihidden[0], 0);
     EXPECT_EQ(b->keysHeard.size(), 1);

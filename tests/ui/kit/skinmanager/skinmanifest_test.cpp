@@ -79,8 +79,8 @@ std::map<QString, QString> namesInSources()
     return names;
 }
 
-// Names the code composes at run time: the digit glyphs of the digit sets
-// and the alphabet bar's entries.
+// Names the code composes at run time: the digit glyphs of the digit sets,
+// the alphabet bar's entries and the composition lists' row marks.
 QStringList composedNames()
 {
     QStringList names;
@@ -90,6 +90,8 @@ QStringList composedNames()
     names << QStringLiteral("d12ic");
     for (char letter = 'a'; letter <= 'z'; ++letter)
         names << QStringLiteral("d%1ic").arg(QLatin1Char(letter));
+    for (const char* mark : {"L", "D", "S", "M"})
+        names << QStringLiteral("icon_box_") + QLatin1String(mark);
     return names;
 }
 
