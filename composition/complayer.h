@@ -614,6 +614,9 @@ public:
     std::int64_t multirerec_source = 0;
     std::int64_t multirerec_cancel = 0;
     std::int64_t multirerec_loaded = 0;
+    // 1: a part's video keeps playing until a later part brings its own
+    // ("Video Continues Until Another"); not stored with the document.
+    std::int64_t songvideo = 0;
     std::int64_t multirerec_ticks = 0;
     // The takes started, stopped and cancelled, in order.
     struct RecordCall {

@@ -128,6 +128,11 @@ public:
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
     void MenuSelectionNoneev(const platform::Ref<DMenu>& menu) override;
     void listmenu(const platform::Ref<DMenu>& menu, std::int64_t list);
+    // The video menu (complayerviewvideomenu.cpp): the branch of a chosen
+    // item's text, and the file the chooser gave for the current part.
+    void videoMenuChoice(const QString& text);
+    void videoFileChosen(const platform::Ref<platform::FolderItem>& file);
+    static const QString videoSelectId;
 
     // ---- Key actions (complayerviewkeys.cpp) ----------------------------
     void KeybList();

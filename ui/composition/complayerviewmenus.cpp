@@ -2,7 +2,8 @@
 // view: the branch is chosen by the menu's name (letter case aside), then
 // the item by its text or position; a name or text no branch knows changes
 // nothing. This file holds the frame, the record options, the sync menu and
-// the background-file menu; the list menus are complayerviewlistmenu.cpp.
+// the background-file menu; the list menus are
+// complayerviewlistmenu.cpp, the video menu complayerviewvideomenu.cpp.
 #include "ui/composition/complayerview.h"
 
 #include "base/settings/prefs.h"
@@ -49,7 +50,9 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
         return;
     }
     const QString branch = QString::fromLatin1(chosen);
-    if (branch == QLatin1String("rec options")) {
+    if (branch == QLatin1String("video menu")) {
+        videoMenuChoice(t);
+    } else if (branch == QLatin1String("rec options")) {
         if (clmSame(t, "Line In / Mic"))
             clp->record(0, nullptr);
         else if (clmSame(t, "Zembrio Output"))

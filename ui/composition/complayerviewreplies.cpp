@@ -40,6 +40,8 @@ void complayerview::actionc(std::int64_t code, const platform::Variant& v1, cons
     if (code == 55 && v2.StringValue().compare(QLatin1String("bkfile select"), Qt::CaseInsensitive) == 0) {
         if (const Ref<platform::FolderItem> file = v1.ObjectValue<platform::FolderItem>())
             clp->clextp->bkfile_selectfile_selected(file);
+    } else if (code == 55 && v2.StringValue().compare(videoSelectId, Qt::CaseInsensitive) == 0) {
+        videoFileChosen(v1.ObjectValue<platform::FolderItem>());
     } else if (code == 1) {
         asknameeventact(v1.StringValue(), v2.StringValue());
     } else if (code == 2) {

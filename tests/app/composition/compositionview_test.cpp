@@ -6,7 +6,11 @@
 // pixels. Grabs to build/screens/composition-view/.
 #include "tests/app/composition/compositiontest.h"
 
+#include "base/system/desktop.h"
 #include "composition/complayerpart.h"
+#include "composition/compositionpanels.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
 #include "model/effects/efftypes.h"
 #include "platform/clock.h"
 #include "platform/exceptions.h"
@@ -29,7 +33,10 @@
 #include "ui/kit/values/displays/digiteditsc.h"
 #include "platform/gui/picture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QUrl>
 
 namespace {
 
@@ -540,3 +547,85 @@ TEST_F(CompositionView, TrackRowsShowTheirMarksAtTheRightAndTheEmptyListItsName)
 }
 
 } // namespace
+
+namespace {
+
+// Records the file chooser the view asks for instead of showing one.
+struct ChooserAsked : CompositionPanels {
+    void chooseFileFor(compLayer&, const QString& id) override { ids.append(id); }
+    QStringList ids;
+};
+
+Ref<DMenu> chosenItem(const QString& name, const QString& text)
+{
+    auto menu = New<DMenu>();
+    menu->name = name;
+    menu->AddItem(text, QString());
+    menu->SelectedItemval = 0;
+    return menu;
+}
+
+} // namespace
+
+// The video menu: a chosen file becomes the current part's movie, a chooser
+// that gives no file leaves the movie as it was, a text beginning with
+// "Clear" removes it, the option switches, and "Show in Finder" opens the
+// movie's folder or says the file is not found.
+TEST_F(CompositionView, TheVideoMenuSetsClearsAndShowsThePartsMovie)
+{
+    ChooserAsked panels;
+    CompositionPanels* const kept = setCompositionPanels(&panels);
+    QList<QUrl> opened;
+    const auto keptOpener = Globals::SetURLOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const Ref<complayerview> view = editor();
+    compLayer& c = *view->clp;
+    const auto choose = [&](const char* text) {
+        view->MenuSelectionev(chosenItem(QStringLiteral("Video Menu"), QString::fromUtf8(text)));
+    };
+    // Without a current part nothing is asked or changed.
+    choose("Clear (clip.mp4)");
+    choose("Show in Finder");
+    EXPECT_TRUE(windows.messages.isEmpty());
+    c.addPart(0, nullptr);
+    const Ref<compLayerPart> part = c.Curp();
+    ASSERT_TRUE(part);
+
+    write(QStringLiteral("clip.mp4"), "movie");
+    part->setMovie(item(QStringLiteral("clip.mp4")));
+    choose("Select File...");
+    EXPECT_EQ(panels.ids, QStringList{complayerview::videoSelectId});
+    // The chooser was closed without a file: the movie stays.
+    view->actionc(55, Variant(), Variant(complayerview::videoSelectId), Variant());
+    ASSERT_TRUE(part->movpl);
+    EXPECT_EQ(part->movpl->Song()->Title, QStringLiteral("clip.mp4"));
+    write(QStringLiteral("other.mp4"), "movie");
+    view->actionc(55, Variant(item(QStringLiteral("other.mp4"))), Variant(complayerview::videoSelectId), Variant());
+    ASSERT_TRUE(part->movpl);
+    EXPECT_EQ(part->movpl->Song()->Title, QStringLiteral("other.mp4"));
+
+    choose("Show in Finder");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir(opened[0].toLocalFile()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    QFile::remove(dir.filePath(QStringLiteral("other.mp4")));
+    choose("Show in Finder");
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0]->text, QStringLiteral("File not found"));
+
+    for (std::int64_t expected : {1, 0}) {
+        choose("Video Continues Until Another");
+        EXPECT_EQ(c.songvideo, expected);
+    }
+    choose("Fullscreen");
+    choose("Fullscreen Half");
+    EXPECT_TRUE(part->movpl) << "the full-screen items do nothing";
+    choose("CLEAR (*other.mp4)");
+    EXPECT_FALSE(part->movpl);
+    EXPECT_FALSE(part->mov);
+
+    Globals::SetURLOpener(keptOpener);
+    setCompositionPanels(kept);
+}
