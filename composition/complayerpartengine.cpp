@@ -250,7 +250,7 @@ void compLayerPart::setMovie(const Ref<platform::FolderItem>& file)
     }
     mov = file;
     auto song = platform::New<Song>();
-    song->path(file->NativePath());
+    song->path(file->URLPath());
     song->SetTitle(file->Name());
     movpl = platform::New<plit>(song);
 }

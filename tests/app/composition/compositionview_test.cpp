@@ -600,11 +600,11 @@ TEST_F(CompositionView, TheVideoMenuSetsClearsAndShowsThePartsMovie)
     // The chooser was closed without a file: the movie stays.
     view->actionc(55, Variant(), Variant(complayerview::videoSelectId), Variant());
     ASSERT_TRUE(part->movpl);
-    EXPECT_EQ(part->movpl->Song()->Title, QStringLiteral("clip.mp4"));
+    EXPECT_EQ(part->movpl->Song()->Title(0), QStringLiteral("clip.mp4"));
     write(QStringLiteral("other.mp4"), "movie");
     view->actionc(55, Variant(item(QStringLiteral("other.mp4"))), Variant(complayerview::videoSelectId), Variant());
     ASSERT_TRUE(part->movpl);
-    EXPECT_EQ(part->movpl->Song()->Title, QStringLiteral("other.mp4"));
+    EXPECT_EQ(part->movpl->Song()->Title(0), QStringLiteral("other.mp4"));
 
     choose("Show in Finder");
     ASSERT_EQ(opened.size(), 1);
