@@ -62,6 +62,11 @@ void downloaderLabel(QWidget* window, const char* name, int left, int top, int w
 {
     auto* label = downloaderPlace<QLabel>(window, name, left, top, width, height);
     label->setText(QString::fromLatin1(text));
+    // The placed widths fit the original platform's font; a wider text
+    // widens its label rather than being cut.
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (needed > width)
+        label->resize(needed, height);
 }
 
 } // namespace
