@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/folderitem.h"
 #include "platform/numbers.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/kit/controls/internaldragitem.h"
 #include "ui/kit/dialogs/namedialogs.h"
 #include "ui/kit/gfx/grophicscustom.h"

@@ -4,7 +4,7 @@
 #include "base/settings/prefmo.h"
 #include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "model/tempomodes/tempomodesetup.h"

@@ -5,7 +5,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/system/keyboardstate.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "composition/complayermod.h"
 #include "model/decks/ppla.h"
 #include "model/lists/plit.h"

@@ -9,7 +9,7 @@
 #include "model/decks/ppla.h"
 #include "model/decks/pplasettings.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/faders/volumesliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/decks/deckaltview.h"

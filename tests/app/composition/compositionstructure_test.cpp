@@ -7,7 +7,7 @@
 #include "model/files/filelookup.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/showncomposition.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "ui/composition/cltimeline.h"
 #include "ui/composition/complayerlistsc.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/controllabelstobackground.h"
 #include "ui/kit/controls/internaldragitem.h"

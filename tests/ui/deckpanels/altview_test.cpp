@@ -14,7 +14,7 @@
 #include "model/lists/openfailed.h"
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/decks/pplasettings.h"
 #include "model/decks/pplastate.h"

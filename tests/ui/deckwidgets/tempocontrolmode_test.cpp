@@ -5,7 +5,7 @@
 #include "tempotest.h"
 
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/tempomodifiersc.h"
 #include "ui/kit/skinmanager/colormods.h"

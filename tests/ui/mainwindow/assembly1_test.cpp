@@ -8,7 +8,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "tests/support/guiapp.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "base/globals/skincolors.h"
 #include "platform/exceptions.h"

@@ -7,7 +7,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "platform/exceptions.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "tools/developer/tasklistsc.h"
 #include "ui/decks/display/deckart.h"

@@ -13,7 +13,7 @@
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefmo.h"
 #include "base/settings/prefs.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/bridge/amo.h"
 #include "model/transitions/playbackoptions.h"
 #include "tests/support/guiapp.h"

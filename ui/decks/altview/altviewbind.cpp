@@ -14,7 +14,7 @@
 #include "ui/decks/readouts/digitdisplaysc.h"
 #include "ui/decks/tempocontrolmode.h"
 #include "ui/decks/tempomodifiersc.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/values/buttons/filtermodeselectsc.h"

@@ -9,7 +9,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/scopeexit.h"
 #include "ui/composition/companalyzerview.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/fzoomsub.h"

@@ -3,7 +3,7 @@
 // cont_bkalt, wave, notesw, videowin) and the first alternative deck view.
 #include "ui/main/assembly/deckviewinstall.h"
 
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/decks/deckview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"

@@ -3,7 +3,7 @@
 #include "ui/main/assembly/effectpanelsinstall.h"
 
 #include "base/globals/globalobjects.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "model/effects/effectpanels.h"

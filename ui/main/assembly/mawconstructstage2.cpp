@@ -12,7 +12,7 @@
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/clpopts.h"
 #include "ui/kit/uiclasses.h"

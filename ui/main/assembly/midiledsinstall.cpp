@@ -5,7 +5,7 @@
 #include "composition/complayer.h"
 #include "input/midi/ledsources.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/faders/crossfadersliderra.h"
 #include "ui/mixer/cfmixersc.h"
 #include "ui/registry/mawra.h"

@@ -2,7 +2,7 @@
 
 #include "base/dialogs/messageboxes.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/lists/plit.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"

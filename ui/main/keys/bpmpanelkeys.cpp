@@ -9,7 +9,7 @@
 #include "ui/main/maw.h"
 
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"

@@ -6,7 +6,7 @@
 // their key group and numbers, not by their names.
 #include "ui/main/maw.h"
 
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "base/values/keyshortcutcontainer.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/kit/host/pgui.h"

@@ -9,7 +9,7 @@
 #include "base/settings/prefmo.h"
 #include "composition/complayer.h"
 #include "ui/composition/companalyzerview.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "composition/newfeatures.h"
 #include "model/tempomodes/tempomodestore.h"

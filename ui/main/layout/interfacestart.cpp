@@ -8,7 +8,7 @@
 
 #include "base/settings/prefs.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/transitions/playbackoptions.h"
 #include "model/transitions/transitionrotation.h"
 #include "platform/exceptions.h"

@@ -6,7 +6,7 @@
 #include "ui/main/maw.h"
 
 #include "base/globals/globalobjects.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "pictures/artwork/artworkindex.h"

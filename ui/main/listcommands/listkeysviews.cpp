@@ -6,7 +6,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "input/midi/midimod.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/kit/textfields/searchfieldsc.h"

@@ -1,6 +1,6 @@
 #include "ui/main/midi/midinames.h"
 
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"

@@ -8,7 +8,7 @@
 
 #include "base/globals/globalobjects.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/effects/mbandlimsc.h"
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/compvocview.h"

@@ -4,7 +4,7 @@
 #include "ui/main/registry/mawramain.h"
 
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/effects/mbandlimsc.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "model/transitions/playbackoptions.h"

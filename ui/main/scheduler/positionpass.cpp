@@ -4,7 +4,7 @@
 // the user holds one of them, and the mixer's level meters follow the decks.
 #include "ui/main/maw.h"
 
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/checked.h"

@@ -2,7 +2,7 @@
 
 #include "base/globals/skincolors.h"
 #include "base/settings/prefmo.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/transitions/playbackoptions.h"
 #include "platform/dictionary.h"
 #include "platform/gui/colorhsv.h"

@@ -15,7 +15,7 @@
 #include "base/settings/mawpreferences.h"
 #include "base/settings/prefmo.h"
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "input/zembriomidi.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"

@@ -14,7 +14,7 @@
 #include "model/effects/effparamdefine.h"
 #include "model/effects/efftypes.h"
 #include "platform/exceptions.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/widgets/popupscra.h"
 #include "ui/registry/panelhost.h"

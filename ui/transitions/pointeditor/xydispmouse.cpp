@@ -14,7 +14,7 @@
 #include "input/keys/modifierkeys.h"
 #include "model/effects/pointxylist.h"
 #include "model/transitions/pointarr.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/labels/labelscra.h"

@@ -16,7 +16,7 @@
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
 #include "composition/complayerprefs.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/effects/mbandlimsc.h"
 #include "model/effects/effectdefaultstore.h"
 #include "model/songs/dcst.h"

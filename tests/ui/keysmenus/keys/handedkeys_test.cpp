@@ -5,7 +5,7 @@
 // transition effect keys add an effect to the chain edited.
 #include "tests/ui/keysmenus/keys/keytest.h"
 
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "base/globals/globalobjects.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effectdefaultstore.h"

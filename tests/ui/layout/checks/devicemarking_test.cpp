@@ -6,7 +6,7 @@
 #include "tests/ui/mainwindow/assembly1test.h"
 
 #include "ui/composition/companalyzerview.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "platform/exceptions.h"
 #include "tools/developer/tasklistsc.h"

@@ -5,7 +5,7 @@
 // effect panel that no longer shows the effect the last pass placed.
 #include "tests/ui/mainwindow/assembly1test.h"
 
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"
 #include "pictures/artwork/artworkindex.h"

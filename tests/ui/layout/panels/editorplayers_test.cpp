@@ -6,7 +6,7 @@
 #include "tests/ui/layout/panels/panelstest.h"
 
 #include "composition/complayer.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/composition/companalyzerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"

@@ -6,7 +6,7 @@
 #include "tests/ui/layout/tabs/tabstest.h"
 
 #include "base/system/macfullscreen.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "platform/exceptions.h"
 #include "ui/kit/windows/timertimer.h"
 #include "model/transitions/transitionrotation.h"

@@ -5,7 +5,7 @@
 #include "painttest.h"
 
 #include "composition/complayerlist.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/transitions/playbackoptions.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/skin/progrophics.h"

@@ -16,7 +16,7 @@
 #include "model/lists/plit.h"
 #include "model/songs/songfromfile.h"
 #include "ui/composition/companalyzerview.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/composition/compvocview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "platform/gui/picture.h"

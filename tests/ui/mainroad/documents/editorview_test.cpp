@@ -13,7 +13,7 @@
 #include "model/lists/plitli.h"
 #include "platform/clock.h"
 #include "ui/composition/complayerlistsc.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/dmenu.h"

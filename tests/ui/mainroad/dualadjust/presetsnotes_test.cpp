@@ -10,7 +10,7 @@
 #include "model/effects/effpresetlist.h"
 #include "model/songs/notes.h"
 #include "model/transitions/playbackoptions.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/tempomodes/tempomodesetup.h"
 #include "model/tempomodes/tempomodestore.h"
 #include "ui/decks/decknotes.h"

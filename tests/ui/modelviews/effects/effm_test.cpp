@@ -6,7 +6,7 @@
 #include "model/effects/effengine.h"
 
 #include "app/appobject.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "tests/model/effectstest.h"
 #include "model/effects/effchain.h"
 #include "model/effects/effe.h"

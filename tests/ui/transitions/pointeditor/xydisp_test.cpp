@@ -13,7 +13,7 @@
 #include "base/globals/skincolors.h"
 #include "model/bridge/amo.h"
 #include "model/decks/ppla.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/gfx/grophicscustom.h"

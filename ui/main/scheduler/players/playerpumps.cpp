@@ -9,7 +9,7 @@
 
 #include "composition/complayer.h"
 #include "composition/complayerpart.h"
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 #include "model/decks/ppla.h"
 #include "model/lists/clstreaminfo.h"
 #include "model/transitions/playbackoptions.h"

@@ -4,8 +4,9 @@
 // Done, the quick render's saved files and an item dropped on the view. An
 // answer whose target (a current or previous part, a selected layer, a
 // storage part or folder) is missing changes nothing.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
+#include "ui/composition/complayerlistsc.h"
 #include "base/common/module1.h"
 #include "base/files/foitem.h"
 #include "composition/clext.h"

@@ -4,7 +4,7 @@
 // items ("Part: Duplicate"). KeyPressed carries one out: a button's label
 // presses that button, then the fixed actions, the list actions and the
 // effect types are tried in that order; anything else is ignored.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "base/globals/globalobjects.h"
 #include "base/settings/prefs.h"

@@ -1,6 +1,6 @@
 // The editor view's "Vocoder" and "Analyzer" buttons, which show and hide
 // the composition's vocoder and analyzer panels below the editor.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "composition/clext.h"
 #include "composition/compvoc.h"

@@ -2,7 +2,7 @@
 // surface in drawing order with default places (placement records may move
 // any control by name), its five lists in three columns right of the
 // fields, its key functions, and then its key list and folders.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "base/globals/globalsettings.h"
 #include "composition/clext.h"

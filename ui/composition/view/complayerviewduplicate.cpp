@@ -1,7 +1,7 @@
 // Duplicates of the selected objects of one of the editor's lists, inserted
 // after the last selected one under unique names, as one undo step; with
 // "continue" each part copy's tracks start where its source's tracks end.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "composition/complayercopy.h"
 #include "composition/complayermod.h"

@@ -3,7 +3,7 @@
 // button dispatcher answers -100, and -100 never reaches the control. Names
 // compare without letter case. Nothing is caught: a failure inside a branch
 // reaches whatever made the control raise the event.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "composition/complayerpart.h"
 #include "platform/exceptions.h"
@@ -35,7 +35,7 @@ Variant complayerview::interfacEvents(const QString& name, const Variant& value,
     return answer;
 }
 
-Variant complayerview::Buttons(const QString& name, const Variant&, std::int64_t code, const Ref<sc>& control)
+Variant complayerview::Buttons(const QString& name, const Variant& value, std::int64_t code, const Ref<sc>& control)
 {
     if (!clp)
         throw platform::MissingObjectException("complayerview.clp");
@@ -54,6 +54,10 @@ Variant complayerview::Buttons(const QString& name, const Variant&, std::int64_t
         }
         clp->notesw->Show();
     }
+    if (std::optional<Variant> answer = editButtons(name, value, code, control))
+        return *answer;
+    if (std::optional<Variant> answer = toolButtons(name, value, code, control))
+        return *answer;
     // The common end: a state query goes on to the state answers; every
     // other path declines.
     if (code == 0)
@@ -110,11 +114,20 @@ Variant complayerview::buttonState(const QString& name)
     return Variant(clvDecline);
 }
 
-Variant complayerview::Others(const QString&, const Variant&, std::int64_t, const Ref<sc>&)
+Variant complayerview::Others(const QString& name, const Variant& value, std::int64_t code, const Ref<sc>& control)
 {
     // Three sections in turn: the composition mix controls, the current
     // part's controls (while there is a current part) and the remaining
     // fields and displays; a name no section answers gets nothing.
+    if (std::optional<Variant> answer = mixOthers(name, value, code, control))
+        return *answer;
+    if (Curp())
+        if (std::optional<Variant> answer = partOthers(name, value, code, control))
+            return *answer;
+    if (std::optional<Variant> answer = docOthers(name, value, code, control))
+        return *answer;
+    if (std::optional<Variant> answer = fieldOthers(name, value, code, control))
+        return *answer;
     return Variant();
 }
 

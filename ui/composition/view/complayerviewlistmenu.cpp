@@ -4,7 +4,7 @@
 // array for the list, no current part, no selected layer, an empty
 // clipboard, objects of a kind the list does not hold, no current row for
 // "Up" and "Down") makes an item change nothing.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "composition/clext.h"
 #include "composition/complayercopy.h"

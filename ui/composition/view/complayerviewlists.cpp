@@ -1,7 +1,7 @@
 // List entries opened as tracks of the editor's document, and the view's
 // refreshes: its five lists, the folder and storage lists shown or hidden,
 // and its background picture with the control labels.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "ui/composition/complayerlistsc.h"
 #include "ui/kit/controls/controllabelstobackground.h"

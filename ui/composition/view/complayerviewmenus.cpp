@@ -4,7 +4,7 @@
 // nothing. This file holds the frame, the record options, the sync menu and
 // the background-file menu; the list menus are
 // complayerviewlistmenu.cpp, the video menu complayerviewvideomenu.cpp.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "base/settings/prefs.h"
 #include "composition/clext.h"
@@ -50,6 +50,8 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
         return;
     }
     const QString branch = QString::fromLatin1(chosen);
+    if (editMenus(branch, menu) || documentMenus(branch, menu))
+        return;
     if (branch == QLatin1String("video menu")) {
         videoMenuChoice(t);
     } else if (branch == QLatin1String("rec options")) {

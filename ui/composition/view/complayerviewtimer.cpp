@@ -3,7 +3,7 @@
 // the document and the player's waveform do their own periodic work, and
 // every ninth call the slow work keeps a recorded layer in view and shows
 // how far the layers' files have been decoded.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "composition/complayerpart.h"
 #include "model/bridge/pconv.h"

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class DMenu;
@@ -94,6 +95,25 @@ public:
                              const platform::Ref<sc>& control);
     // The lit state of the transport, mode and track buttons (code 0).
     platform::Variant buttonState(const QString& name);
+    // The button branches of the editing controls (ui/composition/controls/):
+    // transport, add, record, play modes, part and track switches, solo and
+    // mute, lengths, length sync and grid. An answer ends the dispatch;
+    // nothing goes on to the tool buttons and then to the common end.
+    std::optional<platform::Variant> editButtons(const QString& name, const platform::Variant& value,
+                                                 std::int64_t code, const platform::Ref<sc>& control);
+    // Others' sections of the editing controls: the mix knobs and timeline
+    // (section 1), the current part's fields (section 2, only while there
+    // is a current part) and the length, silence, tempo, count and effect
+    // fields of section 3. Nothing: the event goes on.
+    std::optional<platform::Variant> mixOthers(const QString& name, const platform::Variant& value,
+                                               std::int64_t code, const platform::Ref<sc>& control);
+    std::optional<platform::Variant> partOthers(const QString& name, const platform::Variant& value,
+                                                std::int64_t code, const platform::Ref<sc>& control);
+    std::optional<platform::Variant> fieldOthers(const QString& name, const platform::Variant& value,
+                                                 std::int64_t code, const platform::Ref<sc>& control);
+    // The length, grid length and tempo menus; false for another menu.
+    bool editMenus(const QString& menuName, const platform::Ref<DMenu>& menu);
+    // ---- End of the editing controls' members ---------------------------
 
     // ---- Answers, drops (complayerviewreplies.cpp) ----------------------
     void actionc(std::int64_t code, const platform::Variant& v1, const platform::Variant& v2,
@@ -162,6 +182,21 @@ public:
     // A press shows or hides the panel below the editor, loaded anew; a
     // query answers whether it is shown.
     platform::Variant panelButton(const platform::Ref<sc>& control, std::int64_t code);
+
+    // ---- Document and tool controls (ui/composition/tools/) -------------
+    // The button branches of the option and tool buttons, quick render,
+    // background file, effects, limiter, notes and video buttons. An answer
+    // ends the dispatch; nothing goes on to the common end.
+    std::optional<platform::Variant> toolButtons(const QString& name, const platform::Variant& value,
+                                                 std::int64_t code, const platform::Ref<sc>& control);
+    // Others' section 3 for the title, the position displays and the
+    // multiple-apply parameter field. Nothing: the event goes on.
+    std::optional<platform::Variant> docOthers(const QString& name, const platform::Variant& value,
+                                               std::int64_t code, const platform::Ref<sc>& control);
+    // The document, options, quick render and multiple-apply menus; false
+    // for another menu.
+    bool documentMenus(const QString& menuName, const platform::Ref<DMenu>& menu);
+    // ---- End of the document and tool controls' members -----------------
 
     // ---- State ----------------------------------------------------------
     std::int64_t ind = 0;

@@ -3,7 +3,7 @@
 // manager, pick a new file for it, or switch whether a part's video keeps
 // playing until another part brings one. "Fullscreen" and "Fullscreen Half"
 // are offered but do nothing.
-#include "ui/composition/complayerview.h"
+#include "ui/composition/view/complayerview.h"
 
 #include "base/dialogs/messageboxes.h"
 #include "base/files/fileops.h"
