@@ -183,6 +183,7 @@ void FileBrowserWin::Construct(bool firstLaunch, const Ref<piclistsc>& panel)
 void FileBrowserWin::Construct(bool firstLaunch)
 {
     weblist = nullptr;
+    clp = nullptr;
     const Ref<FileBrowserWin> self = platform::Self(this);
     for (const Ref<fbwparts::List>& list : {LocationsList, FileList, AddList})
         list->window = self;

@@ -52,6 +52,8 @@ class View;
 
 class piclistsc;
 
+class compLayer;
+
 class FileBrowserWin : public DrawnDialog {
 public:
     static constexpr int windowWidth = 960;
@@ -174,6 +176,9 @@ public:
     bool FirstLaunch = false;
     // The image list panel the window was opened for, or nothing.
     platform::WeakRef<piclistsc> weblist;
+    // The composition document the window adds tracks to, or nothing:
+    // Done then adds the chosen files to it instead of importing them.
+    platform::WeakRef<compLayer> clp;
     platform::Ref<fileListMBSV> Folder;
     platform::Ref<Pocture> FolderIcon;
     platform::Ref<Pocture> FolderIconSel;

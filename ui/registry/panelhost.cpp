@@ -59,6 +59,7 @@ public:
     void AutoLoad(bool) override {}
     void CheckLoadTransitionPlayers(std::int64_t) override {}
     bool LoadTrackAsUserT(std::int64_t, const platform::Ref<plit>&) override { return false; }
+    void DeckSongLoad(std::int64_t, const platform::Ref<plit>&) override {}
     void LoadToDeckFromDrag(std::int64_t, const platform::Ref<InternalDragItem>&, const QString&) override {}
 
 private:

@@ -112,6 +112,9 @@ public:
     virtual void CheckLoadTransitionPlayers(std::int64_t value) = 0;
     // The window's commands below need the window to exist.
     virtual bool LoadTrackAsUserT(std::int64_t player, const platform::Ref<plit>& entry) = 0;
+    // The load of a menu or drop target onto on-screen deck 0 (left) or 1
+    // (right), which follows the mixing mode.
+    virtual void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry) = 0;
     virtual void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item,
                                     const QString& target) = 0;
 };

@@ -148,6 +148,10 @@ public:
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
     void MenuSelectionNoneev(const platform::Ref<DMenu>& menu) override;
     void listmenu(const platform::Ref<DMenu>& menu, std::int64_t list);
+    // "layer load menu n" (n 1 or 3): the selected track's song goes to the
+    // deck the item names, "A" and "B" through the main window's load,
+    // "C" to "E" to their alternative deck views.
+    void layerLoadMenu(const platform::Ref<DMenu>& menu, std::int64_t list);
     // The video menu (complayerviewvideomenu.cpp): the branch of a chosen
     // item's text, and the file the chooser gave for the current part.
     void videoMenuChoice(const QString& text);

@@ -10,8 +10,17 @@
 #include "composition/complayercopy.h"
 #include "composition/complayermod.h"
 #include "composition/complayerpart.h"
+#include "base/files/fileops.h"
+#include "model/files/filelookup.h"
+#include "model/lists/plit.h"
+#include "model/songs/song.h"
+#include "model/transitions/playbackoptions.h"
+#include "platform/folderitem.h"
 #include "ui/composition/complayerlistsc.h"
+#include "ui/decks/deckaltview.h"
 #include "ui/kit/menus/dmenu.h"
+#include "ui/library/filebrowserwin.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 
@@ -215,6 +224,23 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
         if (part)
             if (const Ref<complayerLayer> layer = part->selLayer())
                 c.clextp->replacefile_oflayer(layer);
+    } else if (cllSame(t, "Add Files...")) {
+        // The shared file browser adds the chosen files to this document as
+        // tracks when the user confirms.
+        const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
+        browser->Construct(false);
+        browser->clp = platform::Self(&c);
+        browser->ShowModeless();
+    } else if (cllSame(t, "Show in Finder")) {
+        if (!hasArray)
+            return;
+        // Each selected track's file is revealed in turn; one not found is
+        // passed over.
+        for (const Ref<compLayerObj>& each : c.listArr(n))
+            if (const Ref<complayerLayer> layer = complayerview::asA<complayerLayer>(each); layer && layer->selected)
+                if (const Ref<platform::FolderItem> file =
+                        FileLookupModule::ResolvePath(layer->item, QString(), false, 0))
+                    Globals::Reveal(file, false);
     } else {
         return;
     }
@@ -222,4 +248,33 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
         parts->listn(true, parts->listnBeforeMouseDown);
         c.lockchange = 0;
     }
+}
+
+void complayerview::layerLoadMenu(const Ref<DMenu>& menu, std::int64_t n)
+{
+    if (!menu || !clp || (n != 1 && n != 3))
+        return;
+    // The selected track of the current part (1) or of the current storage
+    // part (3). Without one there is no song, and an entry without a song
+    // is not handed to a deck.
+    const Ref<compLayerPart> part = n == 1 ? clp->Curp() : clp->Curs();
+    const Ref<complayerLayer> layer = part ? part->selLayer() : nullptr;
+    if (!layer || !layer->item || !layer->item->Song())
+        return;
+    const Ref<Song> song = layer->itemSongLib();
+    if (!song)
+        return;
+    const Ref<plit> entry = platform::New<plit>(song);
+    const QString t = menu->text();
+    if (cllSame(t, "A") || cllSame(t, "B")) {
+        panelhost::Host().DeckSongLoad(cllSame(t, "A") ? 0 : 1, entry);
+        return;
+    }
+    static const char* const others[] = {"C", "D", "E"};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (cllSame(t, others[k])) {
+            if (const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[k])
+                view->OpenFileEsOne(entry, 0);
+            return;
+        }
 }

@@ -42,11 +42,16 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
             break;
         }
     if (!chosen) {
-        for (std::int64_t n = 0; n <= 4; ++n)
+        for (std::int64_t n = 0; n <= 4; ++n) {
+            if (name.compare(QStringLiteral("layer load menu ") + QString::number(n), Qt::CaseInsensitive) == 0) {
+                layerLoadMenu(menu, n);
+                return;
+            }
             if (name.compare(QStringLiteral("list menu ") + QString::number(n), Qt::CaseInsensitive) == 0) {
                 listmenu(menu, n);
                 return;
             }
+        }
         return;
     }
     const QString branch = QString::fromLatin1(chosen);

@@ -8,6 +8,7 @@
 
 #include "app/appobject.h"
 #include "base/dialogs/actioncontainer.h"
+#include "composition/complayer.h"
 #include "input/keytests.h"
 #include "model/library/filebrowserstate.h"
 #include "platform/gui/dragitem.h"
@@ -173,6 +174,13 @@ void FileBrowserWin::Done()
         const std::vector<Ref<FolderItem>> chosen(AddItemList.begin(), AddItemList.end());
         Closewin();
         panel->addFiles(chosen);
+        return;
+    }
+    if (const Ref<compLayer> document = clp.Get()) {
+        const std::vector<Ref<FolderItem>> chosen(AddItemList.begin(), AddItemList.end());
+        clp = nullptr;
+        Closewin();
+        document->addLayers(chosen);
         return;
     }
     if (FirstLaunch) {

@@ -116,6 +116,10 @@ public:
     {
         return Globals::mainWindow->LoadTrackAsUserT(player, entry);
     }
+    void DeckSongLoad(std::int64_t deck, const platform::Ref<plit>& entry) override
+    {
+        Globals::mainWindow->DeckSongLoad(deck, entry);
+    }
     void LoadToDeckFromDrag(std::int64_t slot, const platform::Ref<InternalDragItem>& item,
                             const QString& target) override
     {

@@ -11,7 +11,9 @@
 #include "composition/complayerpart.h"
 #include "model/lists/plit.h"
 #include "model/lists/plitli.h"
+#include "model/transitions/mixsettings.h"
 #include "platform/clock.h"
+#include "model/decks/ppla.h"
 #include "ui/composition/complayerlistsc.h"
 #include "ui/composition/view/complayerview.h"
 #include "ui/kit/host/pgui.h"
@@ -103,6 +105,48 @@ TEST_F(EditorViewInTheProgram, TracksDraggedFromTheLibraryAndAPartDuplicatedFrom
     };
     EXPECT_GT(coloursIn(roadtest::onCanvas(editor->partlistview)), 3u) << "the part rows are drawn";
     EXPECT_GT(coloursIn(roadtest::onCanvas(editor->filelistview)), 3u) << "the track rows are drawn";
+
+    // The first track's "Load to Deck" ▸ "A" puts its song on deck A, in
+    // manual mixing.
+    Globals::SetMixMode(false, 0);
+    ASSERT_TRUE(Globals::mmoMan());
+    tracks->listn(false, 0);
+    const Ref<complayerLayer> first = document->Curp()->layer[0];
+    ASSERT_TRUE(first->selected);
+    const QString firstPath = first->item->Song()->path();
+    {
+        platform::ManualClock clock(1e9);
+        const platform::ScopedClockSource still(clock);
+        QTest::qWait(700);
+        QTest::mouseClick(view(), Qt::RightButton, {}, roadtest::rowPoint(tracks, 0));
+        ASSERT_TRUE(guitest::waitUntil([] { return bool(main()->interf->CurrentMenu); }));
+        const Ref<DMenu> menu = main()->interf->CurrentMenu;
+        Ref<DMenu> decksMenu;
+        for (std::size_t i = 0; i < menu->Items.size(); ++i)
+            if (menu->Items[i]->text == QStringLiteral("Load to Deck")) {
+                decksMenu = menu->Items[i]->SubMenu;
+                // Resting on the entry opens its submenu.
+                const QPoint at(int(menu->left + 30), int(menu->top + menu->ItemTop[i] + menu->RowHeight() / 2));
+                QTest::mouseMove(view(), at + QPoint(3, 0));
+                QTest::mouseMove(view(), at);
+            }
+        ASSERT_TRUE(decksMenu);
+        EXPECT_EQ(decksMenu->name, QStringLiteral("layer load menu 1"));
+        // The submenu is drawn beside its entry, in the menu's picture.
+        ASSERT_TRUE(guitest::waitUntil([&] { return decksMenu->ItemTop.size() == 5; }));
+        save(QStringLiteral("load-to-deck"));
+        ASSERT_FALSE(menu->menuOnLeft);
+        const QPoint entryA(int(menu->left + menu->width + 15),
+                            int(menu->top + menu->submenutop + decksMenu->ItemTop[0] + decksMenu->RowHeight() / 2));
+        QTest::mouseMove(view(), entryA);
+        QTest::qWait(600);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, entryA);
+    }
+    const auto onDeckA = [&] {
+        const Ref<ppla>& deck = platform::At(mawra::pla, mawra::TrueIndex(0));
+        return deck && deck->TheItem && deck->TheItem->Song() && deck->TheItem->Song()->path() == firstPath;
+    };
+    EXPECT_TRUE(guitest::waitUntil(onDeckA, 10000)) << firstPath.toStdString();
 }
 
 } // namespace
