@@ -31,6 +31,7 @@
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/values/displays/digiteditsc.h"
+#include "ui/library/filebrowserwin.h"
 #include "platform/gui/picture.h"
 
 #include <QDir>
@@ -628,4 +629,103 @@ TEST_F(CompositionView, TheVideoMenuSetsClearsAndShowsThePartsMovie)
 
     Globals::SetURLOpener(keptOpener);
     setCompositionPanels(kept);
+}
+
+namespace {
+
+// Three tracks in folders of their own, all three selected, and a fourth
+// in the document's folder, not selected.
+void threeSelectedTracks(compLayer& c, const QTemporaryDir& files, const std::function<Ref<plit>(QString)>& wav)
+{
+    c.addPart(0, nullptr);
+    for (const char* folder : {"one", "two", "three"}) {
+        QDir(files.path()).mkdir(QString::fromLatin1(folder));
+        c.addLayer(nullptr, wav(QString::fromLatin1(folder) + QStringLiteral("/t.wav")), nullptr, 0);
+    }
+    c.addLayer(nullptr, wav(QStringLiteral("four.wav")), nullptr, 0);
+    for (std::size_t i = 0; i < c.Curp()->layer.size(); ++i)
+        c.Curp()->layer[i]->selected = i < 3;
+}
+
+} // namespace
+
+// "Show in Finder" on the track list opens the folder of each selected
+// track in turn and passes over one whose file is gone, without a message.
+TEST_F(CompositionView, ShowInFinderRevealsEachSelectedTrackAndPassesOverAMissingFile)
+{
+    QList<QUrl> opened;
+    const auto keptOpener = Globals::SetURLOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    const Ref<complayerview> view = editor();
+    compLayer& c = *view->clp;
+    threeSelectedTracks(c, dir, [this](const QString& name) { return wavEntry(name); });
+    const auto folders = [&] {
+        QStringList names;
+        for (const QUrl& url : opened)
+            names.append(QDir(url.toLocalFile()).dirName());
+        return names;
+    };
+    view->MenuSelectionev(chosenItem(QStringLiteral("list menu 1"), QStringLiteral("Show in Finder")));
+    EXPECT_EQ(folders(), (QStringList{"one", "two", "three"}));
+
+    opened.clear();
+    QFile::remove(dir.filePath(QStringLiteral("two/t.wav")));
+    view->MenuSelectionev(chosenItem(QStringLiteral("list menu 1"), QStringLiteral("Show in Finder")));
+    EXPECT_EQ(folders(), (QStringList{"one", "three"}));
+    EXPECT_TRUE(windows.messages.isEmpty());
+
+    // The storage track list has no array without a current storage part.
+    opened.clear();
+    view->MenuSelectionev(chosenItem(QStringLiteral("list menu 3"), QStringLiteral("Show in Finder")));
+    EXPECT_TRUE(opened.isEmpty());
+    Globals::SetURLOpener(keptOpener);
+}
+
+// "Add Files..." opens the file browser for this document: what the user
+// confirms there becomes tracks of the current part, and the browser
+// forgets the document afterwards. "Load to Deck" from the storage tracks,
+// which have no selected track, hands nothing to a deck.
+TEST_F(CompositionView, AddFilesOpensTheBrowserWhoseConfirmedFilesBecomeTracks)
+{
+    const Ref<complayerview> view = editor();
+    compLayer& c = *view->clp;
+    c.addPart(0, nullptr);
+    view->MenuSelectionev(chosenItem(QStringLiteral("list menu 1"), QStringLiteral("Add Files...")));
+    ASSERT_TRUE(FileBrowserWin::exists());
+    const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
+    EXPECT_EQ(browser->clp.Get().get(), &c);
+    wavEntry(QStringLiteral("x.wav"));
+    wavEntry(QStringLiteral("y.wav"));
+    browser->AddItemList = {item(QStringLiteral("x.wav")), item(QStringLiteral("y.wav"))};
+    browser->AddItemListSelected = {false, false};
+    browser->Done();
+    ASSERT_EQ(c.Curp()->layer.size(), 2u);
+    EXPECT_EQ(New<FolderItem>(c.Curp()->layer[1]->item->Song()->path())->Name(), QStringLiteral("y.wav"));
+    EXPECT_FALSE(browser->clp.Get());
+    EXPECT_FALSE(FileBrowserWin::exists() && browser->IsVisible()) << "the browser closed";
+
+    view->MenuSelectionev(chosenItem(QStringLiteral("layer load menu 3"), QStringLiteral("C")));
+    view->MenuSelectionev(chosenItem(QStringLiteral("layer load menu 5"), QStringLiteral("C")));
+}
+
+// A drop of three entries on the view opens the first as the document.
+TEST_F(CompositionView, ADropOfThreeEntriesOpensTheFirstOnly)
+{
+    for (const char* name : {"first", "second"}) {
+        auto source = New<compLayer>();
+        source->fold[0]->part.push_back(part(QString::fromLatin1(name)));
+        source->fold[0]->part.back()->clp = source.get();
+        write(QString::fromLatin1(name) + QStringLiteral(".zcomp"), documentBytes(*source));
+    }
+    const Ref<complayerview> view = editor();
+    auto drag = New<InternalDragItem>(QStringLiteral("songlist"));
+    for (const char* name : {"first", "second", "third"}) {
+        auto song = New<Song>();
+        song->path(item(QString::fromLatin1(name) + QStringLiteral(".zcomp"))->URLPath());
+        drag->plit.push_back(New<plit>(song));
+    }
+    view->DropObject(drag);
+    EXPECT_EQ(partNames(*view->clp), QStringList{"first"});
 }
