@@ -5,6 +5,7 @@
 #include "model/bridge/amo.h"
 #include "model/bridge/filemod.h"
 #include "platform/softlib.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "vorta.h"
 
@@ -22,23 +23,11 @@ public:
     EngineSystem()
     {
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
-        VORTA(System_Init)();
-        VORTA(setappname)("zembrio-composition-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           int(amo::OutputSampleRate), 1, false, nullptr);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
+        system = silentengine::open("zembrio-composition-test", int(amo::OutputSampleRate));
     }
     ~EngineSystem()
     {
-        filemod::setsys(0);
-        amo::syshap = {};
-        VORTA(SoundSystem_Close)(system);
-        VORTA(SoundSystem_CloseEnd)(system);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
+        silentengine::close(system);
         platform::SetExecutableDirectory({});
     }
     EngineSystem(const EngineSystem&) = delete;

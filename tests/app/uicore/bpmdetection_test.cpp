@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "tests/app/apptest.h"
 #include "tests/support/guiapp.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "tests/ui/kit/skinmanager/skintest.h"
 #include "model/tempomodes/bpmlib.h"
@@ -84,13 +85,8 @@ protected:
         skintest::freshSkin();
         Globals::BevelCacheDict = New<platform::Dictionary>();
         imageModul::UpdateSkin();
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)("zembrio-batch-bpm-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           kRate, 1, false, nullptr);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
+        system = silentengine::open("zembrio-batch-bpm-test", kRate);
+        ASSERT_TRUE(system);
         Globals::UseExistingBPM = true;
         Globals::SendBPMToiTunes = true;
         Globals::BPMDetectionDecimal = 1;
@@ -106,13 +102,7 @@ protected:
         win = nullptr;
         Globals::mainWindow = nullptr;
         main = nullptr;
-        filemod::setsys(0);
-        amo::syshap = {};
-        VORTA(SoundSystem_Close)(system);
-        VORTA(SoundSystem_CloseEnd)(system);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
+        silentengine::close(system);
         BridgeTest::TearDown();
         platform::SetExecutableDirectory({});
     }

@@ -13,6 +13,7 @@
 #include "platform/folderitem.h"
 #include "platform/softlib.h"
 #include "tests/support/guiapp.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "vorta.h"
 
@@ -31,14 +32,8 @@ public:
     // Starts the engine under the name; check with ASSERT_NO_FATAL_FAILURE.
     void start(const char* appName)
     {
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)(appName);
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           kBurstRate, 1, false, nullptr);
+        system = silentengine::open(appName, kBurstRate);
         ASSERT_TRUE(system);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
     }
     // Writes the burst to $HOME/<fileName> and opens it on the deck, a test
     // deck that has its content flag.
@@ -72,16 +67,7 @@ public:
             deck->Reset(false);
             deck->inspconv = nullptr;
         }
-        filemod::setsys(0);
-        amo::syshap = {};
-        if (system) {
-            VORTA(SoundSystem_Close)(system);
-            VORTA(SoundSystem_CloseEnd)(system);
-        }
-        system = nullptr;
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
+        silentengine::close(system);
     }
 
     SC* system = nullptr;

@@ -22,6 +22,7 @@
 #include "model/songs/song.h"
 #include "platform/softlib.h"
 #include "tests/support/generatedaudio.h"
+#include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "model/library/tabmodule.h"
 #include "model/lists/plitlivie.h"
@@ -77,23 +78,12 @@ protected:
         platform::SetExecutableDirectory(ZEMBRIO_BUNDLE_DIR "/bin");
         BridgeTest::SetUp();
         songsOfWaveFiles();
-        ASSERT_EQ(VORTA(System_Init)(), 0);
-        VORTA(setappname)("zembrio-bridge-test");
-        filemod::init();
-        system = VORTA(SoundSystem_Create)(VORTA(System_GetNumDevices)() + 10, -1, 2, 0, -1, false, false, 512,
-                                           kRate, 1, false, nullptr);
-        amo::syshap[0] = system;
-        filemod::setsys(1);
+        system = silentengine::open("zembrio-bridge-test", kRate);
+        ASSERT_TRUE(system);
     }
     void TearDown() override
     {
-        filemod::setsys(0);
-        amo::syshap = {};
-        VORTA(SoundSystem_Close)(system);
-        VORTA(SoundSystem_CloseEnd)(system);
-        filemod::ClearOld(-1);
-        filemod::dispose();
-        VORTA(System_Close)();
+        silentengine::close(system);
         BridgeTest::TearDown();
         platform::SetExecutableDirectory({});
     }
