@@ -557,6 +557,21 @@ struct ChooserAsked : CompositionPanels {
     QStringList ids;
 };
 
+// Records the addresses the program asks the desktop to open, for the
+// holder's lifetime, instead of opening them.
+struct OpenedURLs {
+    OpenedURLs()
+        : kept(Globals::SetURLOpener([this](const QUrl& url) {
+              urls << url;
+              return true;
+          }))
+    {
+    }
+    ~OpenedURLs() { Globals::SetURLOpener(kept); }
+    QList<QUrl> urls;
+    std::function<bool(const QUrl&)> kept;
+};
+
 Ref<DMenu> chosenItem(const QString& name, const QString& text)
 {
     auto menu = New<DMenu>();
@@ -576,11 +591,8 @@ TEST_F(CompositionView, TheVideoMenuSetsClearsAndShowsThePartsMovie)
 {
     ChooserAsked panels;
     CompositionPanels* const kept = setCompositionPanels(&panels);
-    QList<QUrl> opened;
-    const auto keptOpener = Globals::SetURLOpener([&opened](const QUrl& url) {
-        opened << url;
-        return true;
-    });
+    OpenedURLs openedURLs;
+    QList<QUrl>& opened = openedURLs.urls;
     const Ref<complayerview> view = editor();
     compLayer& c = *view->clp;
     const auto choose = [&](const char* text) {
@@ -627,7 +639,6 @@ TEST_F(CompositionView, TheVideoMenuSetsClearsAndShowsThePartsMovie)
     EXPECT_FALSE(part->movpl);
     EXPECT_FALSE(part->mov);
 
-    Globals::SetURLOpener(keptOpener);
     setCompositionPanels(kept);
 }
 
@@ -653,11 +664,8 @@ void threeSelectedTracks(compLayer& c, const QTemporaryDir& files, const std::fu
 // track in turn and passes over one whose file is gone, without a message.
 TEST_F(CompositionView, ShowInFinderRevealsEachSelectedTrackAndPassesOverAMissingFile)
 {
-    QList<QUrl> opened;
-    const auto keptOpener = Globals::SetURLOpener([&opened](const QUrl& url) {
-        opened << url;
-        return true;
-    });
+    OpenedURLs openedURLs;
+    QList<QUrl>& opened = openedURLs.urls;
     const Ref<complayerview> view = editor();
     compLayer& c = *view->clp;
     threeSelectedTracks(c, dir, [this](const QString& name) { return wavEntry(name); });
@@ -680,7 +688,6 @@ TEST_F(CompositionView, ShowInFinderRevealsEachSelectedTrackAndPassesOverAMissin
     opened.clear();
     view->MenuSelectionev(chosenItem(QStringLiteral("list menu 3"), QStringLiteral("Show in Finder")));
     EXPECT_TRUE(opened.isEmpty());
-    Globals::SetURLOpener(keptOpener);
 }
 
 // "Add Files..." opens the file browser for this document: what the user
