@@ -21,6 +21,7 @@
 #include "ui/composition/view/complayerview.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/controls/internaldragitem.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/main/assembly/compositionpanelsinstall.h"
@@ -91,6 +92,11 @@ protected:
         view->clp = document.get();
         document->view = view;
         view->Constructor(0);
+        // On a canvas of its own, which tells its controls of right clicks.
+        host = New<pgui>();
+        host->canvas()->resize(1200, 400);
+        host->Construct();
+        host->adder(0, view, 0, 0, false, false);
         return view;
     }
     // Chooses the entry of the menu (it must be there), as the menu does
@@ -121,6 +127,7 @@ protected:
     }
     platform::ManualClock clock{1e6};
     platform::ClockSource* kept = nullptr;
+    Ref<pgui> host;
     std::function<bool(const QUrl&)> keptOpener;
     QList<QUrl> opened;
     std::vector<Ref<compLayer>> documents;
@@ -138,7 +145,7 @@ TEST_F(CompositionMenus, OpenRecentListsAtMostTwentyExistingFilesAndClearMenuEmp
         int last;
     };
     // first/last: the numbers of the files listed; 0 lists none.
-    for (const Case& c : {Case{0, 0, 0, 0}, Case{25, 0, 1, 20}, Case{25, 10, 11, 25}, Case{3, 3, 0, 0}}) {
+    for (const Case& c : {Case{0, 0, 0, 0}, Case{3, 3, 0, 0}, Case{25, 0, 1, 20}, Case{25, 10, 11, 25}}) {
         complayermod::comprecent.clear();
         for (int n = 1; n <= c.files; ++n) {
             const QString name = QStringLiteral("Set %1.v2.zembriocomp").arg(n, 2, 10, QLatin1Char('0'));
@@ -396,8 +403,19 @@ TEST_F(CompositionMenusRender, APlainPressRendersTheCurrentPartAndRenderAllPasse
     ASSERT_TRUE(view);
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("one")));
     d->clextp->quickrender_destinationf = item(QStringLiteral("one"));
+    // Its controls on a canvas, which tells them of right clicks.
+    view->Constructor(0);
+    host = New<pgui>();
+    host->Construct();
+    host->adder(0, view, 0, 0, false, false);
     d->list(0)->listn(1, true);
     EXPECT_FALSE(lit(view, QStringLiteral("Render")));
+    // A right click is for the menu: nothing renders.
+    host->LastWasRightClick = true;
+    press(view, QStringLiteral("Render"), 2);
+    EXPECT_FALSE(d->partBeingRendered);
+    EXPECT_FALSE(d->renderingUI);
+    host->LastWasRightClick = false;
     press(view, QStringLiteral("Render"), 2);
     EXPECT_EQ(d->clextp->quickrender_whattorender, 1);
     settle(*d);
@@ -620,8 +638,11 @@ TEST_F(CompositionMenus, DroppedEntriesGiveTheCurrentPartTheFirstEntrysFileAsIts
     compLayer& c = *view->clp;
     const auto drop = [&](std::initializer_list<QString> names) {
         auto dragged = New<InternalDragItem>();
-        for (const QString& name : names)
-            dragged->plit.push_back(entryOn(dir.filePath(name)));
+        for (const QString& name : names) {
+            auto song = New<Song>();
+            song->path(item(name)->URLPath());
+            dragged->plit.push_back(New<plit>(song));
+        }
         view->interfacEvents(QStringLiteral("Video"), Variant(dragged), 37, 0, view->vidb, false, false);
     };
     write(QStringLiteral("first.mp4"), "movie");
