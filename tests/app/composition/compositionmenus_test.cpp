@@ -376,14 +376,7 @@ protected:
     }
     void settle(compLayer& d)
     {
-        const bool ended = guitest::waitUntil(
-            [&] {
-                QTest::qWait(50);
-                d.timer();
-                return !d.renderingUI && RecDoneWin::openWindows().isEmpty() && !amo::IsRecordingEditor;
-            },
-            30000);
-        EXPECT_TRUE(ended) << "the quick render did not end";
+        EXPECT_TRUE(comptest::quickRenderEnded(d, 30000)) << "the quick render did not end";
     }
     QStringList wavsIn(const QString& folder) const
     {

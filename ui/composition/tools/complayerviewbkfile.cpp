@@ -2,6 +2,7 @@
 // press opens the background-file menu, built with the file's state of that
 // moment (its choices are the view's menu handler's).
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "base/settings/prefs.h"
 #include "composition/clext.h"
@@ -18,7 +19,7 @@ std::optional<Variant> complayerview::bkfileButton(std::int64_t code, const Ref<
         return Variant(bool(clp->clextp->bkfile));
     if (code == 2)
         showToolMenu(bkfilemenu(), control);
-    return Variant(std::int64_t(-100));
+    return Variant(clToolDecline);
 }
 
 Ref<DMenu> complayerview::bkfilemenu()

@@ -4,6 +4,7 @@
 // whole composition, and the multiple-apply parameter field. Every other
 // code of these names answers nothing, so a display starts no drag.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "base/common/timetext.h"
 #include "composition/clext.h"
@@ -15,29 +16,20 @@
 using platform::Ref;
 using platform::Variant;
 
-namespace {
-
-bool cldIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 std::optional<Variant> complayerview::docOthers(const QString& name, const Variant& value, std::int64_t code,
                                                 const Ref<sc>& control)
 {
     compLayer& c = *clp;
-    if (cldIs(name, "title")) {
+    if (clToolIs(name, "title")) {
         if (code == 8)
             Showtitlemenu(control ? control : Ref<sc>(title));
         else if (code == 1)
             return Variant(c.FileName());
         return Variant();
     }
-    if (cldIs(name, "Multi menu param disp"))
+    if (clToolIs(name, "Multi menu param disp"))
         return others_multimenu_paramdisp(value, code, control);
-    if (cldIs(name, "pos")) {
+    if (clToolIs(name, "pos")) {
         if (code != 0)
             return Variant();
         const Ref<compLayerPart> p = Curp();
@@ -46,19 +38,19 @@ std::optional<Variant> complayerview::docOthers(const QString& name, const Varia
         const QString secs = platform::Format(c.partPositionSecs(), QStringLiteral("#.##"));
         return Variant(secs == QLatin1String("0") || secs.isEmpty() ? QString() : secs);
     }
-    if (cldIs(name, "count pos")) {
+    if (clToolIs(name, "count pos")) {
         if (code != 0)
             return Variant();
         const std::int64_t count = Curp() ? c.Cp_getint(4, 0, 0, 0) + 1 : 0;
         return Variant(platform::Format(double(count), QStringLiteral("00")));
     }
-    if (cldIs(name, "pos song") || cldIs(name, "len song")) {
+    if (clToolIs(name, "pos song") || clToolIs(name, "len song")) {
         if (code != 0)
             return Variant();
         const double total = c.totalDurationSecs();
         if (total == 0)
             return Variant(QString());
-        const double shown = cldIs(name, "pos song") ? c.totalPositionSecs() : total;
+        const double shown = clToolIs(name, "pos song") ? c.totalPositionSecs() : total;
         return Variant(Globals::FormatTime_minutesorhours(shown, total));
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 // following of the playing part. Built anew at every press with the
 // document's state of that moment.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "app/system/folderchooser.h"
 #include "base/common/module1.h"
@@ -14,11 +15,6 @@
 using platform::Ref;
 
 namespace {
-
-bool cldmIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
 
 // The recent documents submenu holds at most this many files.
 constexpr int cldmRecentMost = 20;
@@ -91,39 +87,39 @@ void complayerview::Showtitlemenu(const Ref<sc>& control) { showToolMenu(titleme
 void complayerview::titleChoice(const QString& text)
 {
     compLayer& c = *clp;
-    if (cldmIs(text, "New")) {
+    if (clToolIs(text, "New")) {
         c.menunew();
-    } else if (cldmIs(text, "Open...")) {
+    } else if (clToolIs(text, "Open...")) {
         c.menuopen();
-    } else if (cldmIs(text, "Save")) {
+    } else if (clToolIs(text, "Save")) {
         c.menusave(0);
-    } else if (cldmIs(text, "Save As...")) {
+    } else if (clToolIs(text, "Save As...")) {
         c.menusave(1);
-    } else if (cldmIs(text, "Save A Copy")) {
+    } else if (clToolIs(text, "Save A Copy")) {
         c.menusave(2);
-    } else if (cldmIs(text, "Reload")) {
+    } else if (clToolIs(text, "Reload")) {
         // Unsaved changes go without a question.
         if (c.savefile)
             c.Open(c.savefile, nullptr, 0);
-    } else if (cldmIs(text, "Add Folder of Audio Files As Separate Parts...")) {
+    } else if (clToolIs(text, "Add Folder of Audio Files As Separate Parts...")) {
         if (const Ref<platform::FolderItem> folder = platform::New<UISelectFolderDialog>()->showmodal())
             c.clextp->foldertoparts(folder, 101);
-    } else if (cldmIs(text, "Render...")) {
+    } else if (clToolIs(text, "Render...")) {
         c.menurender(0);
-    } else if (cldmIs(text, "Render Part to New Part")) {
+    } else if (clToolIs(text, "Render Part to New Part")) {
         c.menurender(1);
-    } else if (cldmIs(text, "Render Track As New Track")) {
+    } else if (clToolIs(text, "Render Track As New Track")) {
         c.menurender(2);
-    } else if (cldmIs(text, "Limiter")) {
+    } else if (clToolIs(text, "Limiter")) {
         c.limiter(1 - c.limiterv);
-    } else if (cldmIs(text, "Select Current Part During Play")) {
+    } else if (clToolIs(text, "Select Current Part During Play")) {
         c.AutoSelectPart = 1 - c.AutoSelectPart;
     }
 }
 
 void complayerview::recentChoice(const Ref<DMenu>& menu)
 {
-    if (cldmIs(menu->text(), "Clear Menu")) {
+    if (clToolIs(menu->text(), "Clear Menu")) {
         complayermod::comprecent.clear();
         return;
     }

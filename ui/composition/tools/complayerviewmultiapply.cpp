@@ -4,6 +4,7 @@
 // targets; the operations write the parts' stored fields, the tracks'
 // pans and their deck states' tempo, rate, pitch and silence marks.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "composition/clext.h"
 #include "composition/complayerpart.h"
@@ -241,7 +242,7 @@ void complayerview::Showmultiapplymenu_action(const Ref<DMenu>& menu)
     const QString text = menu->text();
     const clmaItem* chosen = nullptr;
     for (const clmaItem& item : clmaItems)
-        if (item.text && text.compare(QLatin1String(item.text), Qt::CaseInsensitive) == 0)
+        if (item.text && clToolIs(text, item.text))
             chosen = &item;
     if (!chosen)
         return;

@@ -5,6 +5,7 @@
 // preference and the debug flag belong to the whole program, every other
 // setting to the view's document.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "composition/clext.h"
 #include "composition/complayermod.h"
@@ -16,13 +17,6 @@ using platform::Ref;
 using platform::Variant;
 
 namespace {
-
-constexpr std::int64_t clobDecline = -100;
-
-bool clobIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
 
 // An integer setting flipped by its button: lit while it is 1.
 struct clobFlag {
@@ -45,23 +39,23 @@ const clobFlag clobFlags[] = {
 
 std::optional<Variant> complayerview::optionButtons(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    if (clobIs(name, "-- FX")) {
+    if (clToolIs(name, "-- FX")) {
         const std::int64_t e = effm::globaleffectpreference[0];
         if (code == 0)
             return Variant(e == 1);
         if (code == 2)
             effm::cp_setGlobalEffectPreference(0, 0, 0, 1 - e, 0.0);
-        return Variant(clobDecline);
+        return Variant(clToolDecline);
     }
-    if (clobIs(name, "Debug")) {
+    if (clToolIs(name, "Debug")) {
         if (code == 0)
             return Variant(complayermod::debug_b);
         if (code == 2)
             complayermod::debug_b = !complayermod::debug_b;
-        return Variant(clobDecline);
+        return Variant(clToolDecline);
     }
     for (const clobFlag& flag : clobFlags) {
-        if (!clobIs(name, flag.name))
+        if (!clToolIs(name, flag.name))
             continue;
         std::int64_t& value = flag.value(*clp);
         if (code == 0)
@@ -71,39 +65,39 @@ std::optional<Variant> complayerview::optionButtons(const QString& name, std::in
             if (flag.after)
                 flag.after(*clp);
         }
-        return Variant(clobDecline);
+        return Variant(clToolDecline);
     }
     clext& extras = *clp->clextp;
-    if (clobIs(name, "Wave Points")) {
+    if (clToolIs(name, "Wave Points")) {
         if (code == 0)
             return Variant(extras.wavepoints_modev == 1);
         if (code == 2)
             extras.wavepoints_mode(std::min<std::int64_t>(1 - extras.wavepoints_modev, 1));
-        return Variant(clobDecline);
+        return Variant(clToolDecline);
     }
-    if (clobIs(name, "+")) {
+    if (clToolIs(name, "+")) {
         if (code == 0)
             return Variant(clp->morecontrols[0] == 1);
         if (code == 33) {
             clp->morecontrols[0] = 1 - clp->morecontrols[0];
             clp->morecontrolsupdate();
         }
-        return Variant(clobDecline);
+        return Variant(clToolDecline);
     }
-    if (clobIs(name, "Multi")) {
+    if (clToolIs(name, "Multi")) {
         if (code == 2)
             showmultiapplymenu(control);
         // A query goes on to the common end: never lit.
-        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clobDecline));
+        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clToolDecline));
     }
-    if (clobIs(name, "Arrange")) {
+    if (clToolIs(name, "Arrange")) {
         if (code == 0)
             return Variant(false);
         if (code == 2)
             extras.secondrearrange_begin();
-        return Variant(clobDecline);
+        return Variant(clToolDecline);
     }
-    if (clobIs(name, "Main F"))
-        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clobDecline));
+    if (clToolIs(name, "Main F"))
+        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clToolDecline));
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // state is the view's state answers'. "M-Limit" and "Txt" act on the
 // release, so a press and its release act once.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "platform/variant.h"
 #include "ui/kit/controls/sc.h"
@@ -13,36 +14,25 @@
 using platform::Ref;
 using platform::Variant;
 
-namespace {
-
-constexpr std::int64_t clpbDecline = -100;
-
-bool clpbIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 std::optional<Variant> complayerview::documentPanelButtons(const QString& name, std::int64_t code,
                                                            const Ref<sc>& control)
 {
     compLayer& c = *clp;
-    if (clpbIs(name, "Show FX")) {
+    if (clToolIs(name, "Show FX")) {
         if (code != 2)
             return std::nullopt;
         c.showEff(1 - c.showEffv);
-        return Variant(clpbDecline);
+        return Variant(clToolDecline);
     }
-    if (clpbIs(name, "M-Limit")) {
+    if (clToolIs(name, "M-Limit")) {
         if (code != 33)
             return std::nullopt;
         // The release of a right click only ever shows the panel.
         c.showmbandlim = control && control->RightClick() ? 1 : 1 - c.showmbandlim;
         panelhost::Host().UpdUI(false, 0, 0);
-        return Variant(clpbDecline);
+        return Variant(clToolDecline);
     }
-    if (clpbIs(name, "Txt")) {
+    if (clToolIs(name, "Txt")) {
         if (code != 33)
             return std::nullopt;
         if (!c.notesw) {
@@ -51,7 +41,7 @@ std::optional<Variant> complayerview::documentPanelButtons(const QString& name, 
             c.notesw->Construct();
         }
         c.notesw->Show();
-        return Variant(clpbDecline);
+        return Variant(clToolDecline);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // composition folder), the two reveal commands and the render of all parts.
 // The render, its file names and its destination are the extras'.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "app/system/chooserservice.h"
 #include "base/files/fileops.h"
@@ -15,15 +16,6 @@
 
 using platform::Ref;
 using platform::Variant;
-
-namespace {
-
-bool clqrIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 std::optional<Variant> complayerview::quickrenderButton(std::int64_t code, const Ref<sc>& control)
 {
@@ -38,7 +30,7 @@ std::optional<Variant> complayerview::quickrenderButton(std::int64_t code, const
             extras.quickrender_begin(0);
         }
     }
-    return Variant(std::int64_t(-100));
+    return Variant(clToolDecline);
 }
 
 Ref<DMenu> complayerview::quickrendermenu()
@@ -73,25 +65,25 @@ Ref<DMenu> complayerview::quickrendermenu()
 void complayerview::quickrenderChoice(const QString& text)
 {
     clext& extras = *clp->clextp;
-    if (clqrIs(text, "Keep If Exists")) {
+    if (clToolIs(text, "Keep If Exists")) {
         extras.quickrender_replaceifexists = 0;
-    } else if (clqrIs(text, "Replace If Exists")) {
+    } else if (clToolIs(text, "Replace If Exists")) {
         extras.quickrender_replaceifexists = 1;
-    } else if (clqrIs(text, "Both If Exists")) {
+    } else if (clToolIs(text, "Both If Exists")) {
         extras.quickrender_replaceifexists = 2;
-    } else if (clqrIs(text, "Select Destination...")) {
+    } else if (clToolIs(text, "Select Destination...")) {
         if (const Ref<platform::FolderItem> folder =
                 FileBrowserModule::UIselectFolder(nullptr, QString(), 1, QString(), 0, nullptr))
             extras.quickrender_destinationf = folder;
-    } else if (clqrIs(text, "Create Folder Name")) {
+    } else if (clToolIs(text, "Create Folder Name")) {
         extras.quickrender_createfoldername = 1 - extras.quickrender_createfoldername;
-    } else if (clqrIs(text, "Show Folder in Finder...")) {
+    } else if (clToolIs(text, "Show Folder in Finder...")) {
         // A folder not made yet, or no last file, shows nothing and says
         // nothing.
         Globals::Reveal(extras.quickrender_destinationget(), false);
-    } else if (clqrIs(text, "Show Last File in Finder...")) {
+    } else if (clToolIs(text, "Show Last File in Finder...")) {
         Globals::Reveal(extras.quickrender_lastfile, false);
-    } else if (clqrIs(text, "Render All Parts...")) {
+    } else if (clToolIs(text, "Render All Parts...")) {
         extras.quickrender_whattorender = 0;
         extras.quickrender_begin(0);
     }

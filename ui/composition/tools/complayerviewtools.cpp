@@ -3,6 +3,7 @@
 // Others' third section, and the menus these controls build, routed by
 // their names.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
@@ -11,27 +12,18 @@
 using platform::Ref;
 using platform::Variant;
 
-namespace {
-
-bool cltIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 std::optional<Variant> complayerview::toolButtons(const QString& name, const Variant& value, std::int64_t code,
                                                   const Ref<sc>& control)
 {
     if (std::optional<Variant> answer = optionButtons(name, code, control))
         return answer;
-    if (cltIs(name, "Render"))
+    if (clToolIs(name, "Render"))
         return quickrenderButton(code, control);
-    if (cltIs(name, "BK File"))
+    if (clToolIs(name, "BK File"))
         return bkfileButton(code, control);
     if (std::optional<Variant> answer = documentPanelButtons(name, code, control))
         return answer;
-    if (cltIs(name, "Video"))
+    if (clToolIs(name, "Video"))
         return videoButton(value, code, control);
     return std::nullopt;
 }
@@ -39,21 +31,21 @@ std::optional<Variant> complayerview::toolButtons(const QString& name, const Var
 bool complayerview::documentMenus(const QString& menuName, const Ref<DMenu>& menu)
 {
     const QString text = menu->text();
-    if (cltIs(menuName, "quickrender menu"))
+    if (clToolIs(menuName, "quickrender menu"))
         quickrenderChoice(text);
-    else if (cltIs(menuName, "multi apply"))
+    else if (clToolIs(menuName, "multi apply"))
         Showmultiapplymenu_action(menu);
-    else if (cltIs(menuName, "includefadeinfxmenu"))
+    else if (clToolIs(menuName, "includefadeinfxmenu"))
         smoothingChoice(menu, true);
-    else if (cltIs(menuName, "param smoothing menu"))
+    else if (clToolIs(menuName, "param smoothing menu"))
         smoothingChoice(menu, false);
-    else if (cltIs(menuName, "titleopts"))
+    else if (clToolIs(menuName, "titleopts"))
         titleoptsChoice(text);
-    else if (cltIs(menuName, "comp recent"))
+    else if (clToolIs(menuName, "comp recent"))
         recentChoice(menu);
-    else if (cltIs(menuName, "prefsmenu"))
+    else if (clToolIs(menuName, "prefsmenu"))
         prefsChoice(text);
-    else if (cltIs(menuName, "title"))
+    else if (clToolIs(menuName, "title"))
         titleChoice(text);
     else
         return false;

@@ -3,6 +3,7 @@
 // opens the video menu (its choices are complayerviewvideomenu.cpp's). The
 // button is lit while the document's video flag is 1.
 #include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
 
 #include "composition/complayerpart.h"
 #include "model/files/filelookup.h"
@@ -32,7 +33,7 @@ std::optional<Variant> complayerview::videoButton(const Variant& value, std::int
     } else if (code == 2 && RightClick()) {
         showToolMenu(videomenu(), control);
     }
-    return Variant(std::int64_t(-100));
+    return Variant(clToolDecline);
 }
 
 Ref<DMenu> complayerview::videomenu()
