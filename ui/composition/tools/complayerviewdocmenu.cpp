@@ -99,8 +99,7 @@ void complayerview::titleChoice(const QString& text)
         c.menusave(2);
     } else if (clToolIs(text, "Reload")) {
         // Unsaved changes go without a question.
-        if (c.savefile)
-            c.Open(c.savefile, nullptr, 0);
+        c.reopen();
     } else if (clToolIs(text, "Add Folder of Audio Files As Separate Parts...")) {
         if (const Ref<platform::FolderItem> folder = platform::New<UISelectFolderDialog>()->showmodal())
             c.clextp->foldertoparts(folder, 101);

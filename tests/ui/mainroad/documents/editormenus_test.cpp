@@ -2,7 +2,7 @@
 // program, on the panel "Decks" → "Editor A" shows: "Effects" places the
 // effect panel below the editor and takes it away again, "M-Limit" shows the
 // limiter panel on its release, "Txt" opens the notes window, a right click
-// on "Render" opens the quick render menu; a click on the title opens the
+// on "Render" opens the quick render menu and a plain one none; a click on the title opens the
 // document menu, whose "Add Folder of Audio Files As Separate Parts..."
 // makes parts of a folder of WAVs and whose "Save As..." writes them to a
 // file. Grabs to build/screens/composition-menus/.
@@ -132,6 +132,7 @@ TEST_F(EditorMenusInTheProgram, EffectsLimiterAndTxtShowTheirPanelsAndRenderOpen
     guitest::saveScreen(QStringLiteral("composition-menus"), QStringLiteral("quickrender-menu"),
                         main()->interf->dbpv->pv->image());
     main()->interf->StopMenu(false, true);
+    EXPECT_FALSE(menuFrom(editor->renderb, Qt::LeftButton)) << "a plain press opens no menu";
 }
 
 TEST_F(EditorMenusInTheProgram, TheTitlesMenuAddsAFolderOfWavsAsPartsAndSavesThem)
