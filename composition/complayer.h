@@ -617,6 +617,8 @@ public:
     // 1: a part's video keeps playing until a later part brings its own
     // ("Video Continues Until Another"); not stored with the document.
     std::int64_t songvideo = 0;
+    // 1 lights the editor's "Video" button; nothing sets it yet.
+    std::int64_t isvideo = 0;
     std::int64_t multirerec_ticks = 0;
     // The takes started, stopped and cancelled, in order.
     struct RecordCall {

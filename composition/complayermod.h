@@ -91,6 +91,9 @@ inline std::array<std::int64_t, 4> renderoptions{};
 inline bool compLayerRenderWinopen = false;
 // The engine's debugging switch of its composition playback locking.
 inline bool debug_trylock_enable = false;
+// The editor's "Debug" button; shared by the three editors, read by nothing
+// else.
+inline bool debug_b = false;
 
 // Sends the composition engine's global settings, in this order: the wide
 // buffer off (0, whatever "comp widebuffer len" holds, so the normal block

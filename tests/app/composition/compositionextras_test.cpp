@@ -156,14 +156,7 @@ protected:
     // under way and no review window is saving.
     static void settle(compLayer& d)
     {
-        const bool ended = guitest::waitUntil(
-            [&] {
-                QTest::qWait(50);
-                d.timer();
-                return !d.renderingUI && RecDoneWin::openWindows().isEmpty() && !amo::IsRecordingEditor;
-            },
-            20000);
-        EXPECT_TRUE(ended) << "the quick render did not end";
+        EXPECT_TRUE(comptest::quickRenderEnded(d, 20000)) << "the quick render did not end";
     }
     // The files under the folder, relative to the test's folder.
     QStringList wavsUnder(const QString& folder) const

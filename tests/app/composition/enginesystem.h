@@ -2,9 +2,12 @@
 // decode and render on it; and a generated tone to render.
 #pragma once
 
+#include "composition/complayer.h"
 #include "model/bridge/amo.h"
+#include "model/bridge/recdonewin.h"
 #include "model/bridge/filemod.h"
 #include "platform/softlib.h"
+#include "tests/support/guiapp.h"
 #include "tests/support/silentengine.h"
 #include "tests/support/wavefile.h"
 #include "vorta.h"
@@ -36,6 +39,20 @@ public:
 private:
     SC* system = nullptr;
 };
+
+// Runs the events and the document's periodic pass until no render is
+// under way and no review window is saving; whether that came within the
+// time.
+inline bool quickRenderEnded(compLayer& d, int milliseconds)
+{
+    return guitest::waitUntil(
+        [&] {
+            QTest::qWait(50);
+            d.timer();
+            return !d.renderingUI && RecDoneWin::openWindows().isEmpty() && !amo::IsRecordingEditor;
+        },
+        milliseconds);
+}
 
 // A stereo 16-bit WAV of a sine of the frequency at the amplitude (of full
 // scale), the seconds long.

@@ -200,6 +200,50 @@ public:
     // The document, options, quick render and multiple-apply menus; false
     // for another menu.
     bool documentMenus(const QString& menuName, const platform::Ref<DMenu>& menu);
+    // Shows the menu at the control on the main window's canvas; nothing
+    // without the canvas.
+    void showToolMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control);
+    // The branch groups of toolButtons, each answering its own names
+    // (complayerviewoptionbuttons.cpp, complayerviewpanelbuttons.cpp,
+    // complayerviewquickrender.cpp, complayerviewbkfile.cpp,
+    // complayerviewvideobutton.cpp).
+    std::optional<platform::Variant> optionButtons(const QString& name, std::int64_t code,
+                                                   const platform::Ref<sc>& control);
+    std::optional<platform::Variant> documentPanelButtons(const QString& name, std::int64_t code,
+                                                          const platform::Ref<sc>& control);
+    std::optional<platform::Variant> quickrenderButton(std::int64_t code, const platform::Ref<sc>& control);
+    std::optional<platform::Variant> bkfileButton(std::int64_t code, const platform::Ref<sc>& control);
+    std::optional<platform::Variant> videoButton(const platform::Variant& value, std::int64_t code,
+                                                 const platform::Ref<sc>& control);
+    // The menus, built anew with the state of the moment: the quick render
+    // menu, the background-file menu and the video menu (nothing without a
+    // current part).
+    platform::Ref<DMenu> quickrendermenu();
+    void quickrenderChoice(const QString& text);
+    platform::Ref<DMenu> bkfilemenu();
+    platform::Ref<DMenu> videomenu();
+    // The document menu (complayerviewdocmenu.cpp) with its recent documents
+    // and the option submenus (complayervieweditoroptions.cpp).
+    platform::Ref<DMenu> titlemenu();
+    void Showtitlemenu(const platform::Ref<sc>& control);
+    void titleChoice(const QString& text);
+    void recentChoice(const platform::Ref<DMenu>& menu);
+    platform::Ref<DMenu> prefsmenu();
+    platform::Ref<DMenu> titleoptsmenu();
+    platform::Ref<DMenu> paramsmoothingmenu();
+    platform::Ref<DMenu> includefadeinfxmenu();
+    void prefsChoice(const QString& text);
+    void titleoptsChoice(const QString& text);
+    // The smoothing and fade-in inclusion menus store the chosen position.
+    void smoothingChoice(const platform::Ref<DMenu>& menu, bool fadeInclusion);
+    // The multiple-apply menu and its action (complayerviewmultiapply.cpp).
+    platform::Ref<DMenu> multiapplymenu();
+    void showmultiapplymenu(const platform::Ref<sc>& button);
+    void Showmultiapplymenu_action(const platform::Ref<DMenu>& menu);
+    // The title and the position displays, and the multiple-apply
+    // parameter field (complayerviewdisplays.cpp).
+    platform::Variant others_multimenu_paramdisp(const platform::Variant& value, std::int64_t code,
+                                                 const platform::Ref<sc>& control);
     // ---- End of the document and tool controls' members -----------------
 
     // ---- State ----------------------------------------------------------

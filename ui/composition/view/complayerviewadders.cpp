@@ -453,5 +453,6 @@ void complayerview::arrangeDefault(std::int64_t fieldLeft, std::int64_t listLeft
     at(lensongp, possongp->lef + possongp->wid + 4, title->topp);
     at(timelinec, 0, 210);
     flow(mainfileb);
-    flow(moreb);
+    // "+" shows and hides the extra controls, so it stays in the top row.
+    at(moreb, lensongp->lef + lensongp->wid + 4, title->topp);
 }

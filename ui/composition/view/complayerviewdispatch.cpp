@@ -46,13 +46,6 @@ Variant complayerview::Buttons(const QString& name, const Variant& value, std::i
                                           code);
         if (!shown.IsNull())
             return shown;
-    } else if (clvIs(name, "Txt") && code == 2) {
-        if (!clp->notesw) {
-            clp->notesw = platform::New<edittextwin>();
-            clp->notesw->cont = clp->notes;
-            clp->notesw->Construct();
-        }
-        clp->notesw->Show();
     }
     if (std::optional<Variant> answer = editButtons(name, value, code, control))
         return *answer;

@@ -187,7 +187,8 @@ TEST_F(PresetsAndNotesInTheProgram, TheCompositionEditorsTxtOpensTheCompositions
     ASSERT_TRUE(editor && editor->clp) << "the start made no composition editor";
     compLayer& composition = *editor->clp;
     ASSERT_FALSE(composition.notesw);
-    editor->Buttons(QStringLiteral("Txt"));
+    // A key bound to "Txt" presses and releases it; the release opens.
+    editor->KeyPressed(QStringLiteral("Txt"));
     const Ref<edittextwin> window = composition.notesw;
     ASSERT_TRUE(window) << "\"Txt\" made no notes window";
     EXPECT_EQ(window->cont, composition.notes);
@@ -202,7 +203,7 @@ TEST_F(PresetsAndNotesInTheProgram, TheCompositionEditorsTxtOpensTheCompositions
     // Hidden and pressed again: the same window, its text kept.
     QTest::keyClick(window->interf->canvas(), Qt::Key_Escape);
     ASSERT_TRUE(guitest::waitUntil([&] { return !window->IsVisible(); }));
-    editor->Buttons(QStringLiteral("Txt"));
+    editor->KeyPressed(QStringLiteral("Txt"));
     EXPECT_EQ(composition.notesw, window);
     ASSERT_TRUE(guitest::waitUntil([&] { return window->IsVisible(); }));
     EXPECT_TRUE(window->RevisionField->inputorig.startsWith(QStringLiteral("part notes")));

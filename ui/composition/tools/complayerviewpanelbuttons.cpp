@@ -1,0 +1,47 @@
+// The buttons that show the document's own panels: "Show FX" (captioned
+// "Effects") switches the effect panel below the editor, "M-Limit" the
+// multiband limiter's panel, and "Txt" opens the notes window. The main
+// window's layout places the two panels while their flags are 1; their lit
+// state is the view's state answers'. "M-Limit" and "Txt" act on the
+// release, so a press and its release act once.
+#include "ui/composition/view/complayerview.h"
+#include "ui/composition/tools/toolnames.h"
+
+#include "platform/variant.h"
+#include "ui/kit/controls/sc.h"
+#include "ui/registry/panelhost.h"
+
+using platform::Ref;
+using platform::Variant;
+
+std::optional<Variant> complayerview::documentPanelButtons(const QString& name, std::int64_t code,
+                                                           const Ref<sc>& control)
+{
+    compLayer& c = *clp;
+    if (clToolIs(name, "Show FX")) {
+        if (code != 2)
+            return std::nullopt;
+        c.showEff(1 - c.showEffv);
+        return Variant(clToolDecline);
+    }
+    if (clToolIs(name, "M-Limit")) {
+        if (code != 33)
+            return std::nullopt;
+        // The release of a right click only ever shows the panel.
+        c.showmbandlim = control && control->RightClick() ? 1 : 1 - c.showmbandlim;
+        panelhost::Host().UpdUI(false, 0, 0);
+        return Variant(clToolDecline);
+    }
+    if (clToolIs(name, "Txt")) {
+        if (code != 33)
+            return std::nullopt;
+        if (!c.notesw) {
+            c.notesw = platform::New<edittextwin>();
+            c.notesw->cont = c.notes;
+            c.notesw->Construct();
+        }
+        c.notesw->Show();
+        return Variant(clToolDecline);
+    }
+    return std::nullopt;
+}
