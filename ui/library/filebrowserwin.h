@@ -50,6 +50,7 @@ class Popup;
 class View;
 } // namespace fbwparts
 
+class compLayer;
 class piclistsc;
 
 class FileBrowserWin : public DrawnDialog {
@@ -174,6 +175,9 @@ public:
     bool FirstLaunch = false;
     // The image list panel the window was opened for, or nothing.
     platform::WeakRef<piclistsc> weblist;
+    // The composition document whose editor opened the window: Done adds
+    // the collection to it as tracks of its current part and unbinds it.
+    platform::WeakRef<compLayer> clp;
     platform::Ref<fileListMBSV> Folder;
     platform::Ref<Pocture> FolderIcon;
     platform::Ref<Pocture> FolderIconSel;
