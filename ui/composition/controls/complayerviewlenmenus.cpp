@@ -25,11 +25,11 @@ namespace {
 
 // The loop's length of the track's player at the speed it plays (unscaled
 // when the part scales its length by its first track and that is the
-// track); nothing without a player or a loop.
+// track); nothing without a player or a loop (a loop of no length).
 std::optional<double> loopLength(const compLayerPart& part, const Ref<complayerLayer>& track)
 {
     const Ref<ppla> player = track ? track->pla() : nullptr;
-    if (!player || !player->LoopInstance)
+    if (!player || !player->LoopInstance || player->LoopInstance->loopout <= 0)
         return std::nullopt;
     const double loop = player->LoopInstance->loopout;
     if (part.scaleLengthToRatev == 1 && part.listn() == 0)
