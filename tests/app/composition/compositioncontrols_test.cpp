@@ -23,6 +23,7 @@
 #include "ui/kit/skinmanager/skinchange.h"
 #include "ui/kit/values/displays/digiteditsc.h"
 #include "ui/kit/values/knobs/knob28ra.h"
+#include "ui/library/filebrowserwin.h"
 #include "ui/main/assembly/mawpanelhost.h"
 #include "ui/main/maw.h"
 #include "ui/registry/panelhost.h"
@@ -604,6 +605,83 @@ TEST_F(CompositionControls, TheTempoMenuOffersEachCandidateTextOnceCarryingItsTe
     EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), texts.size()) << "each text once";
     choose(menu, 0);
     EXPECT_DOUBLE_EQ(p->bpm(), 60.2);
+}
+
+TEST_F(CompositionControls, SilenceButtonsSetAndClearTheMarksAndTheFieldsDragThem)
+{
+    open(1);
+    const Ref<ppla> player = first()->layer[0]->pla();
+    ASSERT_TRUE(player && player->pst());
+    const auto marks = [&] { return player->pst()->silentab; };
+    ASSERT_EQ(marks()[0], -1);
+    EXPECT_FALSE(event("Silent A Set", Variant(std::int64_t(0)), 0).BooleanValue());
+    click(QStringLiteral("Silent A Set"));
+    EXPECT_DOUBLE_EQ(marks()[0], player->Position(0)) << "mark A at the player's position";
+    EXPECT_EQ(marks()[1], -1);
+    EXPECT_TRUE(event("Silent A Set", Variant(std::int64_t(0)), 0).BooleanValue());
+    EXPECT_DOUBLE_EQ(event("silent A disp", Variant(std::int64_t(0)), 0).DoubleValue(), marks()[0]);
+    click(QStringLiteral("Silent A Set"), Qt::RightButton);
+    EXPECT_EQ(marks()[0], -1) << "a right click clears the mark";
+    EXPECT_FALSE(event("Silent A Set", Variant(std::int64_t(0)), 0).BooleanValue());
+
+    EXPECT_TRUE(event("silent B disp", Variant(0.05), 2).IsNull());
+    EXPECT_DOUBLE_EQ(marks()[1], 0.05);
+    EXPECT_TRUE(event("silent B disp", Variant(std::int64_t(0)), 9).IsNull()) << "a double click does nothing";
+    EXPECT_TRUE(UndoModule::undoar.empty()) << "marks store no undo step";
+
+    // Without a selected track every event is answered false.
+    first()->layer[0]->selected = false;
+    selectionChanged();
+    for (const char* name : {"Silent B Set", "silent B disp"})
+        for (std::int64_t code : {0, 2})
+            EXPECT_FALSE(event(name, Variant(0.2), code).BooleanValue()) << name << " " << code;
+    EXPECT_DOUBLE_EQ(marks()[1], 0.05);
+}
+
+TEST_F(CompositionControls, PartAndTrackSwitchesNeedTheirTargetAndStoreTheirSteps)
+{
+    open(1);
+    const Ref<compLayerPart> p = first();
+    click(QStringLiteral("FX w Rep"));
+    EXPECT_EQ(p->fxwRepeatv, 1);
+    click(QStringLiteral("FX w Rep"));
+    EXPECT_EQ(p->fxwRepeatv, 0);
+    EXPECT_TRUE(UndoModule::undoar.empty());
+    click(QStringLiteral("Lock FXP"));
+    EXPECT_TRUE(p->lockFXP());
+    EXPECT_EQ(lastUndo(), QStringLiteral("lock/unlock effect points"));
+    click(QStringLiteral("Lock FXP"));
+    EXPECT_FALSE(p->lockFXP());
+    click(QStringLiteral("Set"));
+    EXPECT_EQ(lastUndo(), QStringLiteral("track start set"));
+
+    // No part: nothing changes and no step is stored.
+    p->selected = false;
+    selectionChanged();
+    UndoModule::undoar_reset();
+    for (const char* name : {"FX w Rep", "Lock FXP", "Mono", "Set"})
+        click(QString::fromLatin1(name));
+    EXPECT_EQ(p->fxwRepeatv, 0);
+    EXPECT_FALSE(p->lockFXP());
+    EXPECT_TRUE(UndoModule::undoar.empty());
+}
+
+TEST_F(CompositionControls, AddTrackBindsTheFileBrowserWhoseChoiceBecomesTracks)
+{
+    open(1);
+    const std::int64_t tracks = first()->layerCount();
+    click(QStringLiteral("Add Track"));
+    EXPECT_EQ(lastUndo(), QStringLiteral("add files"));
+    ASSERT_TRUE(FileBrowserWin::exists());
+    const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
+    EXPECT_EQ(browser->clp.Get(), document) << "bound to this editor's document";
+    wavEntry(QStringLiteral("added.wav"));
+    browser->InsertToAddList(-1, {item(QStringLiteral("added.wav"))});
+    browser->Done();
+    EXPECT_TRUE(browser->IsClosed());
+    EXPECT_FALSE(browser->clp.Get());
+    ASSERT_EQ(first()->layerCount(), tracks + 1);
+    EXPECT_TRUE(first()->layer.back()->item->Song()->path().endsWith(QLatin1String("added.wav")));
 }
 
 } // namespace

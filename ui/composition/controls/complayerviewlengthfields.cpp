@@ -5,13 +5,16 @@
 // (value 1) and drag step (value 2) at every drag step, so Shift and Option
 // take effect at once. Taking hold stores an undo step; a right click opens
 // the length menu, a double click the value dialog. Without its target a
-// field answers false to everything and shows 0.
+// field answers false to everything and shows 0. The timer's step that
+// keeps "Cue Pa" and the effect points up to date is here too.
 #include "ui/composition/view/complayerview.h"
 
 #include "base/system/keyboardstate.h"
 #include "composition/complayerpart.h"
 #include "platform/format.h"
+#include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/dialogs/valuewin.h"
+#include "ui/transitions/effectspanel/transeffdisp.h"
 
 #include <cmath>
 
@@ -132,4 +135,13 @@ Variant complayerview::Others_lengthfx(const Variant& value, std::int64_t code, 
         return Variant(true);
     default: return Variant();
     }
+}
+
+void complayerview::timer_effectpoints()
+{
+    if (cueb)
+        cueb->Draw(nullptr, false, false);
+    effectpointsruns = (effectpointsruns + 1) % 2;
+    if (effectpointsruns == 0 && eff)
+        eff->timernoparams();
 }

@@ -200,14 +200,10 @@ public:
 
     // ---- Timer (complayerviewtimer.cpp) ---------------------------------
     void timer();
-    // On every second run the effects panel's point editor follows the play
-    // position.
-    void timer_effectpoints()
-    {
-        effectpointsruns = (effectpointsruns + 1) % 2;
-        if (effectpointsruns == 0 && eff)
-            eff->timernoparams();
-    }
+    // "Cue Pa" is redrawn on every run, since its lit state follows
+    // playback; on every second run the effects panel's point editor follows
+    // the play position (complayerviewlengthfields.cpp).
+    void timer_effectpoints();
     // The mean decoding progress of the document's layers, which the
     // title's band shows.
     double decodingProgress();
