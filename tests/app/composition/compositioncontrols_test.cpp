@@ -124,6 +124,15 @@ protected:
         UndoModule::undoar_reset();
     }
     Ref<compLayerPart> first() const { return document->CurFold()->part[0]; }
+    // The first part, 8 quarter notes long at 120 BPM.
+    Ref<compLayerPart> eightQuarterNotes() const
+    {
+        const Ref<compLayerPart> p = first();
+        p->bpmv = 120;
+        p->lenMode(3);
+        p->lenBPM(8);
+        return p;
+    }
     // The parts and tracks selected are asked afresh after their flags
     // change, as the lists' selection handling makes them.
     void selectionChanged() const
@@ -296,10 +305,7 @@ TEST_F(CompositionControls, PartKnobsAndFieldsEditTheCurrentPartAndItsTrack)
 TEST_F(CompositionControls, LengthFieldsShowCountsOrSecondsWithTheirDecimalsAndSteps)
 {
     open(2);
-    const Ref<compLayerPart> p = first();
-    p->bpmv = 120;
-    p->lenMode(3);
-    p->lenBPM(8);
+    const Ref<compLayerPart> p = eightQuarterNotes();
     ASSERT_EQ(p->lenmodev, 3);
     EXPECT_EQ(event("len", Variant(std::int64_t(1)), 0).IntegerValue(), 0) << "a count shows no decimals";
     EXPECT_DOUBLE_EQ(event("len", Variant(std::int64_t(0)), 0).DoubleValue(), 8);
@@ -369,10 +375,7 @@ TEST_F(CompositionControls, RightClicksOnTheLengthFieldsOpenTheirMenusAndStartNo
 TEST_F(CompositionControls, LengthMenuChoicesKeepTheUnitAndHalveAndDoubleRestore)
 {
     open(2);
-    const Ref<compLayerPart> p = first();
-    p->bpmv = 120;
-    p->lenMode(3);
-    p->lenBPM(8);
+    const Ref<compLayerPart> p = eightQuarterNotes();
     const Ref<DMenu> menu = menuOf(QStringLiteral("len"));
     ASSERT_TRUE(menu);
     choose(menu, 0);
