@@ -475,7 +475,7 @@ TEST_F(CompositionControls, GridStepsItsModesAndItsMenuSetsTheLength)
     EXPECT_FALSE(event("Grid Snap", Variant(std::int64_t(0)), 0).BooleanValue());
 }
 
-TEST_F(CompositionControls, SetLenTakesThePlayPositionOrThePlayerAndNothingWithoutAPart)
+TEST_F(CompositionControls, SetLenTakesThePlayPositionOrNothingWithoutAPartAndCueLengthSwitches)
 {
     open(2, true);
     const Ref<compLayerPart> p = first();
@@ -510,6 +510,19 @@ TEST_F(CompositionControls, SetLenTakesThePlayPositionOrThePlayerAndNothingWitho
     EXPECT_EQ(lastUndo(), QStringLiteral("set part length"));
     EXPECT_EQ(p->lenBPM(), count);
     engineAnswers(0, 0);
+
+    // "Cue Length" twice: the mode back as it was, both values sent; "Cue
+    // Len Test" only switches its flag.
+    recordedCalls();
+    click(QStringLiteral("Cue Length"));
+    click(QStringLiteral("Cue Length"));
+    EXPECT_EQ(document->cuelengthmodev, 0);
+    const QStringList sent = recordedCalls();
+    EXPECT_EQ(sent.filter(QStringLiteral("compLayer_setint 27 ")),
+              (QStringList{"compLayer_setint 27 0 0 1", "compLayer_setint 27 0 0 0"}));
+    click(QStringLiteral("Cue Len Test"));
+    EXPECT_EQ(document->cuelengthtestmode, 1);
+    EXPECT_TRUE(recordedCalls().isEmpty());
 }
 
 TEST_F(CompositionControls, AddPartInsertsAfterTheSelectionAndAddFolderNamesEachAnew)
