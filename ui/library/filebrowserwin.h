@@ -50,9 +50,8 @@ class Popup;
 class View;
 } // namespace fbwparts
 
-class piclistsc;
-
 class compLayer;
+class piclistsc;
 
 class FileBrowserWin : public DrawnDialog {
 public:
@@ -176,8 +175,8 @@ public:
     bool FirstLaunch = false;
     // The image list panel the window was opened for, or nothing.
     platform::WeakRef<piclistsc> weblist;
-    // The composition document the window adds tracks to, or nothing:
-    // Done then adds the chosen files to it instead of importing them.
+    // The composition document whose editor opened the window: Done adds
+    // the collection to it as tracks of its current part and unbinds it.
     platform::WeakRef<compLayer> clp;
     platform::Ref<fileListMBSV> Folder;
     platform::Ref<Pocture> FolderIcon;

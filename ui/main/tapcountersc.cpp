@@ -34,6 +34,8 @@ using platform::New;
 using platform::Ref;
 using platform::Variant;
 
+double mawra::TappedBPM() { return tapcounter ? tapcounter->Bpmt() : 0; }
+
 namespace {
 
 constexpr double pauseMicroseconds = 1500000;

@@ -126,6 +126,8 @@ platform::Ref<transitioneditormaw> transitionbackground();
 // from the second song list or the requests (the tap panel's "List" then
 // stores into the editor player).
 inline platform::Ref<tapcountersc> tapcounter;
+// The tempo tapped on the tap panel; 0 without the panel.
+double TappedBPM();
 inline bool LastPreviewWasSubValue = false;
 
 // ---- The prelisten strips ----------------------------------------------------

@@ -7,7 +7,9 @@
 # window and following the deck (also labelled ui-picturewindow); and the
 # road end to end on the real engine and the JACK server's paced device,
 # and the recording review on it (also labelled ui-recording), and a
-# composition's takes on it (also labelled composition-playback).
+# composition's takes on it (also labelled composition-playback), and the
+# composition editor's transport and record buttons on it (also labelled
+# composition-controls, grabs to build/screens/composition-controls/).
 # Grabs to build/screens/ui-main-road/.
 zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
   SOURCES road/librarydrops_test.cpp road/picturedrops_test.cpp road/picturepreview_test.cpp
@@ -18,12 +20,12 @@ zembrio_add_test(ui_mainroad_library_tests LABELS ui ui-main-road
 add_dependencies(ui_mainroad_library_tests zembrio_resources vorta)
 zembrio_add_test(ui_mainroad_road_tests LABELS ui ui-main-road
   SOURCES road/mainroad_test.cpp road/listend_test.cpp road/recordingreview_test.cpp road/recordtofile_test.cpp
-    road/compositionrecord_test.cpp
+    road/compositionrecord_test.cpp road/compositioncontrols_test.cpp
   LIBS gui_test_main zapp
   FIXTURES jack
-  EXTRA_LABEL fault-review ui-recording ui-recording composition-playback ui-recording
+  EXTRA_LABEL fault-review ui-recording ui-recording composition-playback ui-recording composition-controls
   FOR_TESTS "SongsAddedBelowWhileTheLastSongPlaysOut" "RecordingReview" "RecordToFile" "CompositionRecordOnJack"
-    "CompositionRecordOnJack.ATakeTheReviewWindowFailsToSave")
+    "CompositionRecordOnJack.ATakeTheReviewWindowFailsToSave" "CompositionControlsOnJack")
 add_dependencies(ui_mainroad_road_tests zembrio_resources vorta)
 # The transition editor on the started program with the real engine on the
 # JACK server's paced device: the hand-over drawn as two waveforms, its

@@ -1,28 +1,53 @@
-// The editing controls' branches of the editor's dispatchers: none is
-// answered here yet, so every event goes on.
+// The editing controls' entries into the editor's dispatchers: the button
+// groups in turn (each answers a query at once, or acts and lets the press
+// go on to the common end), the three sections of the value-field
+// dispatcher, and the menus the controls build.
 #include "ui/composition/view/complayerview.h"
+
+#include "ui/composition/controls/controlnames.h"
+#include "ui/decks/deckaltview.h"
+#include "ui/decks/wave/wavec.h"
+#include "ui/kit/host/pgui.h"
+#include "ui/kit/menus/dmenu.h"
+#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::Variant;
 
-std::optional<Variant> complayerview::editButtons(const QString&, const Variant&, std::int64_t, const Ref<sc>&)
+std::optional<Variant> complayerview::editButtons(const QString& name, const Variant&, std::int64_t code,
+                                                  const Ref<sc>& control)
 {
-    return std::nullopt;
+    if (std::optional<Variant> a = silenceButtons(name, code, control))
+        return a;
+    if (std::optional<Variant> a = transportButtons(name, code))
+        return a;
+    if (std::optional<Variant> a = addButtons(name, code))
+        return a;
+    if (std::optional<Variant> a = recordButton(name, code, control))
+        return a;
+    if (std::optional<Variant> a = modeButtons(name, code))
+        return a;
+    if (std::optional<Variant> a = switchButtons(name, code))
+        return a;
+    if (std::optional<Variant> a = soloMuteButtons(name, code))
+        return a;
+    if (std::optional<Variant> a = lengthButtons(name, code, control))
+        return a;
+    if (std::optional<Variant> a = syncButtons(name, code, control))
+        return a;
+    return gridButtons(name, code, control);
 }
 
-std::optional<Variant> complayerview::mixOthers(const QString&, const Variant&, std::int64_t, const Ref<sc>&)
+void complayerview::showEditMenu(const Ref<DMenu>& menu, const QString& name, const Ref<sc>& control)
 {
-    return std::nullopt;
+    menu->name = name;
+    menu->returnto(Ref<sc>(platform::Self(this)));
+    panelhost::NeedCanvas().ShowMenu(menu, control);
 }
 
-std::optional<Variant> complayerview::partOthers(const QString&, const Variant&, std::int64_t, const Ref<sc>&)
+void complayerview::waveDrawDirt()
 {
-    return std::nullopt;
+    if (const Ref<deckaltviewsc> deck = plaview.Get())
+        if (deck->wave)
+            deck->wave->DrawDirt();
 }
-
-std::optional<Variant> complayerview::fieldOthers(const QString&, const Variant&, std::int64_t, const Ref<sc>&)
-{
-    return std::nullopt;
-}
-
-bool complayerview::editMenus(const QString&, const Ref<DMenu>&) { return false; }

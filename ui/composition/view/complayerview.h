@@ -113,6 +113,43 @@ public:
                                                  std::int64_t code, const platform::Ref<sc>& control);
     // The length, grid length and tempo menus; false for another menu.
     bool editMenus(const QString& menuName, const platform::Ref<DMenu>& menu);
+    // The groups editButtons runs in turn, each answering like it
+    // (ui/composition/controls/, one file per group).
+    std::optional<platform::Variant> silenceButtons(const QString& name, std::int64_t code,
+                                                    const platform::Ref<sc>& control);
+    std::optional<platform::Variant> transportButtons(const QString& name, std::int64_t code);
+    std::optional<platform::Variant> addButtons(const QString& name, std::int64_t code);
+    std::optional<platform::Variant> recordButton(const QString& name, std::int64_t code,
+                                                  const platform::Ref<sc>& control);
+    std::optional<platform::Variant> modeButtons(const QString& name, std::int64_t code);
+    std::optional<platform::Variant> switchButtons(const QString& name, std::int64_t code);
+    std::optional<platform::Variant> soloMuteButtons(const QString& name, std::int64_t code);
+    std::optional<platform::Variant> lengthButtons(const QString& name, std::int64_t code,
+                                                   const platform::Ref<sc>& control);
+    std::optional<platform::Variant> syncButtons(const QString& name, std::int64_t code,
+                                                 const platform::Ref<sc>& control);
+    std::optional<platform::Variant> gridButtons(const QString& name, std::int64_t code,
+                                                 const platform::Ref<sc>& control);
+    // The length fields "len", "len prev" and "len FX", and the silence
+    // mark fields, event by event.
+    platform::Variant Others_lengthfield(const platform::Variant& value, std::int64_t code,
+                                         const platform::Ref<sc>& control);
+    platform::Variant Others_lengthfieldprev(const platform::Variant& value, std::int64_t code,
+                                             const platform::Ref<sc>& control);
+    platform::Variant Others_lengthfx(const platform::Variant& value, std::int64_t code,
+                                      const platform::Ref<sc>& control);
+    platform::Variant others_silent_ab_disp(const platform::Variant& value, std::int64_t code,
+                                            const platform::Ref<sc>& control);
+    // The BPM display "bpm": its value, a new tempo and its tempo menu.
+    platform::Variant bpmField(const platform::Variant& value, std::int64_t code, const platform::Ref<sc>& control);
+    // The length menu named name ("set len menu", "set len menu prev" or
+    // "set len menu FX") at the control.
+    void ShowLenMenu(const platform::Ref<sc>& control, const QString& name);
+    // Opens a built menu at the control on the main window's canvas, the
+    // view receiving the choice.
+    void showEditMenu(const platform::Ref<DMenu>& menu, const QString& name, const platform::Ref<sc>& control);
+    // Marks the deck view's waveform for redrawing.
+    void waveDrawDirt();
     // ---- End of the editing controls' members ---------------------------
 
     // ---- Answers, drops (complayerviewreplies.cpp) ----------------------
@@ -167,14 +204,10 @@ public:
 
     // ---- Timer (complayerviewtimer.cpp) ---------------------------------
     void timer();
-    // On every second run the effects panel's point editor follows the play
-    // position.
-    void timer_effectpoints()
-    {
-        effectpointsruns = (effectpointsruns + 1) % 2;
-        if (effectpointsruns == 0 && eff)
-            eff->timernoparams();
-    }
+    // "Cue Pa" is redrawn on every run, since its lit state follows
+    // playback; on every second run the effects panel's point editor follows
+    // the play position (complayerviewlengthfields.cpp).
+    void timer_effectpoints();
     // The mean decoding progress of the document's layers, which the
     // title's band shows.
     double decodingProgress();

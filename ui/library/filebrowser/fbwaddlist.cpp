@@ -1,7 +1,8 @@
 // The "File Browser" window's add list (the files and folders collected for
 // import, painted from the window's arrays), its keys, drops and removal, the
 // import-mode pop-up's menu, and Done, which hands the collection over: to
-// the start-up import in first-launch mode, otherwise as the named action
+// the composition document that bound the window, as its tracks; to the
+// start-up import in first-launch mode, otherwise as the named action
 // "add to library" to the main window, whose folder-add worker imports a
 // copy of FileBrowserModule::AddList.
 #include "ui/library/filebrowserwin.h"
@@ -170,17 +171,17 @@ void FileBrowserWin::Done()
     FileBrowserModule::AddList.clear();
     FileBrowserModule::AddList.append(AddItemList);
     FileBrowserModule::LastLocation = CurrentFolder;
-    if (const Ref<piclistsc> panel = weblist.Get()) {
-        const std::vector<Ref<FolderItem>> chosen(AddItemList.begin(), AddItemList.end());
-        Closewin();
-        panel->addFiles(chosen);
-        return;
-    }
     if (const Ref<compLayer> document = clp.Get()) {
         const std::vector<Ref<FolderItem>> chosen(AddItemList.begin(), AddItemList.end());
         clp = nullptr;
         Closewin();
         document->addLayers(chosen);
+        return;
+    }
+    if (const Ref<piclistsc> panel = weblist.Get()) {
+        const std::vector<Ref<FolderItem>> chosen(AddItemList.begin(), AddItemList.end());
+        Closewin();
+        panel->addFiles(chosen);
         return;
     }
     if (FirstLaunch) {
