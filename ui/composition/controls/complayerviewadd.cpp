@@ -4,7 +4,7 @@
 // folder. Each stores its undo step before it acts.
 #include "ui/composition/view/complayerview.h"
 
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/library/filebrowserwin.h"
 
 using platform::Ref;
@@ -12,7 +12,7 @@ using platform::Variant;
 
 std::optional<Variant> complayerview::addButtons(const QString& name, std::int64_t code)
 {
-    using clcontrols::is;
+    using clview::is;
     if (code != 2)
         return std::nullopt;
     if (is(name, "Add Cont")) {

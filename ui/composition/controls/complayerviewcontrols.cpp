@@ -4,7 +4,7 @@
 // dispatcher, and the menus the controls build.
 #include "ui/composition/view/complayerview.h"
 
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/host/pgui.h"

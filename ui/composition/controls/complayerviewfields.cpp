@@ -6,7 +6,7 @@
 #include "ui/composition/view/complayerview.h"
 
 #include "composition/complayerpart.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ using platform::Variant;
 std::optional<Variant> complayerview::fieldOthers(const QString& name, const Variant& value, std::int64_t code,
                                                   const Ref<sc>& control)
 {
-    using clcontrols::is;
+    using clview::is;
     if (is(name, "len"))
         return Others_lengthfield(value, code, control);
     if (is(name, "len prev"))

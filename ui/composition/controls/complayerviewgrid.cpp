@@ -6,7 +6,7 @@
 #include "ui/composition/view/complayerview.h"
 
 #include "composition/complayerpart.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/menus/dmenu.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ using platform::Variant;
 
 std::optional<Variant> complayerview::gridButtons(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    using clcontrols::is;
+    using clview::is;
     const bool grid = is(name, "Grid");
     if (!grid && !is(name, "Grid Snap"))
         return std::nullopt;

@@ -10,7 +10,7 @@
 #include "composition/complayerpart.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/transitions/effectspanel/transeffdisp.h"
 #include "ui/transitions/pointeditor/xydisp.h"
 
@@ -49,7 +49,7 @@ Ref<ppla> knobPlayer(const Ref<complayerLayer>& layer)
 std::optional<Variant> complayerview::mixOthers(const QString& name, const Variant& value, std::int64_t code,
                                                 const Ref<sc>&)
 {
-    using clcontrols::is;
+    using clview::is;
     compLayer& c = *clp;
     for (const MixKnob& knob : mixKnobs) {
         if (!is(name, knob.name))
@@ -85,7 +85,7 @@ std::optional<Variant> complayerview::mixOthers(const QString& name, const Varia
 std::optional<Variant> complayerview::partOthers(const QString& name, const Variant& value, std::int64_t code,
                                                  const Ref<sc>&)
 {
-    using clcontrols::is;
+    using clview::is;
     const Ref<compLayerPart> p = Curp();
     double compLayerPart::*field = nullptr;
     const char* undo = nullptr;

@@ -10,7 +10,7 @@
 #include "composition/complayerpart.h"
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/widgets/panels/splitterviewsc.h"
 
@@ -19,7 +19,7 @@ using platform::Variant;
 
 std::optional<Variant> complayerview::lengthButtons(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    using clcontrols::is;
+    using clview::is;
     if (code != 2)
         return std::nullopt;
     compLayer& c = *clp;

@@ -9,7 +9,7 @@
 #include "composition/complayerpart.h"
 #include "model/decks/ppla.h"
 #include "model/songs/bookmarks.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/displays/digiteditsc.h"
@@ -54,7 +54,7 @@ void complayerview::ShowLenMenu(const Ref<sc>& control, const QString& name)
 
 bool complayerview::editMenus(const QString& menuName, const Ref<DMenu>& menu)
 {
-    using clcontrols::is;
+    using clview::is;
     const QString t = menu->text();
     if (is(menuName, "set len menu") || is(menuName, "set len menu prev")) {
         const Ref<compLayerPart> p = is(menuName, "set len menu") ? Curp() : Curp_prev();

@@ -5,7 +5,7 @@
 #include "ui/composition/view/complayerview.h"
 
 #include "ui/composition/complayerlistsc.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 
 using platform::Ref;
@@ -13,7 +13,7 @@ using platform::Variant;
 
 std::optional<Variant> complayerview::modeButtons(const QString& name, std::int64_t code)
 {
-    using clcontrols::is;
+    using clview::is;
     compLayer& c = *clp;
     if (code == 30) {
         if (is(name, "PL Mode")) {

@@ -4,7 +4,7 @@
 // the view's menu handler carries out.
 #include "ui/composition/view/complayerview.h"
 
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/menus/dmenu.h"
 
 using platform::New;
@@ -13,7 +13,7 @@ using platform::Variant;
 
 std::optional<Variant> complayerview::recordButton(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    if (!clcontrols::is(name, "Rec"))
+    if (!clview::is(name, "Rec"))
         return std::nullopt;
     if (code == 30)
         return Variant(clp->isrec ? QStringLiteral("Stop Rec") : QStringLiteral("Rec Start"));

@@ -10,7 +10,7 @@
 #include "model/decks/ppla.h"
 #include "model/decks/pplastate.h"
 #include "platform/exceptions.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -34,7 +34,7 @@ std::size_t silenceMark(const Ref<sc>& control) { return control && control->ind
 
 std::optional<Variant> complayerview::silenceButtons(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    using clcontrols::is;
+    using clview::is;
     const bool a = is(name, "Silent A Set");
     if (!a && !is(name, "Silent B Set"))
         return std::nullopt;

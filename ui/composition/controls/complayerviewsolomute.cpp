@@ -6,14 +6,14 @@
 
 #include "composition/complayerpart.h"
 #include "ui/composition/complayerlistsc.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 
 using platform::Ref;
 using platform::Variant;
 
 std::optional<Variant> complayerview::soloMuteButtons(const QString& name, std::int64_t code)
 {
-    using clcontrols::is;
+    using clview::is;
     const bool solo = is(name, "Solo");
     if (code != 2 || (!solo && !is(name, "Mute")))
         return std::nullopt;

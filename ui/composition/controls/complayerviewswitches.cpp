@@ -5,14 +5,14 @@
 
 #include "composition/complayerpart.h"
 #include "model/decks/ppla.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 
 using platform::Ref;
 using platform::Variant;
 
 std::optional<Variant> complayerview::switchButtons(const QString& name, std::int64_t code)
 {
-    using clcontrols::is;
+    using clview::is;
     if (code != 2)
         return std::nullopt;
     const bool fxRepeat = is(name, "FX w Rep"), lock = is(name, "Lock FXP"), mono = is(name, "Mono"),

@@ -5,7 +5,7 @@
 #include "ui/composition/view/complayerview.h"
 
 #include "composition/complayerpart.h"
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/kit/values/displays/digiteditsc.h"
 
@@ -21,7 +21,7 @@ const char* const syncCaptions[] = {"Sync Off", "Sync 1/1", "Sync 1/2", "Sync 1/
 
 std::optional<Variant> complayerview::syncButtons(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    using clcontrols::is;
+    using clview::is;
     const bool sync = is(name, "Sync");
     if (!sync && !is(name, "Rate 1 Len"))
         return std::nullopt;

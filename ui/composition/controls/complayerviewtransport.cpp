@@ -4,14 +4,14 @@
 // document does the work; the presses go on to the common end.
 #include "ui/composition/view/complayerview.h"
 
-#include "ui/composition/controls/controlnames.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 
 using platform::Variant;
 
 std::optional<Variant> complayerview::transportButtons(const QString& name, std::int64_t code)
 {
-    using clcontrols::is;
+    using clview::is;
     if (code != 2)
         return std::nullopt;
     if (is(name, "Cue Pa")) {

@@ -2,7 +2,7 @@
 // press opens the background-file menu, built with the file's state of that
 // moment (its choices are the view's menu handler's).
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "base/settings/prefs.h"
 #include "composition/clext.h"
@@ -19,7 +19,7 @@ std::optional<Variant> complayerview::bkfileButton(std::int64_t code, const Ref<
         return Variant(bool(clp->clextp->bkfile));
     if (code == 2)
         showToolMenu(bkfilemenu(), control);
-    return Variant(clToolDecline);
+    return Variant(clview::decline);
 }
 
 Ref<DMenu> complayerview::bkfilemenu()

@@ -4,7 +4,7 @@
 // whole composition, and the multiple-apply parameter field. Every other
 // code of these names answers nothing, so a display starts no drag.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "base/common/timetext.h"
 #include "composition/clext.h"
@@ -20,16 +20,16 @@ std::optional<Variant> complayerview::docOthers(const QString& name, const Varia
                                                 const Ref<sc>& control)
 {
     compLayer& c = *clp;
-    if (clToolIs(name, "title")) {
+    if (clview::is(name, "title")) {
         if (code == 8)
             Showtitlemenu(control ? control : Ref<sc>(title));
         else if (code == 1)
             return Variant(c.FileName());
         return Variant();
     }
-    if (clToolIs(name, "Multi menu param disp"))
+    if (clview::is(name, "Multi menu param disp"))
         return others_multimenu_paramdisp(value, code, control);
-    if (clToolIs(name, "pos")) {
+    if (clview::is(name, "pos")) {
         if (code != 0)
             return Variant();
         const Ref<compLayerPart> p = Curp();
@@ -38,19 +38,19 @@ std::optional<Variant> complayerview::docOthers(const QString& name, const Varia
         const QString secs = platform::Format(c.partPositionSecs(), QStringLiteral("#.##"));
         return Variant(secs == QLatin1String("0") || secs.isEmpty() ? QString() : secs);
     }
-    if (clToolIs(name, "count pos")) {
+    if (clview::is(name, "count pos")) {
         if (code != 0)
             return Variant();
         const std::int64_t count = Curp() ? c.Cp_getint(4, 0, 0, 0) + 1 : 0;
         return Variant(platform::Format(double(count), QStringLiteral("00")));
     }
-    if (clToolIs(name, "pos song") || clToolIs(name, "len song")) {
+    if (clview::is(name, "pos song") || clview::is(name, "len song")) {
         if (code != 0)
             return Variant();
         const double total = c.totalDurationSecs();
         if (total == 0)
             return Variant(QString());
-        const double shown = clToolIs(name, "pos song") ? c.totalPositionSecs() : total;
+        const double shown = clview::is(name, "pos song") ? c.totalPositionSecs() : total;
         return Variant(Globals::FormatTime_minutesorhours(shown, total));
     }
     return std::nullopt;

@@ -4,7 +4,7 @@
 // following of the playing part. Built anew at every press with the
 // document's state of that moment.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "app/system/folderchooser.h"
 #include "base/common/module1.h"
@@ -87,38 +87,38 @@ void complayerview::Showtitlemenu(const Ref<sc>& control) { showToolMenu(titleme
 void complayerview::titleChoice(const QString& text)
 {
     compLayer& c = *clp;
-    if (clToolIs(text, "New")) {
+    if (clview::is(text, "New")) {
         c.menunew();
-    } else if (clToolIs(text, "Open...")) {
+    } else if (clview::is(text, "Open...")) {
         c.menuopen();
-    } else if (clToolIs(text, "Save")) {
+    } else if (clview::is(text, "Save")) {
         c.menusave(0);
-    } else if (clToolIs(text, "Save As...")) {
+    } else if (clview::is(text, "Save As...")) {
         c.menusave(1);
-    } else if (clToolIs(text, "Save A Copy")) {
+    } else if (clview::is(text, "Save A Copy")) {
         c.menusave(2);
-    } else if (clToolIs(text, "Reload")) {
+    } else if (clview::is(text, "Reload")) {
         // Unsaved changes go without a question.
         c.reopen();
-    } else if (clToolIs(text, "Add Folder of Audio Files As Separate Parts...")) {
+    } else if (clview::is(text, "Add Folder of Audio Files As Separate Parts...")) {
         if (const Ref<platform::FolderItem> folder = platform::New<UISelectFolderDialog>()->showmodal())
             c.clextp->foldertoparts(folder, 101);
-    } else if (clToolIs(text, "Render...")) {
+    } else if (clview::is(text, "Render...")) {
         c.menurender(0);
-    } else if (clToolIs(text, "Render Part to New Part")) {
+    } else if (clview::is(text, "Render Part to New Part")) {
         c.menurender(1);
-    } else if (clToolIs(text, "Render Track As New Track")) {
+    } else if (clview::is(text, "Render Track As New Track")) {
         c.menurender(2);
-    } else if (clToolIs(text, "Limiter")) {
+    } else if (clview::is(text, "Limiter")) {
         c.limiter(1 - c.limiterv);
-    } else if (clToolIs(text, "Select Current Part During Play")) {
+    } else if (clview::is(text, "Select Current Part During Play")) {
         c.AutoSelectPart = 1 - c.AutoSelectPart;
     }
 }
 
 void complayerview::recentChoice(const Ref<DMenu>& menu)
 {
-    if (clToolIs(menu->text(), "Clear Menu")) {
+    if (clview::is(menu->text(), "Clear Menu")) {
         complayermod::comprecent.clear();
         return;
     }

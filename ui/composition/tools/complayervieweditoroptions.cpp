@@ -6,7 +6,7 @@
 // Check marks show the values of the moment; an on/off item stores 1 minus
 // its value.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "app/system/chooserservice.h"
 #include "base/settings/prefmo.h"
@@ -66,30 +66,30 @@ Ref<DMenu> complayerview::prefsmenu()
 
 void complayerview::prefsChoice(const QString& text)
 {
-    if (clToolIs(text, "Select Beat Sound...")) {
+    if (clview::is(text, "Select Beat Sound...")) {
         if (const Ref<platform::FolderItem> file = FileBrowserModule::UIGetopenfolderitem(nullptr, QString(), 1, QString()))
             clp->clextp->setMetronomeSoundFile(file);
         return;
     }
     const cleoPref* chosen = nullptr;
     for (const cleoPref& pref : cleoPrefs)
-        if (pref.key && clToolIs(text, pref.item))
+        if (pref.key && clview::is(text, pref.item))
             chosen = &pref;
     if (!chosen)
         return;
     const QString key = QString::fromLatin1(chosen->key);
     cleoSettings().intrev(key, chosen->fallback);
-    if (clToolIs(text, "Part Names From Files")) {
+    if (clview::is(text, "Part Names From Files")) {
         if (const Ref<compLayerListsc>& parts = listviews[0])
             parts->Draw(-1);
-    } else if (clToolIs(text, "Nonscrolling Waveform")) {
+    } else if (clview::is(text, "Nonscrolling Waveform")) {
         prefmo::UpdateValues(0);
-    } else if (clToolIs(text, "Undo/Redo Function")) {
+    } else if (clview::is(text, "Undo/Redo Function")) {
         if (cleoSettings().Int(key, 1) == 0)
             UndoModule::undoar_reset();
-    } else if (clToolIs(text, "Display Part Lengths as 1/1000")) {
+    } else if (clview::is(text, "Display Part Lengths as 1/1000")) {
         lenpDrawN();
-    } else if (clToolIs(text, "Part Synced Beat Sound")) {
+    } else if (clview::is(text, "Part Synced Beat Sound")) {
         clp->clextp->metronome_update();
     }
 }
@@ -116,19 +116,19 @@ Ref<DMenu> complayerview::titleoptsmenu()
 void complayerview::titleoptsChoice(const QString& text)
 {
     clFX& fx = *clp->clfxp;
-    if (clToolIs(text, "Track Effects Include Tail")) {
+    if (clview::is(text, "Track Effects Include Tail")) {
         fx.layerfx_includetail = !fx.layerfx_includetail;
         fx.update(*clp);
-    } else if (clToolIs(text, "Normalize Audio Files")) {
+    } else if (clview::is(text, "Normalize Audio Files")) {
         fx.normalize_audiofiles = 1 - fx.normalize_audiofiles;
         fx.update(*clp);
-    } else if (clToolIs(text, "Disable Real Time Solo/Mute (Faster)")) {
+    } else if (clview::is(text, "Disable Real Time Solo/Mute (Faster)")) {
         cleoSettings().intrev(QStringLiteral("comp skip muted"), 1);
         prefmo::UpdateValues(0);
-    } else if (clToolIs(text, "Part BPM to Effects Instead of Track BPM")) {
+    } else if (clview::is(text, "Part BPM to Effects Instead of Track BPM")) {
         fx.partbpmtoeffects = 1 - fx.partbpmtoeffects;
         fx.update(*clp);
-    } else if (clToolIs(text, "Save Recorded Audio as 32-bit")) {
+    } else if (clview::is(text, "Save Recorded Audio as 32-bit")) {
         clp->saveFormat = 1 - clp->saveFormat;
         cleoSettings().SetInt(QStringLiteral("comp 32bit save"), clp->saveFormat);
     }
@@ -172,7 +172,7 @@ void complayerview::smoothingChoice(const Ref<DMenu>& menu, bool fadeInclusion)
         if (index < 0 || index > 2)
             return;
         fx.includefadeinFXpoints = index;
-    } else if (clToolIs(menu->text(), "Tinier Blocks")) {
+    } else if (clview::is(menu->text(), "Tinier Blocks")) {
         fx.tinierprocessblocks = 1 - fx.tinierprocessblocks;
     } else {
         if (index < 0 || index > 3)

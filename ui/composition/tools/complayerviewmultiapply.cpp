@@ -4,7 +4,7 @@
 // targets; the operations write the parts' stored fields, the tracks'
 // pans and their deck states' tempo, rate, pitch and silence marks.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "composition/clext.h"
 #include "composition/complayerpart.h"
@@ -242,7 +242,7 @@ void complayerview::Showmultiapplymenu_action(const Ref<DMenu>& menu)
     const QString text = menu->text();
     const clmaItem* chosen = nullptr;
     for (const clmaItem& item : clmaItems)
-        if (item.text && clToolIs(text, item.text))
+        if (item.text && clview::is(text, item.text))
             chosen = &item;
     if (!chosen)
         return;

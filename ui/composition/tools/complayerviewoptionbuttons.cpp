@@ -5,7 +5,7 @@
 // preference and the debug flag belong to the whole program, every other
 // setting to the view's document.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "composition/clext.h"
 #include "composition/complayermod.h"
@@ -39,23 +39,23 @@ const clobFlag clobFlags[] = {
 
 std::optional<Variant> complayerview::optionButtons(const QString& name, std::int64_t code, const Ref<sc>& control)
 {
-    if (clToolIs(name, "-- FX")) {
+    if (clview::is(name, "-- FX")) {
         const std::int64_t e = effm::globaleffectpreference[0];
         if (code == 0)
             return Variant(e == 1);
         if (code == 2)
             effm::cp_setGlobalEffectPreference(0, 0, 0, 1 - e, 0.0);
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
-    if (clToolIs(name, "Debug")) {
+    if (clview::is(name, "Debug")) {
         if (code == 0)
             return Variant(complayermod::debug_b);
         if (code == 2)
             complayermod::debug_b = !complayermod::debug_b;
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
     for (const clobFlag& flag : clobFlags) {
-        if (!clToolIs(name, flag.name))
+        if (!clview::is(name, flag.name))
             continue;
         std::int64_t& value = flag.value(*clp);
         if (code == 0)
@@ -65,39 +65,39 @@ std::optional<Variant> complayerview::optionButtons(const QString& name, std::in
             if (flag.after)
                 flag.after(*clp);
         }
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
     clext& extras = *clp->clextp;
-    if (clToolIs(name, "Wave Points")) {
+    if (clview::is(name, "Wave Points")) {
         if (code == 0)
             return Variant(extras.wavepoints_modev == 1);
         if (code == 2)
             extras.wavepoints_mode(std::min<std::int64_t>(1 - extras.wavepoints_modev, 1));
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
-    if (clToolIs(name, "+")) {
+    if (clview::is(name, "+")) {
         if (code == 0)
             return Variant(clp->morecontrols[0] == 1);
         if (code == 33) {
             clp->morecontrols[0] = 1 - clp->morecontrols[0];
             clp->morecontrolsupdate();
         }
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
-    if (clToolIs(name, "Multi")) {
+    if (clview::is(name, "Multi")) {
         if (code == 2)
             showmultiapplymenu(control);
         // A query goes on to the common end: never lit.
-        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clToolDecline));
+        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clview::decline));
     }
-    if (clToolIs(name, "Arrange")) {
+    if (clview::is(name, "Arrange")) {
         if (code == 0)
             return Variant(false);
         if (code == 2)
             extras.secondrearrange_begin();
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
-    if (clToolIs(name, "Main F"))
-        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clToolDecline));
+    if (clview::is(name, "Main F"))
+        return code == 0 ? std::nullopt : std::optional<Variant>(Variant(clview::decline));
     return std::nullopt;
 }

@@ -5,7 +5,7 @@
 // state is the view's state answers'. "M-Limit" and "Txt" act on the
 // release, so a press and its release act once.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "platform/variant.h"
 #include "ui/kit/controls/sc.h"
@@ -18,21 +18,21 @@ std::optional<Variant> complayerview::documentPanelButtons(const QString& name, 
                                                            const Ref<sc>& control)
 {
     compLayer& c = *clp;
-    if (clToolIs(name, "Show FX")) {
+    if (clview::is(name, "Show FX")) {
         if (code != 2)
             return std::nullopt;
         c.showEff(1 - c.showEffv);
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
-    if (clToolIs(name, "M-Limit")) {
+    if (clview::is(name, "M-Limit")) {
         if (code != 33)
             return std::nullopt;
         // The release of a right click only ever shows the panel.
         c.showmbandlim = control && control->RightClick() ? 1 : 1 - c.showmbandlim;
         panelhost::Host().UpdUI(false, 0, 0);
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
-    if (clToolIs(name, "Txt")) {
+    if (clview::is(name, "Txt")) {
         if (code != 33)
             return std::nullopt;
         if (!c.notesw) {
@@ -41,7 +41,7 @@ std::optional<Variant> complayerview::documentPanelButtons(const QString& name, 
             c.notesw->Construct();
         }
         c.notesw->Show();
-        return Variant(clToolDecline);
+        return Variant(clview::decline);
     }
     return std::nullopt;
 }

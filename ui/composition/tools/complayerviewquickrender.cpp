@@ -4,7 +4,7 @@
 // composition folder), the two reveal commands and the render of all parts.
 // The render, its file names and its destination are the extras'.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "app/system/chooserservice.h"
 #include "base/files/fileops.h"
@@ -30,7 +30,7 @@ std::optional<Variant> complayerview::quickrenderButton(std::int64_t code, const
             extras.quickrender_begin(0);
         }
     }
-    return Variant(clToolDecline);
+    return Variant(clview::decline);
 }
 
 Ref<DMenu> complayerview::quickrendermenu()
@@ -65,25 +65,25 @@ Ref<DMenu> complayerview::quickrendermenu()
 void complayerview::quickrenderChoice(const QString& text)
 {
     clext& extras = *clp->clextp;
-    if (clToolIs(text, "Keep If Exists")) {
+    if (clview::is(text, "Keep If Exists")) {
         extras.quickrender_replaceifexists = 0;
-    } else if (clToolIs(text, "Replace If Exists")) {
+    } else if (clview::is(text, "Replace If Exists")) {
         extras.quickrender_replaceifexists = 1;
-    } else if (clToolIs(text, "Both If Exists")) {
+    } else if (clview::is(text, "Both If Exists")) {
         extras.quickrender_replaceifexists = 2;
-    } else if (clToolIs(text, "Select Destination...")) {
+    } else if (clview::is(text, "Select Destination...")) {
         if (const Ref<platform::FolderItem> folder =
                 FileBrowserModule::UIselectFolder(nullptr, QString(), 1, QString(), 0, nullptr))
             extras.quickrender_destinationf = folder;
-    } else if (clToolIs(text, "Create Folder Name")) {
+    } else if (clview::is(text, "Create Folder Name")) {
         extras.quickrender_createfoldername = 1 - extras.quickrender_createfoldername;
-    } else if (clToolIs(text, "Show Folder in Finder...")) {
+    } else if (clview::is(text, "Show Folder in Finder...")) {
         // A folder not made yet, or no last file, shows nothing and says
         // nothing.
         Globals::Reveal(extras.quickrender_destinationget(), false);
-    } else if (clToolIs(text, "Show Last File in Finder...")) {
+    } else if (clview::is(text, "Show Last File in Finder...")) {
         Globals::Reveal(extras.quickrender_lastfile, false);
-    } else if (clToolIs(text, "Render All Parts...")) {
+    } else if (clview::is(text, "Render All Parts...")) {
         extras.quickrender_whattorender = 0;
         extras.quickrender_begin(0);
     }

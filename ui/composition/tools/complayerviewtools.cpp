@@ -3,7 +3,7 @@
 // Others' third section, and the menus these controls build, routed by
 // their names.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
@@ -17,13 +17,13 @@ std::optional<Variant> complayerview::toolButtons(const QString& name, const Var
 {
     if (std::optional<Variant> answer = optionButtons(name, code, control))
         return answer;
-    if (clToolIs(name, "Render"))
+    if (clview::is(name, "Render"))
         return quickrenderButton(code, control);
-    if (clToolIs(name, "BK File"))
+    if (clview::is(name, "BK File"))
         return bkfileButton(code, control);
     if (std::optional<Variant> answer = documentPanelButtons(name, code, control))
         return answer;
-    if (clToolIs(name, "Video"))
+    if (clview::is(name, "Video"))
         return videoButton(value, code, control);
     return std::nullopt;
 }
@@ -31,21 +31,21 @@ std::optional<Variant> complayerview::toolButtons(const QString& name, const Var
 bool complayerview::documentMenus(const QString& menuName, const Ref<DMenu>& menu)
 {
     const QString text = menu->text();
-    if (clToolIs(menuName, "quickrender menu"))
+    if (clview::is(menuName, "quickrender menu"))
         quickrenderChoice(text);
-    else if (clToolIs(menuName, "multi apply"))
+    else if (clview::is(menuName, "multi apply"))
         Showmultiapplymenu_action(menu);
-    else if (clToolIs(menuName, "includefadeinfxmenu"))
+    else if (clview::is(menuName, "includefadeinfxmenu"))
         smoothingChoice(menu, true);
-    else if (clToolIs(menuName, "param smoothing menu"))
+    else if (clview::is(menuName, "param smoothing menu"))
         smoothingChoice(menu, false);
-    else if (clToolIs(menuName, "titleopts"))
+    else if (clview::is(menuName, "titleopts"))
         titleoptsChoice(text);
-    else if (clToolIs(menuName, "comp recent"))
+    else if (clview::is(menuName, "comp recent"))
         recentChoice(menu);
-    else if (clToolIs(menuName, "prefsmenu"))
+    else if (clview::is(menuName, "prefsmenu"))
         prefsChoice(text);
-    else if (clToolIs(menuName, "title"))
+    else if (clview::is(menuName, "title"))
         titleChoice(text);
     else
         return false;

@@ -3,7 +3,7 @@
 // opens the video menu (its choices are complayerviewvideomenu.cpp's). The
 // button is lit while the document's video flag is 1.
 #include "ui/composition/view/complayerview.h"
-#include "ui/composition/tools/toolnames.h"
+#include "ui/composition/view/viewnames.h"
 
 #include "composition/complayerpart.h"
 #include "model/files/filelookup.h"
@@ -33,7 +33,7 @@ std::optional<Variant> complayerview::videoButton(const Variant& value, std::int
     } else if (code == 2 && RightClick()) {
         showToolMenu(videomenu(), control);
     }
-    return Variant(clToolDecline);
+    return Variant(clview::decline);
 }
 
 Ref<DMenu> complayerview::videomenu()

@@ -8,29 +8,19 @@
 #include "composition/complayerpart.h"
 #include "platform/exceptions.h"
 #include "platform/variant.h"
+#include "ui/composition/view/viewnames.h"
 
 using platform::Ref;
 using platform::Variant;
-
-namespace {
-
-constexpr std::int64_t clvDecline = -100;
-
-bool clvIs(const QString& name, const char* wanted)
-{
-    return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 Variant complayerview::interfacEvents(const QString& name, const Variant& value, std::int64_t code, std::int64_t,
                                       const Ref<sc>& control, bool, bool)
 {
     Variant answer = Buttons(name, value, code, control);
-    if (answer.IntegerValue() != clvDecline)
+    if (answer.IntegerValue() != clview::decline)
         return answer;
     answer = Others(name, value, code, control);
-    if (answer.IntegerValue() == clvDecline)
+    if (answer.IntegerValue() == clview::decline)
         return Variant();
     return answer;
 }
@@ -41,8 +31,8 @@ Variant complayerview::Buttons(const QString& name, const Variant& value, std::i
         throw platform::MissingObjectException("complayerview.clp");
     // The branches of single buttons: each answers a query at once, or acts
     // and goes on to the common end.
-    if (clvIs(name, "Vocoder") || clvIs(name, "Analyzer")) {
-        const Variant shown = panelButton(control ? control : Ref<sc>(clvIs(name, "Vocoder") ? vocoderb : analyzerb),
+    if (clview::is(name, "Vocoder") || clview::is(name, "Analyzer")) {
+        const Variant shown = panelButton(control ? control : Ref<sc>(clview::is(name, "Vocoder") ? vocoderb : analyzerb),
                                           code);
         if (!shown.IsNull())
             return shown;
@@ -55,7 +45,7 @@ Variant complayerview::Buttons(const QString& name, const Variant& value, std::i
     // other path declines.
     if (code == 0)
         return buttonState(name);
-    return Variant(clvDecline);
+    return Variant(clview::decline);
 }
 
 Variant complayerview::buttonState(const QString& name)
@@ -63,48 +53,48 @@ Variant complayerview::buttonState(const QString& name)
     compLayer& c = *clp;
     const auto partFlag = [this](auto read) -> Variant {
         const Ref<compLayerPart> p = Curp();
-        return p ? Variant(read(*p)) : Variant(clvDecline);
+        return p ? Variant(read(*p)) : Variant(clview::decline);
     };
     const auto layerFlag = [this](auto read) -> Variant {
         const Ref<compLayerPart> p = Curp();
         const Ref<complayerLayer> l = p ? p->selLayer() : nullptr;
-        return l ? Variant(read(*l)) : Variant(clvDecline);
+        return l ? Variant(read(*l)) : Variant(clview::decline);
     };
-    if (clvIs(name, "Show FX"))
+    if (clview::is(name, "Show FX"))
         return c.showEffv == 1;
-    if (clvIs(name, "M-Limit"))
+    if (clview::is(name, "M-Limit"))
         return c.showmbandlim == 1;
-    if (clvIs(name, "Cue Pa"))
+    if (clview::is(name, "Cue Pa"))
         return c.isCued() && !c.isPlayingAll();
-    if (clvIs(name, "Play Pa"))
+    if (clview::is(name, "Play Pa"))
         return c.isPlayingAll();
-    if (clvIs(name, "Rec"))
-        return Variant(clvDecline);
-    if (clvIs(name, "FX w Rep"))
+    if (clview::is(name, "Rec"))
+        return Variant(clview::decline);
+    if (clview::is(name, "FX w Rep"))
         return partFlag([](const compLayerPart& p) { return p.fxwRepeatv == 1; });
-    if (clvIs(name, "Lock FXP"))
+    if (clview::is(name, "Lock FXP"))
         return partFlag([](const compLayerPart& p) { return p.lockFXP(); });
-    if (clvIs(name, "Cue Length"))
+    if (clview::is(name, "Cue Length"))
         return c.cuelengthmodev == 1;
-    if (clvIs(name, "Cue Len Test"))
+    if (clview::is(name, "Cue Len Test"))
         return c.cuelengthtestmode == 1;
-    if (clvIs(name, "Solo"))
+    if (clview::is(name, "Solo"))
         return layerFlag([](const complayerLayer& l) { return l.solo; });
-    if (clvIs(name, "Mute"))
+    if (clview::is(name, "Mute"))
         return layerFlag([](const complayerLayer& l) { return l.mute; });
-    if (clvIs(name, "Mono")) {
+    if (clview::is(name, "Mono")) {
         const Variant mono = layerFlag([](const complayerLayer& l) { return l.mono() == 1; });
-        return mono.IntegerValue() == clvDecline ? Variant(false) : mono;
+        return mono.IntegerValue() == clview::decline ? Variant(false) : mono;
     }
-    if (clvIs(name, "PL Mode"))
+    if (clview::is(name, "PL Mode"))
         return c.playmodeB() >= 1;
-    if (clvIs(name, "Set Len"))
-        return Variant(clvDecline);
-    if (clvIs(name, "Repeat"))
+    if (clview::is(name, "Set Len"))
+        return Variant(clview::decline);
+    if (clview::is(name, "Repeat"))
         return c.repeatModeB() > 0;
-    if (clvIs(name, "OneFolder"))
+    if (clview::is(name, "OneFolder"))
         return c.PlayFolderOnlyt > 0;
-    return Variant(clvDecline);
+    return Variant(clview::decline);
 }
 
 Variant complayerview::Others(const QString& name, const Variant& value, std::int64_t code, const Ref<sc>& control)

@@ -13,6 +13,7 @@
 #include "model/effects/efftypes.h"
 #include "platform/variant.h"
 #include "ui/composition/complayerlistsc.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/kit/buttons/fourmodebuttonra.h"
 #include "ui/kit/lists/plistertsyd.h"
 #include "ui/kit/menus/dmenu.h"
@@ -23,12 +24,6 @@
 #include <algorithm>
 
 using platform::Ref;
-
-namespace {
-
-bool clkSame(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-} // namespace
 
 void complayerview::KeybList()
 {
@@ -83,63 +78,63 @@ void complayerview::KeyPressed(const QString& action)
         if (popup)
             popup->listm(by);
     };
-    if (clkSame(action, "Rec Mic"))
+    if (clview::is(action, "Rec Mic"))
         clp->record(0, nullptr);
-    else if (clkSame(action, "Rec Output"))
+    else if (clview::is(action, "Rec Output"))
         clp->record(1, nullptr);
-    else if (clkSame(action, "Prev Track")) {
+    else if (clview::is(action, "Prev Track")) {
         if (tracks)
             tracks->listn(true, std::max<std::int64_t>(0, tracks->listn() - 1));
-    } else if (clkSame(action, "Next Track")) {
+    } else if (clview::is(action, "Next Track")) {
         if (tracks)
             tracks->listn(true, std::min(tracks->ListCount() - 1, tracks->listn() + 1));
-    } else if (clkSame(action, "Tempo Modifiers")) {
+    } else if (clview::is(action, "Tempo Modifiers")) {
         clp->showTempoModifiers = 1 - clp->showTempoModifiers;
         relayout();
-    } else if (clkSame(action, "Effect Edit Add Height")) {
+    } else if (clview::is(action, "Effect Edit Add Height")) {
         clp->ShowEffPointEditAddHeight = 1 - clp->ShowEffPointEditAddHeight;
         relayout();
-    } else if (clkSame(action, "Hide Main")) {
+    } else if (clview::is(action, "Hide Main")) {
         uihidden[0] = 1 - uihidden[0];
         relayout();
-    } else if (clkSame(action, "Hide Deck")) {
+    } else if (clview::is(action, "Hide Deck")) {
         uihidden[1] = 1 - uihidden[1];
         relayout();
-    } else if (clkSame(action, "Effects: Main"))
+    } else if (clview::is(action, "Effects: Main"))
         source(0);
-    else if (clkSame(action, "Effects: Part"))
+    else if (clview::is(action, "Effects: Part"))
         source(1);
-    else if (clkSame(action, "Effects: Layer"))
+    else if (clview::is(action, "Effects: Layer"))
         source(2);
-    else if (clkSame(action, "Effects: File"))
+    else if (clview::is(action, "Effects: File"))
         source(3);
-    else if (clkSame(action, "Effect: Prev"))
+    else if (clview::is(action, "Effect: Prev"))
         step(eff ? eff->popup : nullptr, -1);
-    else if (clkSame(action, "Effect: On/Off")) {
+    else if (clview::is(action, "Effect: On/Off")) {
         if (const Ref<effe> current = eff ? eff->CurEff() : nullptr) {
             current->Enabled(!current->Enabled());
             if (const Ref<effedisp> panel = current->Display())
                 panel->DrawAllControls2();
         }
-    } else if (clkSame(action, "Effect: Next"))
+    } else if (clview::is(action, "Effect: Next"))
         step(eff ? eff->popup : nullptr, 1);
-    else if (clkSame(action, "Effect: Prev Param"))
+    else if (clview::is(action, "Effect: Prev Param"))
         step(eff ? eff->subpopup : nullptr, -1);
-    else if (clkSame(action, "Effect: Next Param"))
+    else if (clview::is(action, "Effect: Next Param"))
         step(eff ? eff->subpopup : nullptr, 1);
-    else if (clkSame(action, "Part: Count 1"))
+    else if (clview::is(action, "Part: Count 1"))
         count([](std::int64_t) { return 1; });
-    else if (clkSame(action, "Part: Count 2"))
+    else if (clview::is(action, "Part: Count 2"))
         count([](std::int64_t) { return 2; });
-    else if (clkSame(action, "Part: Count 4"))
+    else if (clview::is(action, "Part: Count 4"))
         count([](std::int64_t) { return 4; });
-    else if (clkSame(action, "Part: Count 8"))
+    else if (clview::is(action, "Part: Count 8"))
         count([](std::int64_t) { return 8; });
-    else if (clkSame(action, "Part: Count Plus"))
+    else if (clview::is(action, "Part: Count Plus"))
         count([](std::int64_t n) { return n + 1; });
-    else if (clkSame(action, "Save A Copy"))
+    else if (clview::is(action, "Save A Copy"))
         clp->menusave(2);
-    else if (clkSame(action, "Part: Count Minus"))
+    else if (clview::is(action, "Part: Count Minus"))
         count([](std::int64_t n) { return std::max<std::int64_t>(0, n - 1); });
     else {
         // A list's name, ": " and one of its menu items.

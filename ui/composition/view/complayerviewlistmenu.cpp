@@ -17,6 +17,7 @@
 #include "model/transitions/playbackoptions.h"
 #include "platform/folderitem.h"
 #include "ui/composition/complayerlistsc.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/library/filebrowserwin.h"
@@ -25,8 +26,6 @@
 using platform::Ref;
 
 namespace {
-
-bool cllSame(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Whether the object belongs in list n: parts in 0 and 2, layers in 1 and
 // 3, folders in 4.
@@ -59,7 +58,7 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
     const QString t = menu->text();
     const Ref<compLayerListsc> drawn = listviewbyindex(n);
     const Ref<compLayerListsc> parts = listviewbyindex(0);
-    const bool partToggle = cllSame(t, "Enable Part") || cllSame(t, "Disable Part");
+    const bool partToggle = clview::is(t, "Enable Part") || clview::is(t, "Disable Part");
     if (parts && parts->cellclicktrue1 == 1) {
         parts->cellclicktrue1 = 0;
         if (!partToggle)
@@ -72,13 +71,13 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
             list->Draw(-1);
     };
 
-    if (cllSame(t, "Add Part")) {
+    if (clview::is(t, "Add Part")) {
         c.undoStore(QStringLiteral("add part"), 0);
         c.addPart(0, nullptr);
-    } else if (cllSame(t, "Add Storage")) {
+    } else if (clview::is(t, "Add Storage")) {
         c.undoStore(QStringLiteral("add storage"), 0);
         c.addStorage();
-    } else if (cllSame(t, "Copy")) {
+    } else if (clview::is(t, "Copy")) {
         if (!hasArray)
             return;
         auto copy = platform::New<compLayerCopy>();
@@ -88,7 +87,7 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
                 copy->add(each, 0);
         if (copy->Count() > 0)
             complayermod::copied = copy;
-    } else if (cllSame(t, "Paste")) {
+    } else if (clview::is(t, "Paste")) {
         if (!complayermod::copied || !hasArray)
             return;
         const Ref<compLayerCopy> buffer = complayermod::copied->Duplicate(&c);
@@ -125,23 +124,23 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
             shown->Update(1);
         c.cp_updateLayers(1);
         c.listChange(n);
-    } else if (cllSame(t, "Duplicate")) {
+    } else if (clview::is(t, "Duplicate")) {
         Duplicate(n, QString());
-    } else if (cllSame(t, "Add Continue")) {
+    } else if (clview::is(t, "Add Continue")) {
         Duplicate(n, QStringLiteral("continue"));
-    } else if (cllSame(t, "Rename...")) {
+    } else if (clview::is(t, "Rename...")) {
         if (drawn && (n == 0 || n == 1 || n == 4))
             drawn->rename();
-    } else if (cllSame(t, "Fade to This")) {
+    } else if (clview::is(t, "Fade to This")) {
         c.transitionToPart(c.listN());
-    } else if (cllSame(t, "Up") || cllSame(t, "Down")) {
+    } else if (clview::is(t, "Up") || clview::is(t, "Down")) {
         if (!drawn)
             return;
         const std::int64_t row = drawn->listn();
         // Without a current row there is nothing to move.
         if (row < 0)
             return;
-        if (cllSame(t, "Down")) {
+        if (clview::is(t, "Down")) {
             if (drawn->ListCount() == row + 1)
                 return;
             drawn->bMoveSelectedRows(row + 2);
@@ -150,8 +149,8 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
                 return;
             drawn->bMoveSelectedRows(row - 1);
         }
-    } else if (cllSame(t, "Remove") || cllSame(t, "Remove All")) {
-        const bool all = cllSame(t, "Remove All");
+    } else if (clview::is(t, "Remove") || clview::is(t, "Remove All")) {
+        const bool all = clview::is(t, "Remove All");
         if (!hasArray || (n == 4 && c.nfolds() == 1))
             return;
         c.undoStore(QStringLiteral("remove"), 0);
@@ -173,36 +172,36 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
         c.cp_updateLayers(0);
         if (drawn)
             drawn->listn(true, lowest - 1);
-    } else if (cllSame(t, "Select All")) {
+    } else if (clview::is(t, "Select All")) {
         if (!hasArray)
             return;
         complayermod::selectArr(c.listArr(n));
         redraw(drawn);
-    } else if (cllSame(t, "Disable Part")) {
+    } else if (clview::is(t, "Disable Part")) {
         c.undoStore(QStringLiteral("disable"), 0);
         c.DisableSelected(0);
         redraw(parts);
-    } else if (cllSame(t, "Enable Part")) {
+    } else if (clview::is(t, "Enable Part")) {
         c.undoStore(QStringLiteral("enable"), 0);
         c.DisableSelected(c.allSelectedEnabled() ? 0 : 1);
         redraw(parts);
-    } else if (cllSame(t, "Disable Track")) {
+    } else if (clview::is(t, "Disable Track")) {
         if (part) {
             part->DisableSelected(1);
             redraw(listviewbyindex(1));
         }
-    } else if (cllSame(t, "Enable Track")) {
+    } else if (clview::is(t, "Enable Track")) {
         if (part) {
             part->DisableSelected(part->allSelectedAreDisabled(1) ? 1 : 0);
             redraw(listviewbyindex(1));
         }
-    } else if (cllSame(t, "Link")) {
+    } else if (clview::is(t, "Link")) {
         c.undoStore(QStringLiteral("link"), 0);
         if (part)
             part->LinkSelected(part->allSelectedAreLinked() ? 1 : 0);
         redraw(listviewbyindex(1));
-    } else if (cllSame(t, "Mute") || cllSame(t, "Solo")) {
-        const bool mute = cllSame(t, "Mute");
+    } else if (clview::is(t, "Mute") || clview::is(t, "Solo")) {
+        const bool mute = clview::is(t, "Mute");
         c.undoStore(mute ? QStringLiteral("mute") : QStringLiteral("solo"), 0);
         if (!hasArray)
             return;
@@ -219,19 +218,19 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
             layer->update();
         }
         DrawAllControls2();
-    } else if (cllSame(t, "Replace File...")) {
+    } else if (clview::is(t, "Replace File...")) {
         c.undoStore(QStringLiteral("replace file"), 0);
         if (part)
             if (const Ref<complayerLayer> layer = part->selLayer())
                 c.clextp->replacefile_oflayer(layer);
-    } else if (cllSame(t, "Add Files...")) {
+    } else if (clview::is(t, "Add Files...")) {
         // The shared file browser adds the chosen files to this document as
         // tracks when the user confirms.
         const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
         browser->Construct(false);
         browser->clp = platform::Self(&c);
         browser->ShowModeless();
-    } else if (cllSame(t, "Show in Finder")) {
+    } else if (clview::is(t, "Show in Finder")) {
         if (!hasArray)
             return;
         // Each selected track's file is revealed in turn; one not found is
@@ -266,13 +265,13 @@ void complayerview::layerLoadMenu(const Ref<DMenu>& menu, std::int64_t n)
         return;
     const Ref<plit> entry = platform::New<plit>(song);
     const QString t = menu->text();
-    if (cllSame(t, "A") || cllSame(t, "B")) {
-        panelhost::Host().DeckSongLoad(cllSame(t, "A") ? 0 : 1, entry);
+    if (clview::is(t, "A") || clview::is(t, "B")) {
+        panelhost::Host().DeckSongLoad(clview::is(t, "A") ? 0 : 1, entry);
         return;
     }
     static const char* const others[] = {"C", "D", "E"};
     for (std::size_t k = 0; k < 3; ++k)
-        if (cllSame(t, others[k])) {
+        if (clview::is(t, others[k])) {
             if (const Ref<deckaltviewsc>& view = playbackOptions::deckaltview[k])
                 view->OpenFileEsOne(entry, 0);
             return;

@@ -10,18 +10,13 @@
 #include "composition/clext.h"
 #include "composition/complayerpart.h"
 #include "ui/composition/complayerlistsc.h"
+#include "ui/composition/view/viewnames.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/wavec.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/registry/panelhost.h"
 
 using platform::Ref;
-
-namespace {
-
-bool clmSame(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-} // namespace
 
 void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
 {
@@ -37,7 +32,7 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
                                         "grid len menu", "rec options", "bpm menu", "sync menu"};
     const char* chosen = nullptr;
     for (const char* each : fixed)
-        if (clmSame(name, each)) {
+        if (clview::is(name, each)) {
             chosen = each;
             break;
         }
@@ -60,17 +55,17 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
     if (branch == QLatin1String("video menu")) {
         videoMenuChoice(t);
     } else if (branch == QLatin1String("rec options")) {
-        if (clmSame(t, "Line In / Mic"))
+        if (clview::is(t, "Line In / Mic"))
             clp->record(0, nullptr);
-        else if (clmSame(t, "Zembrio Output"))
+        else if (clview::is(t, "Zembrio Output"))
             clp->record(1, nullptr);
-        else if (clmSame(t, "Multi Re-Rec"))
+        else if (clview::is(t, "Multi Re-Rec"))
             clp->multirerec = 1 - clp->multirerec;
-        else if (clmSame(t, "Multi Re-Rec Mute"))
+        else if (clview::is(t, "Multi Re-Rec Mute"))
             clp->multirerecmute = 1 - clp->multirerecmute;
-        else if (clmSame(t, "Cancel"))
+        else if (clview::is(t, "Cancel"))
             clp->recordCancel(0);
-        else if (clmSame(t, "Stop"))
+        else if (clview::is(t, "Stop"))
             clp->record(0, nullptr);
         DrawAllControls2();
     } else if (branch == QLatin1String("sync menu")) {
@@ -84,21 +79,21 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
                 deck->wave->DrawDirt();
     } else if (branch == QLatin1String("BK File menu")) {
         clext& extras = *clp->clextp;
-        if (clmSame(t, "Select File..."))
+        if (clview::is(t, "Select File..."))
             extras.bkfile_selectfile();
-        else if (clmSame(t, "Remove File"))
+        else if (clview::is(t, "Remove File"))
             extras.bkfile_clear(1);
-        else if (clmSame(t, "Deck Visible")) {
+        else if (clview::is(t, "Deck Visible")) {
             extras.bkfilepla_view_visible = 1 - extras.bkfilepla_view_visible;
             panelhost::Host().UpdUI(false, 0, 0);
-        } else if (clmSame(t, "Sync Waveform with Layer Zoom")) {
+        } else if (clview::is(t, "Sync Waveform with Layer Zoom")) {
             if (Globals::Prefs)
                 Globals::Prefs->intrev(QStringLiteral("comp same bk file zoom"), 0);
             clp->prefsLoad();
-        } else if (clmSame(t, "Waveform Only")) {
+        } else if (clview::is(t, "Waveform Only")) {
             extras.bkfile_waveformonly = 1 - extras.bkfile_waveformonly;
             clp->prefsLoad();
-        } else if (clmSame(t, "Mute")) {
+        } else if (clview::is(t, "Mute")) {
             extras.bkfile_muted(1 - extras.bkfile_muted());
         }
     }
