@@ -25,15 +25,17 @@ namespace {
 // or a new one with a group row appended to the level.
 Ref<Groupplitli> folderLevel(const Ref<Groupplitli>& level, const QString& key, const Ref<Groupplitli>& root)
 {
-    if (level->Dict->HasKey(key))
-        return level->Dict->Value(key).ObjectValue<Groupplitli>();
+    const platform::Variant asKey(key);
+    const platform::Variant known = level->Dict->Lookup(asKey, platform::Variant());
+    if (known.type() == platform::Variant::Type::Object)
+        return known.ObjectValue<Groupplitli>();
     Ref<Groupplitli> folder = NewFolderLevel();
     folder->isfoldersplaylist = true;
     folder->Parent = level;
     folder->Name(key);
     folder->Group = true;
     folder->Root = root;
-    level->Dict->SetValue(key, folder);
+    level->Dict->SetValue(asKey, folder);
     auto row = New<plit>(New<Song>(true));
     auto view = New<plitlivie>(folder);
     if (!GroupPlaylistViewDict->HasKey(folder))

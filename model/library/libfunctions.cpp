@@ -33,10 +33,10 @@ Ref<plitLibrary> targetOfAdd(std::int64_t libKind)
 // playlists know none.
 Ref<Song> playlistsSong(const QString& path, const Ref<Song>& standing)
 {
-    const Ref<platform::Dictionary>& known = Globals::PlaylistTrackDict;
-    if (!known->HasKey(path))
+    const platform::Variant found = Globals::PlaylistTrackDict->Lookup(path, platform::Variant());
+    if (found.type() != platform::Variant::Type::Object)
         return standing;
-    const Ref<Song> song = known->Value(path).ObjectValue<Song>();
+    const Ref<Song> song = found.ObjectValue<Song>();
     if (song != standing)
         song->Update(standing, true);
     song->Missing = false;
@@ -76,8 +76,9 @@ bool AddTrackToDB(const Ref<Song>& song, bool noLists, bool noLastAdded, std::in
     const Ref<platform::Dictionary>& tracks = target->trackdict;
     Ref<Song> standing = song;
     bool known = false;
-    if (tracks->HasKey(path)) {
-        standing = tracks->Value(path).ObjectValue<Song>();
+    if (const platform::Variant stored = tracks->Lookup(path, platform::Variant());
+        stored.type() == platform::Variant::Type::Object) {
+        standing = stored.ObjectValue<Song>();
         if (standing != song)
             standing->Update(song, false);
         known = true;

@@ -115,9 +115,12 @@ bool trackdicts_haskey(const QString& key)
 
 Ref<Song> trackdicts_value(const QString& key)
 {
+    // One look per library: a list's entries ask for every song they show.
+    const platform::Variant asKey(key);
     for (const Ref<plitLibrary>& library : libraries()) {
-        if (library->trackdict->HasKey(key))
-            return library->trackdict->Value(key).ObjectValue<Song>();
+        const platform::Variant found = library->trackdict->Lookup(asKey, platform::Variant());
+        if (found.type() == platform::Variant::Type::Object)
+            return found.ObjectValue<Song>();
     }
     return nullptr;
 }

@@ -12,6 +12,7 @@
 
 #include "model/lists/entrysearchcolumn.h"
 #include "model/lists/presettable.h"
+#include "platform/boxedarray.h"
 #include "platform/date.h"
 #include "platform/folderitem.h"
 #include "platform/ref.h"
@@ -145,7 +146,8 @@ public:
     std::int64_t lastlistn = 0;
     std::int64_t lastscrollposition = 0;
     std::array<std::int64_t, 3> BrowserScrollposition{};
-    std::array<std::int64_t, 20> cflag{};
+    // Made with the first flag set: the lists of the folder tree set none.
+    platform::BoxedArray<std::int64_t, 20> cflag;
     std::int64_t prel = -1;
     double prelpos = 0;
     bool HistoryLoaded = false;

@@ -7,6 +7,7 @@
 // dictionary counts as none.
 #pragma once
 
+#include "platform/boxedarray.h"
 #include "platform/ref.h"
 
 #include <QByteArray>
@@ -129,8 +130,9 @@ public:
     std::int64_t vkind = 0;
     std::array<std::int64_t, 2> vkindc{};
     // Per song field 0 to 24, a match cache with one dictionary per word,
-    // made anew by each search; element 25 stays nothing.
-    std::array<platform::Ref<dictmult>, 26> searchSameDict;
+    // made anew by each search; element 25 stays nothing. The array itself
+    // is made by the first search: most views are never searched.
+    platform::BoxedArray<platform::Ref<dictmult>, 26> searchSameDict;
     std::int64_t Scrollpositionv = 0;
     std::int64_t HScrollposition = 0;
     std::int64_t SortedColumn = 0;

@@ -114,8 +114,8 @@ Ref<Song> resolveSong(const SongKey& stored, std::int64_t mode, std::int64_t ver
     }
     if (!stored.key.isEmpty()) {
         if (mode == 0 && version >= 672) {
-            if (tabmodule::trackdicts_haskey(stored.key))
-                return tabmodule::trackdicts_value(stored.key);
+            if (Ref<Song> known = tabmodule::trackdicts_value(stored.key))
+                return known;
         } else if (const Ref<platform::Dictionary>& current = tabmodule::trackdict(); current->HasKey(stored.key)) {
             return current->Value(stored.key).ObjectValue<Song>();
         }

@@ -131,8 +131,11 @@ Ref<plitli> RPlaylist(const Ref<bmStream>& stream, bool freshIds, std::int64_t m
     playlist->ParentFolderID = stream->readint32();
     if (version >= 670) {
         requireBytes(*stream, 20 * 4);
-        for (std::int64_t& flag : playlist->cflag)
-            flag = stream->readint32();
+        // Most lists keep every flag at 0: only the others make their flags.
+        for (std::size_t i = 0; i < playlist->cflag.size(); ++i) {
+            if (const std::int64_t flag = stream->readint32())
+                playlist->cflag[i] = flag;
+        }
     }
 
     const std::int64_t count = readCount(stream, 8);

@@ -53,6 +53,10 @@ Ref<BPMRatingCon> Lookup(const QString& key)
 
 void Check(const Ref<Song>& song)
 {
+    // A library's songs are checked as they are read: without any stored
+    // pair there is no key to make.
+    if (ratingStore()->Count() == 0)
+        return;
     if (const Ref<BPMRatingCon> pair = Lookup(Key(song->Title(0), song->artist(), song->album()))) {
         song->bpm = pair->bpm;
         song->Rating = pair->rating;

@@ -11,6 +11,7 @@
 #include "model/library/libfunctions.h"
 
 #include <utility>
+#include <vector>
 
 using platform::New;
 using platform::Ref;
@@ -120,6 +121,31 @@ TEST(PlaylistRecord, IdsAndNarrowedValues)
     const Ref<plitli> unnumbered = readBack(playlist);
     ASSERT_TRUE(unnumbered);
     EXPECT_NE(unnumbered->UniqueID, 0);
+}
+
+// The list flags come back where they were set, and a list read back writes
+// the same bytes again, whether it holds no flag (its flags are then never
+// made), flags at both ends, or a negative one.
+TEST(PlaylistRecord, FlagsWriteReadWriteTheSameBytes)
+{
+    const std::vector<std::vector<std::pair<std::size_t, std::int64_t>>> cases = {
+        {},
+        {{0, 3}, {19, 7}},
+        {{5, -1}},
+    };
+    for (const auto& flags : cases) {
+        auto playlist = New<plitli>();
+        playlist->UniqueID = 51;
+        for (const auto& [slot, value] : flags)
+            playlist->cflag[slot] = value;
+        const QByteArray written = bytesOf([&](auto& s) { writers::WPlaylist(s, playlist, 0); });
+        const Ref<plitli> read = writers::RPlaylist(readableStream(written), false, 0);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->cflag.made(), !flags.empty());
+        for (std::size_t slot = 0; slot < read->cflag.size(); ++slot)
+            EXPECT_EQ(std::as_const(read->cflag)[slot], std::as_const(playlist->cflag)[slot]) << slot;
+        EXPECT_EQ(bytesOf([&](auto& s) { writers::WPlaylist(s, read, 0); }), written) << flags.size();
+    }
 }
 
 TEST(PlaylistRecord, OtherVersionsAreSkippedWhole)

@@ -17,6 +17,8 @@
 #include "ui/lists/songlistsc.h"
 #include "ui/registry/mawra.h"
 
+#include <utility>
+
 using platform::Ref;
 
 void SourceListbox::Change()
@@ -109,7 +111,7 @@ void SourceListbox::Selectcommon(std::int64_t slot)
     const QList<Ref<plitLibrary>>& libraries = tabmodule::libraries();
     for (const Ref<plitLibrary>& library : libraries)
         for (const Ref<plitli>& p : library->playlist)
-            if (p && p->cflag[0] == mark)
+            if (p && std::as_const(p->cflag)[0] == mark)
                 p->cflag[0] = 0;
 
     const Ref<plitlivie> view = commonplist[std::size_t(slot)];
