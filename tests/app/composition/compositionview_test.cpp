@@ -736,3 +736,26 @@ TEST_F(CompositionView, ADropOfThreeEntriesOpensTheFirstOnly)
     view->DropObject(drag);
     EXPECT_EQ(partNames(*view->clp), QStringList{"first"});
 }
+
+// A failure inside a button's branch ends the event at the caller: what the
+// branch changed before it stays changed, and the control gets no answer.
+TEST_F(CompositionView, AFailureInsideABranchReachesTheCallerAndLeavesWhatItChanged)
+{
+    const Ref<complayerview> view = editor();
+    compLayer& c = *view->clp;
+    c.addPart(0, nullptr);
+    c.addLayer(nullptr, wavEntry(QStringLiteral("a.wav")), nullptr, 0);
+    c.addLayer(nullptr, wavEntry(QStringLiteral("b.wav")), nullptr, 0);
+    const Ref<compLayerPart> part = c.Curp();
+    ASSERT_EQ(part->layer.size(), 2u);
+    for (const Ref<complayerLayer>& layer : part->layer)
+        layer->selected = true;
+    // The second track's entry has lost its deck state: sending its flags
+    // to the engine fails.
+    part->layer[1]->item = New<plit>(part->layer[1]->item->Song());
+    const std::size_t steps = UndoModule::undoar.size();
+    EXPECT_THROW(view->interfacEvents(QStringLiteral("Mute"), Variant(std::int64_t(0)), 2, 0, nullptr, false, true),
+                 platform::MissingObjectException);
+    EXPECT_TRUE(part->layer[0]->mute) << "the first track was muted before the failure";
+    EXPECT_EQ(UndoModule::undoar.size(), steps + 1) << "the undo step was stored first";
+}
