@@ -4,7 +4,7 @@
 // events they raise, the menus the right clicks open and the choices made
 // in them. Numbers sent to the engine are read from the recording stand-in
 // library. Grabs to build/screens/composition-controls/.
-#include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/viewfixture.h"
 
 #include "base/system/keyboardstate.h"
 #include "composition/complayerpart.h"
@@ -36,14 +36,12 @@ namespace {
 using namespace comptest;
 using platform::Variant;
 
-class CompositionControls : public Fixture {
+class CompositionControls : public SkinnedFixture {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        skintest::freshSkin();
-        imageModul::UpdateSkin();
-        kept = platform::SetClockSource(&clock);
+        SkinnedFixture::SetUp();
+        clock.set(1e9);
         canvas = New<pgui>();
         canvas->canvas()->resize(1500, 700);
         canvas->Construct();
@@ -67,9 +65,8 @@ protected:
         canvas = nullptr;
         panelhost::Install(nullptr);
         Globals::mainWindow = keptWindow;
-        platform::SetClockSource(kept);
         document = nullptr;
-        Fixture::TearDown();
+        SkinnedFixture::TearDown();
     }
     // The document with its editor view on the canvas; parts "p0" ... in
     // its current folder, each with a track on its own WAV file, the first
@@ -194,8 +191,6 @@ protected:
         guitest::saveScreen(QStringLiteral("composition-controls"), name, canvas->canvas()->grab().toImage());
     }
 
-    platform::ManualClock clock{1e9};
-    platform::ClockSource* kept = nullptr;
     Keyboard::Modifiers keys;
     Ref<pgui> canvas;
     Ref<maw> keptWindow;

@@ -4,7 +4,7 @@
 // render menu and its renders on the real engine, the multiple-apply menu,
 // the option and tool buttons, the "Video" drop and the title and position
 // displays.
-#include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/viewfixture.h"
 #include "tests/app/composition/enginesystem.h"
 
 #include "base/system/desktop.h"
@@ -64,14 +64,11 @@ Ref<DMenu> subOf(const Ref<DMenu>& menu, const QString& text)
     return item ? item->SubMenu : nullptr;
 }
 
-class CompositionMenus : public Fixture {
+class CompositionMenus : public SkinnedFixture {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        skintest::freshSkin();
-        imageModul::UpdateSkin();
-        kept = platform::SetClockSource(&clock);
+        SkinnedFixture::SetUp();
         keptOpener = Globals::SetURLOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -80,8 +77,7 @@ protected:
     void TearDown() override
     {
         Globals::SetURLOpener(keptOpener);
-        platform::SetClockSource(kept);
-        Fixture::TearDown();
+        SkinnedFixture::TearDown();
     }
     // A document with its view, as the main window builds them.
     Ref<complayerview> editor()
@@ -125,8 +121,6 @@ protected:
         const Variant answer = press(view, name, 0);
         return answer.type() == Variant::Type::Boolean && answer.BooleanValue();
     }
-    platform::ManualClock clock{1e6};
-    platform::ClockSource* kept = nullptr;
     Ref<pgui> host;
     std::function<bool(const QUrl&)> keptOpener;
     QList<QUrl> opened;

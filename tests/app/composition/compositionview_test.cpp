@@ -4,7 +4,7 @@
 // and auto-scrolling, duplicates and the list menu, dialog answers, the
 // timer's slow work and progress, its key actions, and the timeline's
 // pixels. Grabs to build/screens/composition-view/.
-#include "tests/app/composition/compositiontest.h"
+#include "tests/app/composition/viewfixture.h"
 
 #include "base/system/desktop.h"
 #include "composition/complayerpart.h"
@@ -44,19 +44,15 @@ namespace {
 using namespace comptest;
 using platform::Variant;
 
-class CompositionView : public Fixture {
+class CompositionView : public SkinnedFixture {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        skintest::freshSkin();
-        imageModul::UpdateSkin();
-        kept = platform::SetClockSource(&clock);
+        SkinnedFixture::SetUp();
     }
     void TearDown() override
     {
-        platform::SetClockSource(kept);
-        Fixture::TearDown();
+        SkinnedFixture::TearDown();
     }
     // A document with its view built the way the main window builds it.
     Ref<complayerview> editor(std::int64_t index = 0)
@@ -86,8 +82,6 @@ protected:
             names.append(p->name);
         return names;
     }
-    platform::ManualClock clock{1e6};
-    platform::ClockSource* kept = nullptr;
     std::vector<Ref<compLayer>> documents;
 };
 
