@@ -6,6 +6,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <mutex>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -47,11 +52,32 @@ QList<VolumeInfo> currentVolumes()
             volumes.append({FolderItem(mountPoint).Name(), FolderItem(mountPoint).NativePath()});
         return volumes;
     }
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    QByteArray text;
-    if (table.open(QIODevice::ReadOnly))
-        text = table.readAll();
-    return VolumesFromMountInfo(text);
+    // Reading the mount table costs about as much as opening a small file,
+    // and every file item made asks for it. The table stays open, and its
+    // volumes are read again only after the system marks the open table
+    // with a priority event, which it does for every mount and unmount.
+    static std::mutex lock;
+    static int table = -1;
+    static bool fresh = false;
+    static QList<VolumeInfo> volumes;
+    const std::lock_guard<std::mutex> held(lock);
+    if (table < 0)
+        table = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (table < 0)
+        return VolumesFromMountInfo(QByteArray());
+    pollfd changed{table, POLLPRI, 0};
+    if (::poll(&changed, 1, 0) > 0 && (changed.revents & (POLLPRI | POLLERR)) != 0)
+        fresh = false;
+    if (!fresh) {
+        QByteArray text;
+        char block[4096];
+        ::lseek(table, 0, SEEK_SET);
+        for (ssize_t got; (got = ::read(table, block, sizeof block)) > 0;)
+            text.append(block, got);
+        volumes = VolumesFromMountInfo(text);
+        fresh = true;
+    }
+    return volumes;
 }
 
 // In a colon path a ":" of a name stands as "/", and the other way round.

@@ -2,6 +2,8 @@
 
 #include "platform/thread.h"
 
+#include <chrono>
+
 void threadsuiclass::add(std::int64_t kind, bool flag, std::int64_t number, const QString& text,
                          const platform::Ref<platform::Object>& window, const platform::Variant& value)
 {
@@ -37,9 +39,17 @@ void threadsuiclass::timed()
 {
     if (pending_.load(std::memory_order_acquire) == 0)
         return;
+    // Each yield hands the worker a whole turn in which it may post more than
+    // this loop performs in its own; without a limit the drain would follow
+    // a busy worker to its end and keep the event loop, and with it every
+    // window and its Cancel button, waiting all that time. Real time, not
+    // the application's clock, which tests may replace.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(DrainLimitMs);
     while (const platform::Ref<threadsuiclassitem> item = takeFirst()) {
         performer()(*item);
         platform::YieldToNextThread();
+        if (std::chrono::steady_clock::now() >= until)
+            break;
     }
 }
 

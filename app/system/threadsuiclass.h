@@ -47,9 +47,14 @@ public:
              const platform::Ref<platform::Object>& window, const platform::Variant& value);
     // On the main thread: performs every pending action, one at a time in
     // posting order, those posted while it runs included, and yields to the
-    // application's other threads after each. The queue's lock is held only
-    // to take an action out, never while one runs.
+    // application's other threads after each. A drain that has lasted
+    // DrainLimitMs returns to the event loop; what is left waits for the
+    // next drain, in order. The queue's lock is held only to take an action
+    // out, never while one runs.
     void timed();
+    static constexpr int DrainLimitMs = 50;
+    // No action waits to be performed.
+    bool idle() const { return pending_.load(std::memory_order_acquire) == 0; }
     // The actions not performed yet, oldest first (for checking what a
     // worker posted).
     std::deque<platform::Ref<threadsuiclassitem>> pending();

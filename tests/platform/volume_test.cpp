@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace platform;
 
 TEST(Volumes, MountPointsOfRemovableAndMountedDisksAfterTheStartupVolume)
@@ -35,6 +43,67 @@ TEST(Volumes, StartupVolumeComesFirst)
     EXPECT_EQ(Volume(0)->NativePath(), QStringLiteral("/"));
     EXPECT_EQ(Volume(-1), nullptr);
     EXPECT_EQ(Volume(VolumeCount()), nullptr);
+}
+
+namespace {
+
+bool writeProcFile(const char* path, const QByteArray& text)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text) == text.size();
+}
+
+bool listsVolumeAt(const char* mountPoint)
+{
+    for (int i = 0; i < VolumeCount(); ++i)
+        if (Volume(i)->NativePath() == QLatin1String(mountPoint))
+            return true;
+    return false;
+}
+
+// In a mount namespace of its own: the volumes read once, a disk mounted and
+// unmounted, the volumes asked for after each. Exits 0 when each change was
+// seen, with a code naming the first step that failed otherwise.
+[[noreturn]] void mountAndUnmountInOwnNamespace()
+{
+    const uid_t user = ::getuid();
+    const gid_t group = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        std::exit(2);
+    // The caller's own ids as root of the new user namespace, so files can
+    // be made on what it mounts.
+    if (!writeProcFile("/proc/self/setgroups", "deny")
+        || !writeProcFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(user) + " 1")
+        || !writeProcFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(group) + " 1"))
+        std::exit(10);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        std::exit(3);
+    // A writable /mnt to make the disk's mount point in.
+    if (::mount("none", "/mnt", "tmpfs", 0, nullptr) != 0 || ::mkdir("/mnt/disk", 0700) != 0)
+        std::exit(4);
+    const int before = VolumeCount();
+    if (listsVolumeAt("/mnt/disk"))
+        std::exit(5);
+    if (::mount("none", "/mnt/disk", "tmpfs", 0, nullptr) != 0)
+        std::exit(6);
+    if (VolumeCount() != before + 1 || !listsVolumeAt("/mnt/disk"))
+        std::exit(7);
+    if (::umount("/mnt/disk") != 0)
+        std::exit(8);
+    if (VolumeCount() != before || listsVolumeAt("/mnt/disk"))
+        std::exit(9);
+    std::exit(0);
+}
+
+} // namespace
+
+// The volumes follow the system's mounts and unmounts, however often they
+// are asked for between two changes. Run in a fresh process, in a mount
+// namespace of its own, so nothing is mounted for anyone else.
+TEST(Volumes, AMountAndAnUnmountAreSeen)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(mountAndUnmountInOwnNamespace(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Volumes, InjectedMountPointsStandInForTheMountTable)

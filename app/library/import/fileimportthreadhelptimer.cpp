@@ -17,6 +17,10 @@ void FileImportThreadHelpTimer::Event_Action()
     App& application = app();
     if (!application.fit || !application.fit->done)
         return;
+    // The thread's last reports (the progress window's close among them)
+    // are performed before the start-up goes on.
+    if (Globals::threadsuip && !Globals::threadsuip->idle())
+        return;
     // Off before the saves, whose questions may run a nested event loop in
     // which the timer would fire again.
     finished_ = true;

@@ -248,10 +248,12 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     wave(at(QStringLiteral("elsewhere/linked.wav")));
     ASSERT_TRUE(QFile::link(at(QStringLiteral("elsewhere")), at(QStringLiteral("one/link"))));
     wave(at(QStringLiteral("two/other.wav")));
-    // Enough files that the import lasts several of the thread's turns.
-    constexpr int bulk = 1000;
+    // Enough files that the import lasts several of the thread's turns and
+    // of the polling timer's periods; short ones, as only their number
+    // counts.
+    constexpr int bulk = 12000;
     for (int i = 0; i < bulk; ++i)
-        wave(at(QStringLiteral("two/bulk/%1.wav").arg(i, 3, 10, QLatin1Char('0'))));
+        wave(at(QStringLiteral("two/bulk/%1.wav").arg(i, 5, 10, QLatin1Char('0'))), 441);
 
     const Ref<winfilesetupwin> choice = openChoice();
     EXPECT_TRUE(guitest::saveScreen(QStringLiteral("app-lifecycle"), QStringLiteral("source_choice"),
@@ -328,7 +330,7 @@ TEST_F(FirstRunImport, ManualChoiceImportsTheChosenFoldersThenContinues)
     EXPECT_TRUE(inLibrary(at(QStringLiteral("two/other.wav"))));
     int bulkIn = 0;
     for (int i = 0; i < bulk; ++i)
-        bulkIn += inLibrary(at(QStringLiteral("two/bulk/%1.wav").arg(i, 3, 10, QLatin1Char('0')))) ? 1 : 0;
+        bulkIn += inLibrary(at(QStringLiteral("two/bulk/%1.wav").arg(i, 5, 10, QLatin1Char('0')))) ? 1 : 0;
     EXPECT_EQ(bulkIn, bulk);
     EXPECT_FALSE(inLibrary(at(QStringLiteral("one/link/linked.wav"))));
     EXPECT_FALSE(inLibrary(at(QStringLiteral("elsewhere/linked.wav"))));

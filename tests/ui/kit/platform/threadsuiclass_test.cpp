@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,10 +34,13 @@ public:
         seconds.push_back(window->autohidesecs);
         if (texts.size() == 1 && whileFirst)
             whileFirst();
+        if (whileEach)
+            whileEach();
     }
     std::vector<QString> texts;
     std::vector<double> seconds;
     std::function<void()> whileFirst;
+    std::function<void()> whileEach;
 };
 
 struct InstalledWindows {
@@ -115,6 +119,41 @@ TEST(InterfaceTaskQueue, PostsFromTwoThreadsInOneDrain)
     EXPECT_EQ(performed, posted);
     queue.timed();
     EXPECT_EQ(installed.windows.texts.size(), std::size_t(2 * perThread + 1)) << "nothing is performed twice";
+}
+
+// A worker that posts at least as fast as the drain performs (here each
+// action posts the next one) does not keep the drain, and the event loop
+// behind it, to the worker's end: a drain returns after its time, and the
+// later drains perform the rest, in order, none lost or repeated.
+TEST(InterfaceTaskQueue, ADrainReturnsWhileAWorkerKeepsPosting)
+{
+    InstalledWindows installed;
+    threadsuiclass queue;
+    constexpr int chain = 3000;
+    int posts = 0;
+    installed.windows.whileEach = [&] {
+        if (posts == chain)
+            return;
+        postText(queue, QString::number(++posts));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    };
+    postText(queue, QStringLiteral("0"));
+    const auto started = std::chrono::steady_clock::now();
+    queue.timed();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(installed.windows.texts.size(), std::size_t(chain + 1));
+    EXPECT_FALSE(queue.idle());
+    EXPECT_LT(took, std::chrono::milliseconds(threadsuiclass::DrainLimitMs * 4));
+
+    int drains = 1;
+    while (!queue.idle() && drains < 1000) {
+        queue.timed();
+        ++drains;
+    }
+    EXPECT_GT(drains, 1);
+    ASSERT_EQ(installed.windows.texts.size(), std::size_t(chain + 1));
+    for (int i = 0; i <= chain; ++i)
+        EXPECT_EQ(installed.windows.texts[std::size_t(i)], QString::number(i)) << i;
 }
 
 TEST(InterfaceTaskQueue, TheKindsOnTheirWindows)
