@@ -68,14 +68,19 @@ bool listsVolumeAt(const char* mountPoint)
 {
     const uid_t user = ::getuid();
     const gid_t group = ::getgid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+    // A user namespace of its own where the system allows one; a process
+    // that may mount already (root with the right to) needs only the mount
+    // namespace.
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+        // The caller's own ids as root of the new user namespace, so files
+        // can be made on what it mounts.
+        if (!writeProcFile("/proc/self/setgroups", "deny")
+            || !writeProcFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(user) + " 1")
+            || !writeProcFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(group) + " 1"))
+            std::exit(10);
+    } else if (::unshare(CLONE_NEWNS) != 0) {
         std::exit(2);
-    // The caller's own ids as root of the new user namespace, so files can
-    // be made on what it mounts.
-    if (!writeProcFile("/proc/self/setgroups", "deny")
-        || !writeProcFile("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(user) + " 1")
-        || !writeProcFile("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(group) + " 1"))
-        std::exit(10);
+    }
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         std::exit(3);
     // A writable /mnt to make the disk's mount point in.
