@@ -59,6 +59,6 @@ Variant complayerview::bpmField(const Variant& value, std::int64_t code, const R
         menu->AddItem(text + QLatin1String(k.suffix), QString());
         menu->LastItem()->Tag = Variant(k.tempo);
     }
-    showEditMenu(menu, QStringLiteral("bpm menu"), control);
+    showMenuAt(menu, control, QStringLiteral("bpm menu"));
     return Variant(true);
 }

@@ -7,9 +7,7 @@
 #include "ui/composition/view/viewnames.h"
 #include "ui/decks/deckaltview.h"
 #include "ui/decks/wave/wavec.h"
-#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -36,13 +34,6 @@ std::optional<Variant> complayerview::editButtons(const QString& name, const Var
     if (std::optional<Variant> a = syncButtons(name, code, control))
         return a;
     return gridButtons(name, code, control);
-}
-
-void complayerview::showEditMenu(const Ref<DMenu>& menu, const QString& name, const Ref<sc>& control)
-{
-    menu->name = name;
-    menu->returnto(Ref<sc>(platform::Self(this)));
-    panelhost::NeedCanvas().ShowMenu(menu, control);
 }
 
 void complayerview::waveDrawDirt()

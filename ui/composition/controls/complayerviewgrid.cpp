@@ -48,7 +48,7 @@ std::optional<Variant> complayerview::gridButtons(const QString& name, std::int6
         // A stored length past the last item checks the last one.
         const std::int64_t checked = std::clamp<std::int64_t>(p->gridLenMode - 1, 0, 3);
         menu->Items[std::size_t(checked)]->Checked = true;
-        showEditMenu(menu, QStringLiteral("grid len menu"), control);
+        showMenuAt(menu, control, QStringLiteral("grid len menu"));
         return std::nullopt;
     }
     p->gridModev = (p->gridModev + 1) % 3;

@@ -49,7 +49,7 @@ void complayerview::ShowLenMenu(const Ref<sc>& control, const QString& name)
         menu->AddItem(QStringLiteral("Loop Length"), QString());
     menu->AddItem(QStringLiteral("Halve"), QString());
     menu->AddItem(QStringLiteral("Double"), QString());
-    showEditMenu(menu, name, control);
+    showMenuAt(menu, control, name);
 }
 
 bool complayerview::editMenus(const QString& menuName, const Ref<DMenu>& menu)

@@ -35,6 +35,6 @@ std::optional<Variant> complayerview::recordButton(const QString& name, std::int
     menu->LastChecked(clp->multirerec == 1);
     menu->AddItem(QStringLiteral("Multi Re-Rec Mute"), QString());
     menu->LastChecked(clp->multirerecmute == 1);
-    showEditMenu(menu, QStringLiteral("rec options"), control);
+    showMenuAt(menu, control, QStringLiteral("rec options"));
     return std::nullopt;
 }

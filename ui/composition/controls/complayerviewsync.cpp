@@ -47,7 +47,7 @@ std::optional<Variant> complayerview::syncButtons(const QString& name, std::int6
             menu->AddItem(QString::fromLatin1(syncCaptions[i]), QString());
             menu->LastChecked(p->lenmodev == i);
         }
-        showEditMenu(menu, QStringLiteral("sync menu"), control);
+        showMenuAt(menu, control, QStringLiteral("sync menu"));
         return std::nullopt;
     }
     p->lenMode(p->lenmodev == 0 ? 1 : 0);

@@ -18,7 +18,7 @@ std::optional<Variant> complayerview::bkfileButton(std::int64_t code, const Ref<
     if (code == 0)
         return Variant(bool(clp->clextp->bkfile));
     if (code == 2)
-        showToolMenu(bkfilemenu(), control);
+        showMenuAt(bkfilemenu(), control);
     return Variant(clview::decline);
 }
 

@@ -82,7 +82,7 @@ Ref<DMenu> complayerview::titlemenu()
     return menu;
 }
 
-void complayerview::Showtitlemenu(const Ref<sc>& control) { showToolMenu(titlemenu(), control); }
+void complayerview::Showtitlemenu(const Ref<sc>& control) { showMenuAt(titlemenu(), control); }
 
 void complayerview::titleChoice(const QString& text)
 {

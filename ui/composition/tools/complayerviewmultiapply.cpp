@@ -232,7 +232,7 @@ Ref<DMenu> complayerview::multiapplymenu()
     return menu;
 }
 
-void complayerview::showmultiapplymenu(const Ref<sc>& button) { showToolMenu(multiapplymenu(), button); }
+void complayerview::showmultiapplymenu(const Ref<sc>& button) { showMenuAt(multiapplymenu(), button); }
 
 void complayerview::Showmultiapplymenu_action(const Ref<DMenu>& menu)
 {

@@ -24,7 +24,7 @@ std::optional<Variant> complayerview::quickrenderButton(std::int64_t code, const
         return Variant(false);
     if (code == 2) {
         if (control && control->RightClick()) {
-            showToolMenu(quickrendermenu(), control);
+            showMenuAt(quickrendermenu(), control);
         } else {
             extras.quickrender_whattorender = 1;
             extras.quickrender_begin(0);

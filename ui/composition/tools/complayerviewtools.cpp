@@ -5,9 +5,7 @@
 #include "ui/composition/view/complayerview.h"
 #include "ui/composition/view/viewnames.h"
 
-#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
-#include "ui/registry/panelhost.h"
 
 using platform::Ref;
 using platform::Variant;
@@ -52,10 +50,3 @@ bool complayerview::documentMenus(const QString& menuName, const Ref<DMenu>& men
     return true;
 }
 
-void complayerview::showToolMenu(const Ref<DMenu>& menu, const Ref<sc>& control)
-{
-    if (!menu)
-        return;
-    if (const Ref<pgui> canvas = panelhost::Host().Canvas())
-        canvas->ShowMenu(menu, control ? control : Ref<sc>(platform::Self(this)));
-}

@@ -31,7 +31,7 @@ std::optional<Variant> complayerview::videoButton(const Variant& value, std::int
     } else if (code == 0) {
         return Variant(clp->isvideo == 1);
     } else if (code == 2 && RightClick()) {
-        showToolMenu(videomenu(), control);
+        showMenuAt(videomenu(), control);
     }
     return Variant(clview::decline);
 }

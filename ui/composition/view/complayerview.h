@@ -145,9 +145,6 @@ public:
     // The length menu named name ("set len menu", "set len menu prev" or
     // "set len menu FX") at the control.
     void ShowLenMenu(const platform::Ref<sc>& control, const QString& name);
-    // Opens a built menu at the control on the main window's canvas, the
-    // view receiving the choice.
-    void showEditMenu(const platform::Ref<DMenu>& menu, const QString& name, const platform::Ref<sc>& control);
     // Marks the deck view's waveform for redrawing.
     void waveDrawDirt();
     // ---- End of the editing controls' members ---------------------------
@@ -184,6 +181,11 @@ public:
     // ---- Menus (complayerviewmenus.cpp, complayerviewlistmenu.cpp) -------
     void MenuSelectionev(const platform::Ref<DMenu>& menu) override;
     void MenuSelectionNoneev(const platform::Ref<DMenu>& menu) override;
+    // Shows the built menu at the control (the view without one) on the main
+    // window's canvas, named as given (kept when empty), its choice returned
+    // to the view; nothing without the canvas.
+    void showMenuAt(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control,
+                    const QString& name = QString());
     void listmenu(const platform::Ref<DMenu>& menu, std::int64_t list);
     // "layer load menu n" (n 1 or 3): the selected track's song goes to the
     // deck the item names, "A" and "B" through the main window's load,
@@ -233,9 +235,6 @@ public:
     // The document, options, quick render and multiple-apply menus; false
     // for another menu.
     bool documentMenus(const QString& menuName, const platform::Ref<DMenu>& menu);
-    // Shows the menu at the control on the main window's canvas; nothing
-    // without the canvas.
-    void showToolMenu(const platform::Ref<DMenu>& menu, const platform::Ref<sc>& control);
     // The branch groups of toolButtons, each answering its own names
     // (complayerviewoptionbuttons.cpp, complayerviewpanelbuttons.cpp,
     // complayerviewquickrender.cpp, complayerviewbkfile.cpp,

@@ -11,8 +11,7 @@
 #include "composition/complayerpart.h"
 #include "ui/composition/complayerlistsc.h"
 #include "ui/composition/view/viewnames.h"
-#include "ui/decks/deckaltview.h"
-#include "ui/decks/wave/wavec.h"
+#include "ui/kit/host/pgui.h"
 #include "ui/kit/menus/dmenu.h"
 #include "ui/registry/panelhost.h"
 
@@ -74,9 +73,7 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
             return;
         p->lenMode(menu->SelectedItem());
         DrawAllControls2();
-        if (const Ref<deckaltviewsc> deck = plaview.Get())
-            if (deck->wave)
-                deck->wave->DrawDirt();
+        waveDrawDirt();
     } else if (branch == QLatin1String("BK File menu")) {
         clext& extras = *clp->clextp;
         if (clview::is(t, "Select File..."))
@@ -97,6 +94,17 @@ void complayerview::MenuSelectionev(const Ref<DMenu>& menu)
             extras.bkfile_muted(1 - extras.bkfile_muted());
         }
     }
+}
+
+void complayerview::showMenuAt(const Ref<DMenu>& menu, const Ref<sc>& control, const QString& name)
+{
+    if (!menu)
+        return;
+    if (!name.isEmpty())
+        menu->name = name;
+    menu->returnto(Ref<sc>(platform::Self(this)));
+    if (const Ref<pgui> canvas = panelhost::Host().Canvas())
+        canvas->ShowMenu(menu, control ? control : Ref<sc>(platform::Self(this)));
 }
 
 void complayerview::MenuSelectionNoneev(const Ref<DMenu>& menu)
