@@ -5,6 +5,7 @@
 #include "base/globals/globalsettings.h"
 #include "base/settings/prefs.h"
 #include "base/system/screens.h"
+#include "composition/complayer.h"
 #include "input/keytests.h"
 #include "model/bridge/filemod.h"
 #include "model/decks/ppla.h"
@@ -178,6 +179,14 @@ void FileBrowserWin::Construct(bool firstLaunch, const Ref<piclistsc>& panel)
 {
     Construct(firstLaunch);
     weblist = panel;
+}
+
+void FileBrowserWin::ShowForDocument(compLayer& document)
+{
+    const Ref<FileBrowserWin> browser = instance();
+    browser->Construct(false);
+    browser->clp = platform::Self(&document);
+    browser->ShowModeless();
 }
 
 void FileBrowserWin::Construct(bool firstLaunch)

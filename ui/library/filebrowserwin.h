@@ -76,6 +76,9 @@ public:
     // The same for an image list panel, which Done hands what was chosen
     // to (its addFiles) instead of importing it.
     void Construct(bool firstLaunch, const platform::Ref<piclistsc>& panel);
+    // Builds and shows the shared window for the composition document: Done
+    // adds what the user collects to it as tracks.
+    static void ShowForDocument(compLayer& document);
     bool adders() override;
     void keydown(const QString& key) override;
     void MenuSelection(const platform::Ref<DMenu>& menu, const platform::Ref<DMenu>& parent) override;

@@ -22,10 +22,7 @@ std::optional<Variant> complayerview::addButtons(const QString& name, std::int64
         clp->addPart(0, nullptr);
     } else if (is(name, "Add Track")) {
         clp->undoStore(QStringLiteral("add files"), 0);
-        const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
-        browser->Construct(false);
-        browser->clp = platform::Self(clp);
-        browser->ShowModeless();
+        FileBrowserWin::ShowForDocument(*clp);
     } else if (is(name, "Add Fold")) {
         clp->addFold(0, QString());
     }

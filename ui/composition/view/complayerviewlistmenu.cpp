@@ -224,12 +224,7 @@ void complayerview::listmenu(const Ref<DMenu>& menu, std::int64_t n)
             if (const Ref<complayerLayer> layer = part->selLayer())
                 c.clextp->replacefile_oflayer(layer);
     } else if (clview::is(t, "Add Files...")) {
-        // The shared file browser adds the chosen files to this document as
-        // tracks when the user confirms.
-        const Ref<FileBrowserWin> browser = FileBrowserWin::instance();
-        browser->Construct(false);
-        browser->clp = platform::Self(&c);
-        browser->ShowModeless();
+        FileBrowserWin::ShowForDocument(c);
     } else if (clview::is(t, "Show in Finder")) {
         if (!hasArray)
             return;
