@@ -4,9 +4,10 @@
 // array of default values; copies copy the elements.
 #pragma once
 
+#include "platform/boxedoptional.h"
+
 #include <array>
 #include <cstddef>
-#include <memory>
 
 namespace platform {
 
@@ -15,22 +16,9 @@ class BoxedArray {
 public:
     using Elements = std::array<T, N>;
 
-    BoxedArray() noexcept = default;
-    BoxedArray(const BoxedArray& other) : elements_(other.elements_ ? std::make_unique<Elements>(*other.elements_) : nullptr)
-    {
-    }
-    BoxedArray(BoxedArray&&) noexcept = default;
-    BoxedArray& operator=(const BoxedArray& other)
-    {
-        if (this != &other)
-            elements_ = other.elements_ ? std::make_unique<Elements>(*other.elements_) : nullptr;
-        return *this;
-    }
-    BoxedArray& operator=(BoxedArray&&) noexcept = default;
-
     static constexpr std::size_t size() { return N; }
     // Whether any element was written (or reached for writing).
-    bool made() const { return bool(elements_); }
+    bool made() const { return elements_.has_value(); }
 
     const T& operator[](std::size_t i) const { return read()[i]; }
     // Makes the array: the element may be written through the reference.
@@ -48,11 +36,11 @@ private:
     Elements& make()
     {
         if (!elements_)
-            elements_ = std::make_unique<Elements>();
+            elements_ = Elements{};
         return *elements_;
     }
 
-    std::unique_ptr<Elements> elements_;
+    BoxedOptional<Elements> elements_;
 };
 
 } // namespace platform
