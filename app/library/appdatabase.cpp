@@ -31,6 +31,7 @@
 #include "model/songs/dcst.h"
 #include "model/songs/song.h"
 #include "platform/thread.h"
+#include "model/library/folderstructure.h"
 #include "model/library/libfunctions.h"
 #include "model/library/tabmodule.h"
 
@@ -171,6 +172,8 @@ void App::LoadDB()
         pools->Close();
     }
     QStringList refused;
+    // The folder tree is made when it is first shown, not entry by entry here.
+    LibFunctions::DeferFolderStructure();
     for (int i = 0; i <= playlistfiles::lastStoredLibrary; ++i) {
         Ref<pprefFileSt> file = writers::prefFileOpen(QString(), libraryFile(i), 1, 0);
         const bool numbered = bool(file);

@@ -62,6 +62,28 @@ void forgetLevels(const Ref<Groupplitli>& level)
     }
 }
 
+// The root whose tree waits to be made; a new root is never deferred.
+platform::WeakRef<Groupplitli> deferredRoot;
+
+// Empties the tree, its levels' views leaving the registry, and names the
+// root as the shown level until the placing finds another.
+void emptyTree(const Ref<Groupplitli>& root)
+{
+    forgetLevels(root);
+    root->RemoveAll();
+    root->Name(QStringLiteral("Folders"));
+    GroupPlaylistFolderStructureForView = root;
+}
+
+void placeAll(const Ref<plitli>& library, const Ref<Groupplitli>& root)
+{
+    const std::int64_t last = library->Ubound();
+    for (std::int64_t i = 0; i <= last; ++i) {
+        const Ref<plit> entry = library->Item(i);
+        AddToFolderStructurePlaylist(root, entry, entry->Path(), root);
+    }
+}
+
 } // namespace
 
 Ref<Groupplitli> NewFolderLevel()
@@ -117,19 +139,31 @@ void RebuildFolderStructure()
 {
     if (prefmo::liboption[2] == 0)
         return;
+    deferredRoot = nullptr;
     const Ref<Groupplitli>& root = Globals::GroupPlaylistFolderStructure;
-    forgetLevels(root);
-    root->RemoveAll();
-    root->Name(QStringLiteral("Folders"));
-    GroupPlaylistFolderStructureForView = root;
-    const Ref<plitli> library = tabmodule::libraryPlaylist();
-    const std::int64_t last = library->Ubound();
-    for (std::int64_t i = 0; i <= last; ++i) {
-        const Ref<plit> entry = library->Item(i);
-        AddToFolderStructurePlaylist(root, entry, entry->Path(), root);
-    }
+    emptyTree(root);
+    placeAll(tabmodule::libraryPlaylist(), root);
     UpdateFolderStructureViewPlaylist(nullptr);
     songListsView().folderStructureRebuilt();
+}
+
+void DeferFolderStructure() { deferredRoot = Globals::GroupPlaylistFolderStructure; }
+
+bool FolderStructureDeferred()
+{
+    return Globals::GroupPlaylistFolderStructure && deferredRoot == Globals::GroupPlaylistFolderStructure;
+}
+
+void EnsureFolderStructure()
+{
+    if (!FolderStructureDeferred() || prefmo::liboption[2] == 0)
+        return;
+    deferredRoot = nullptr;
+    const Ref<Groupplitli>& root = Globals::GroupPlaylistFolderStructure;
+    emptyTree(root);
+    for (const Ref<plitLibrary>& library : tabmodule::libraries())
+        placeAll(library->library, root);
+    UpdateFolderStructureViewPlaylist(nullptr);
 }
 
 bool UpdateFolderStructureViewPlaylist(const Ref<Groupplitli>& start)

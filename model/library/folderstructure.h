@@ -42,4 +42,15 @@ void RebuildFolderStructure();
 // single entry; the shown level stays.
 bool UpdateFolderStructureViewPlaylist(const platform::Ref<Groupplitli>& start);
 
+// The start-up read of the libraries places nothing in the tree: it defers
+// the tree, and until the tree is first needed new library entries are not
+// placed either. EnsureFolderStructure, which everything that shows the tree
+// calls first, then empties the tree and places every library's entries, in
+// the libraries' order, and finds the shown level. A rebuild ends the
+// deferral too. A big library so starts without the tree's levels, which most
+// sessions never open.
+void DeferFolderStructure();
+bool FolderStructureDeferred();
+void EnsureFolderStructure();
+
 } // namespace LibFunctions

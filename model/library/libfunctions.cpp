@@ -56,7 +56,7 @@ void addEntry(const Ref<plitLibrary>& target, const Ref<Song>& song, bool noLast
         AddToGroupPlaylist(Globals::GroupPlaylistAlbum, 2, entry, Globals::GroupPlaylistAlbum);
         AddToGroupPlaylist(Globals::GroupPlaylistGenre, 3, entry, Globals::GroupPlaylistGenre);
     }
-    if (prefmo::liboption[2] == 1) {
+    if (prefmo::liboption[2] == 1 && !FolderStructureDeferred()) {
         const Ref<Groupplitli>& folders = Globals::GroupPlaylistFolderStructure;
         AddToFolderStructurePlaylist(folders, entry, entry->Path(), folders);
     }

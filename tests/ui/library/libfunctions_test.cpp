@@ -7,6 +7,7 @@
 #include "model/library/groupingmodule.h"
 #include "model/library/groupplaylists.h"
 #include "model/library/libfunctions.h"
+#include "ui/library/panels/playlistviews.h"
 
 #include <optional>
 
@@ -250,6 +251,71 @@ TEST_F(LibraryRoad, FoldersPlaceEachPathWhereTheStepByStepReadingDoes)
         EXPECT_EQ(levels, expected ? expected->size() : 0);
         releaseLevels(root);
     }
+}
+
+// Every row of the tree, prefixed by the folders above it.
+QStringList treeRows(const Ref<Groupplitli>& level, const QString& above = {})
+{
+    QStringList rows;
+    for (const Ref<plit>& row : level->itemvalue)
+        rows.append(above + row->Title());
+    for (const platform::Variant& key : level->Dict->Keys())
+        rows += treeRows(level->Dict->Value(key).ObjectValue<Groupplitli>(), above + key.StringValue() + QLatin1Char('/'));
+    return rows;
+}
+
+// The start-up read defers "Folders": nothing is placed until the shown
+// level is first asked for, and then the tree holds every library's entries
+// as placing them one by one in the read's order (library by library) does,
+// the shown level found the same way.
+TEST_F(LibraryRoad, ADeferredFolderTreeIsMadeOnItsFirstLookAsPlacingEntryByEntryMakesIt)
+{
+    const std::vector<std::pair<int, const char*>> songs = {
+        {0, "/m/a/one.mp3"}, {0, "/m/b/two.mp3"}, {0, "/m/b/five.mp3"}, {1, "/m/b/three.mp3"}, {1, "/m/c/d/four.mp3"}};
+    const auto addAll = [&songs] {
+        tabmodule::libraries() = {New<plitLibrary>(), New<plitLibrary>()};
+        for (const auto& [library, path] : songs) {
+            tabmodule::curlib = library;
+            LibFunctions::AddTrackToDB(song(QString::fromUtf8(path)), false, true, 0);
+        }
+        tabmodule::curlib = 0;
+    };
+    addAll();
+    const QStringList placed = treeRows(Globals::GroupPlaylistFolderStructure);
+    ASSERT_EQ(placed.size(), 6 + 5) << qPrintable(placed.join(QStringLiteral(", ")));
+    LibFunctions::UpdateFolderStructureViewPlaylist(nullptr); // as the start-up's last step does
+    const QStringList shownPlaced = titles(LibFunctions::GroupPlaylistFolderStructureForView);
+    ASSERT_EQ(shownPlaced, (QStringList{QStringLiteral("• a"), QStringLiteral("• b"), QStringLiteral("• c")}));
+
+    Globals::GroupPlaylistFolderStructure = LibFunctions::NewFolderLevel();
+    LibFunctions::GroupPlaylistFolderStructureForView = Globals::GroupPlaylistFolderStructure;
+    LibFunctions::DeferFolderStructure();
+    addAll();
+    EXPECT_TRUE(LibFunctions::FolderStructureDeferred());
+    EXPECT_EQ(Globals::GroupPlaylistFolderStructure->Ubound(), -1) << "nothing placed while deferred";
+
+    const Ref<plitlivie> view = PlaylistViews::GroupPlaylistFolderStructureForViewView();
+    EXPECT_FALSE(LibFunctions::FolderStructureDeferred());
+    EXPECT_EQ(treeRows(Globals::GroupPlaylistFolderStructure), placed);
+    EXPECT_EQ(view->playlist, LibFunctions::GroupPlaylistFolderStructureForView);
+    EXPECT_EQ(titles(view->playlist), shownPlaced);
+    EXPECT_EQ(view->playlist->Name(), QStringLiteral("Folders"));
+
+    // From then on a new entry is placed at once.
+    LibFunctions::AddTrackToDB(song(QStringLiteral("/m/c/six.mp3")), false, true, 0);
+    EXPECT_EQ(treeRows(Globals::GroupPlaylistFolderStructure).size(), placed.size() + 1);
+
+    // A rebuild ends a deferral: it places the current library's entries,
+    // and a later look places nothing again.
+    LibFunctions::DeferFolderStructure();
+    LibFunctions::RebuildFolderStructure();
+    EXPECT_FALSE(LibFunctions::FolderStructureDeferred());
+    const QStringList rebuilt = treeRows(Globals::GroupPlaylistFolderStructure);
+    EXPECT_EQ(rebuilt.filter(QStringLiteral(".mp3")),
+              (QStringList{QStringLiteral("/m/a/one.mp3"), QStringLiteral("/m/b/two.mp3"), QStringLiteral("/m/b/five.mp3"),
+                           QStringLiteral("/m/c/six.mp3")}));
+    PlaylistViews::GroupPlaylistFolderStructureForViewView();
+    EXPECT_EQ(treeRows(Globals::GroupPlaylistFolderStructure), rebuilt);
 }
 
 // The pass that adds the songs of every playlist: each missing song once,

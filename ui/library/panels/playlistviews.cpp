@@ -60,6 +60,7 @@ Ref<plitlivie> iTunesPlaylistView(std::int64_t index)
 
 Ref<plitlivie> GroupPlaylistFolderStructureForViewView()
 {
+    LibFunctions::EnsureFolderStructure();
     const Ref<plitli> level = LibFunctions::GroupPlaylistFolderStructureForView;
     auto& stored = GroupPlaylistFolderStructureForViewViewvalue;
     if (stored && stored->playlist.get() == level.get())
