@@ -27,6 +27,7 @@
 #include "platform/ref.h"
 #include "platform/variant.h"
 #include "ui/kit/lists/plister.h"
+#include "ui/lists/songlist/browsertally.h"
 #include "model/lists/plitlivie.h"
 
 #include <QString>
@@ -168,8 +169,11 @@ public:
     // Adds the entry index to the current loading phase when it passes the
     // search and browser filters.
     void AddToPhase(const platform::Ref<::plit>& entry, std::int64_t index);
-    // Adds an entry that passed the search to the first phase.
+    // Adds an entry that passed the search to the first phase; its browser
+    // value is counted into the first column's dictionaries by
+    // CountFirstPhase, once the phase is collected.
     void AddFoundToPhase(const platform::Ref<::plit>& entry, std::int64_t index);
+    void CountFirstPhase();
     void AlbumFilter(const platform::Ref<zembrioartworkitem>& item);
     platform::Ref<zembrioartworkitem> AlbumFilter() const;
     // Mode 0: the playable entry at position n of audioro; mode 1: the
@@ -429,6 +433,7 @@ public:
     std::int64_t originalindexcount = 0;
     // The entry indexes collected per loading phase.
     std::array<platform::Ref<ItemContainer>, 5> PhaseItems;
+    BrowserTally firstPhaseTally;
     // 1 for the song lists of the picture list.
     std::int64_t picmode = 0;
     bool reload = false;

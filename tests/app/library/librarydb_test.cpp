@@ -6,7 +6,11 @@
 #include "base/settings/prefmo.h"
 #include "tests/app/library/librarytest.h"
 #include "tests/app/settingstest.h"
+#include "model/library/folderstructure.h"
 #include "model/library/libfunctions.h"
+#include "model/lists/plitlivie.h"
+#include "model/lists/sourceplaylists.h"
+#include "ui/library/panels/playlistviews.h"
 #include "model/songs/bookmarks.h"
 
 #include <QDir>
@@ -162,6 +166,38 @@ TEST_F(LibraryFiles, WhatOneProcessSavesAFreshOneLoadsInTheNamedFiles)
                            "playlists0/topfolders", "playlists1/0000Sets", "playlists1/0001FridayMix",
                            "playlists1/0002Warmup", "playlists1/topfolders", "song data0", "song data1",
                            "songs dict"}));
+}
+
+// A load leaves "Folders" to be made when it is first shown: then it holds
+// both libraries' songs, the shown level being the first with two folders.
+TEST_F(LibraryFiles, ALoadMakesTheFolderTreeWhenItIsFirstShown)
+{
+    ASSERT_EQ(inChild([] {
+                  buildProgram();
+                  saveProgram();
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
+    ASSERT_EQ(inChild([] {
+                  loadProgram();
+                  prefmo::liboption[2] = 1;
+                  EXPECT_TRUE(LibFunctions::FolderStructureDeferred());
+                  EXPECT_EQ(Globals::GroupPlaylistFolderStructure->Ubound(), -1);
+                  const Ref<plitlivie> shown = PlaylistViews::GroupPlaylistFolderStructureForViewView();
+                  EXPECT_FALSE(LibFunctions::FolderStructureDeferred());
+                  EXPECT_EQ(shown->playlist->Name(), QStringLiteral("Folders"));
+                  QStringList rows;
+                  for (const Ref<plit>& row : shown->playlist->itemvalue)
+                      rows.append(row->Title());
+                  EXPECT_EQ(rows, (QStringList{QStringLiteral("• 0"), QStringLiteral("• 1")}));
+                  const Ref<Groupplitli> level = platform::Cast<Groupplitli>(shown->playlist);
+                  for (const char* folder : {"0", "1"}) {
+                      const Ref<plitli> songs = level->Dict->Value(QString::fromLatin1(folder)).ObjectValue<plitli>();
+                      EXPECT_EQ(songs ? songs->itemvalue.size() : -1, 5) << folder;
+                  }
+                  return ::testing::Test::HasFailure() ? 1 : 0;
+              }),
+              0);
 }
 
 // What a fresh process loads, it saves again byte for byte: every file of

@@ -12,6 +12,7 @@
 #include "model/lists/filebrowserplitli.h"
 #include "model/library/folderstructure.h"
 #include "model/lists/sourceplaylists.h"
+#include "ui/lists/songlist/browsertally.h"
 
 #include <functional>
 
@@ -184,6 +185,41 @@ TEST_F(BrowserPhases, EachColumnKeepsItsChoiceAndCountsTheValuesOfTheNext)
     list->Load(-1);
     EXPECT_EQ(list->VisibleItem, (std::vector<std::int64_t>{0, 1, 2, 3})) << "hidden browsers filter nothing";
     EXPECT_EQ(counted(list->Browsercounts[1]), (QStringList{"21:2", "22:1", "23:1"}));
+}
+
+// The tally leaves the dictionaries as counting each value into them in turn
+// does: keys in the order first seen, counts added to those already there.
+TEST(BrowserTally, WritesEachValueOnceInFirstSeenOrderAddingToTheCountsThere)
+{
+    struct Case {
+        std::vector<std::int64_t> before;
+        std::vector<std::int64_t> passed;
+    };
+    for (const Case& c : {Case{{}, {}}, Case{{}, {5, 3, 5, 0, 3, 5}}, Case{{3, 9}, {5, 3, 5}},
+                          Case{{7}, {7, 7}}, Case{{}, {-1, 4294967296, -1}}}) {
+        Ref<platform::Dictionary> oneByOneValues = New<platform::Dictionary>();
+        Ref<platform::Dictionary> oneByOneCounts = New<platform::Dictionary>();
+        Ref<platform::Dictionary> talliedValues = New<platform::Dictionary>();
+        Ref<platform::Dictionary> talliedCounts = New<platform::Dictionary>();
+        const auto countIn = [](platform::Dictionary& values, platform::Dictionary& counts, std::int64_t value) {
+            values.SetValue(value, true);
+            counts.SetValue(value, counts.Lookup(value, std::int64_t(0)).IntegerValue() + 1);
+        };
+        for (const std::int64_t value : c.before) {
+            countIn(*oneByOneValues, *oneByOneCounts, value);
+            countIn(*talliedValues, *talliedCounts, value);
+        }
+        BrowserTally tally;
+        for (const std::int64_t value : c.passed) {
+            countIn(*oneByOneValues, *oneByOneCounts, value);
+            tally.add(value);
+        }
+        tally.writeTo(*talliedValues, *talliedCounts);
+        EXPECT_EQ(counted(talliedCounts), counted(oneByOneCounts));
+        EXPECT_EQ(talliedValues->Keys(), oneByOneValues->Keys());
+        tally.writeTo(*talliedValues, *talliedCounts);
+        EXPECT_EQ(counted(talliedCounts), counted(oneByOneCounts)) << "a written tally starts again";
+    }
 }
 
 TEST_F(BrowserPhases, ALoadAfterABrowserChangeForgetsTheSelectedEntriesAnUnchangedOneKeepsThem)

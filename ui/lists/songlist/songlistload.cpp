@@ -68,6 +68,7 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
         PhaseItems[0]->Clear();
         BrowserDict[0]->Clear();
         Browsercounts[0]->Clear();
+        firstPhaseTally.clear();
         // Every entry is numbered in playlist order, matching or not.
         const QList<Ref<::plit>> entries = playlist->itemvalue;
         const bool searching = view->SearchStringWordUbound != -1;
@@ -92,6 +93,7 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
                 entries[i]->OriginalIndex = ++originalindexcount;
             }
         }
+        CountFirstPhase();
     }
 
     if (ThisIsSublist) {

@@ -1,9 +1,9 @@
 // The filter cascade of a load: collecting the entries that pass the search
 // (AddToPhase) and the three browser-column phases (LoadPhase). Each step
 // keeps its result in PhaseItems and counts, for the next browser column,
-// which tag values occur among the entries it let through, so a change in
-// browser column k re-runs the phases from k on only. Values are the songs'
-// string-pool indexes; no text is compared here.
+// which tag values occur among the entries it let through (BrowserTally), so
+// a change in browser column k re-runs the phases from k on only. Values are
+// the songs' string-pool indexes; no text is compared here.
 #include "ui/lists/songlistsc.h"
 
 #include "model/lists/plit.h"
@@ -30,12 +30,6 @@ std::int64_t browserValue(const plit& entry, std::int64_t key)
     return pools[std::size_t(key)];
 }
 
-void countValue(Dictionary& values, Dictionary& counts, std::int64_t value)
-{
-    values.SetValue(value, true);
-    counts.SetValue(value, counts.Lookup(value, std::int64_t(0)).IntegerValue() + 1);
-}
-
 } // namespace
 
 void songListsc::AddToPhase(const Ref<::plit>& entry, std::int64_t index)
@@ -52,8 +46,10 @@ void songListsc::AddToPhase(const Ref<::plit>& entry, std::int64_t index)
 void songListsc::AddFoundToPhase(const Ref<::plit>& entry, std::int64_t index)
 {
     PhaseItems[0]->Item.push_back(index);
-    countValue(*BrowserDict[0], *Browsercounts[0], browserValue(*entry, browserkeyl[0]));
+    firstPhaseTally.add(browserValue(*entry, browserkeyl[0]));
 }
+
+void songListsc::CountFirstPhase() { firstPhaseTally.writeTo(*BrowserDict[0], *Browsercounts[0]); }
 
 void songListsc::LoadPhase(std::int64_t phase)
 {
@@ -74,6 +70,7 @@ void songListsc::LoadPhase(std::int64_t phase)
     const QHash<std::int64_t, bool>& selection = Current->browsel[c];
     const bool filters = BrowserVisible() && !selection.isEmpty();
 
+    BrowserTally tally;
     for (const std::int64_t itemIndex : in.Item) {
         // Positions stand from the last full load; one that no longer names
         // an entry of the playlist is passed over.
@@ -84,11 +81,12 @@ void songListsc::LoadPhase(std::int64_t phase)
             continue;
         out.Item.push_back(itemIndex);
         if (countsNext)
-            countValue(*BrowserDict[c + 1], *Browsercounts[c + 1], browserValue(entry, nextKey));
+            tally.add(browserValue(entry, nextKey));
     }
 
     if (!countsNext)
         return;
+    tally.writeTo(*BrowserDict[c + 1], *Browsercounts[c + 1]);
     // The next column's selection: after a change in this column (load mode
     // 1) values that no entry left has are dropped; other loads keep them.
     QHash<std::int64_t, bool>& next = Current->browsel[c + 1];
