@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Song;
 class bookmarkp;
@@ -164,6 +165,13 @@ public:
     // reads (one pool index for a search of one pool field).
     static void PrefetchSearch(const QList<platform::Ref<plit>>& entries, qsizetype at,
                                const plitlivie* view = nullptr);
+    // The same for a walk that reads the entries' songs' numbers (their
+    // action, times and sizes, their pool indexes), over the listed positions
+    // of the list or, without them, over the whole list in order: called
+    // before step `at` (plitprefetch.cpp). Positions outside the list are
+    // passed over.
+    static void PrefetchWalk(const QList<platform::Ref<plit>>& entries, const std::vector<std::int64_t>* positions,
+                             std::size_t at);
 
     // Copies (plitdup.cpp).
     platform::Ref<plit> Duplicate(const QString& text) const;

@@ -89,6 +89,8 @@ void songListsc::LoadPlaylist(const Ref<plitlivie>& view, std::int64_t fromColum
             for (qsizetype i = 0; i < entries.size(); ++i) {
                 if (searching)
                     ::plit::PrefetchSearch(entries, i, view.get());
+                else
+                    ::plit::PrefetchWalk(entries, nullptr, std::size_t(i));
                 AddToPhase(entries[i], i);
                 entries[i]->OriginalIndex = ++originalindexcount;
             }

@@ -71,7 +71,9 @@ void songListsc::LoadPhase(std::int64_t phase)
     const bool filters = BrowserVisible() && !selection.isEmpty();
 
     BrowserTally tally;
-    for (const std::int64_t itemIndex : in.Item) {
+    for (std::size_t step = 0; step < in.Item.size(); ++step) {
+        ::plit::PrefetchWalk(entries, &in.Item, step);
+        const std::int64_t itemIndex = in.Item[step];
         // Positions stand from the last full load; one that no longer names
         // an entry of the playlist is passed over.
         if (itemIndex < 0 || itemIndex >= entries.size())

@@ -55,7 +55,9 @@ void songListsc::buildRows(const std::vector<std::int64_t>& itemIndexes, bool al
     const Ref<plitli> playlist = Current->playlist;
     const QList<Ref<::plit>>& entries = playlist->itemvalue;
     const Ref<zembrioartworkitem> filter = albumFilter ? Current->Albumfilterval : nullptr;
-    for (const std::int64_t k : itemIndexes) {
+    for (std::size_t step = 0; step < itemIndexes.size(); ++step) {
+        ::plit::PrefetchWalk(entries, &itemIndexes, step);
+        const std::int64_t k = itemIndexes[step];
         // Positions stand from the last full load; one past the playlist is
         // passed over rather than read.
         if (k < 0 || k >= entries.size())
