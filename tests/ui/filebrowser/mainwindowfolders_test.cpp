@@ -8,9 +8,13 @@
 #include "base/globals/globalobjects.h"
 
 #include "model/library/filebrowserstate.h"
+#include "model/library/folderstructure.h"
+#include "model/library/tabmodule.h"
 #include "model/lists/filebrowserplitli.h"
 #include "model/lists/plit.h"
+#include "model/lists/plitli.h"
 #include "model/lists/plitlivie.h"
+#include "model/lists/sourceplaylists.h"
 #include "model/songs/song.h"
 #include "ui/kit/lists/plister.h"
 #include "ui/kit/lists/plistertsyd.h"
@@ -156,6 +160,73 @@ TEST_F(MainWindowFolders, TheFileBrowserSourceListsAFolderOpensASubfolderAndCtrl
     ASSERT_EQ(shownFolder(), root.toStdString());
     EXPECT_EQ(shownRows(), QStringList({"Artist A", "Other"}));
     EXPECT_TRUE(saveGrab(QStringLiteral("mainwindow-parent")));
+}
+
+} // namespace
+
+namespace {
+
+// The library's "Folders": the start-up read leaves it unmade while the
+// library's row is closed; an import opens the row, and with it the
+// "Folders" row appears and lists the folders of the library's songs. The
+// row's triangle closes and opens it again; a click on "Folders" lists the
+// folders, and a double click on a folder opens it. Grab:
+// build/screens/ui-file-browser/library-folders.png.
+TEST_F(MainWindowFolders, TheLibrarysFoldersRowListsTheFoldersOfItsSongs)
+{
+    const Ref<plitli>& library = tabmodule::libraryPlaylist();
+    ASSERT_TRUE(library->itemvalue.isEmpty()) << "a fresh home's library";
+    ASSERT_FALSE(library->IsOpen);
+    EXPECT_TRUE(LibFunctions::FolderStructureDeferred()) << "nothing has asked for the folders yet";
+    main()->AddToLibrary(library, 0, {platform::New<FolderItem>(folderTree())});
+    ASSERT_TRUE(guitest::waitUntil([] { return !main()->folderAddRunning; }, 10000)) << "the import ends within 10 s";
+    ASSERT_EQ(library->itemvalue.size(), 3);
+    ASSERT_TRUE(library->IsOpen) << "the import shows the library with its special rows";
+    EXPECT_FALSE(LibFunctions::FolderStructureDeferred()) << "the \"Folders\" row made the folders";
+
+    const Ref<SourceListbox>& sources = mawra::playlistmenuc;
+    const Ref<plistertsyd>& sourcesView = mawra::playlistmenucview;
+    ASSERT_TRUE(sources && sourcesView && sourcesView->s_Visibleget()) << "the source list is shown";
+    const std::int64_t libraryRow = sources->listnPlaylist(library);
+    ASSERT_GE(libraryRow, 0);
+    const QPoint triangle = hostedRow(sourcesView, sources, libraryRow) - QPoint(35, 0);
+    clickOn(triangle);
+    ASSERT_FALSE(library->IsOpen) << "a click on the triangle closes the library's row";
+    const auto hasRow = [&sources](const Ref<plitli>& playlist) {
+        for (std::int64_t row = 0; row < sources->ListCount(); ++row)
+            if (sources->PlaylistByIndex(row) && sources->PlaylistByIndex(row)->playlist == playlist)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(hasRow(LibFunctions::GroupPlaylistFolderStructureForView));
+    clickOn(triangle);
+    ASSERT_TRUE(library->IsOpen) << "and another opens it";
+    ASSERT_TRUE(hasRow(LibFunctions::GroupPlaylistFolderStructureForView));
+
+    const std::int64_t foldersRow = sources->listnPlaylist(LibFunctions::GroupPlaylistFolderStructureForView);
+    ASSERT_GT(foldersRow, libraryRow) << "the \"Folders\" row stands below the library's";
+    clickOn(hostedRow(sourcesView, sources, foldersRow));
+    const Ref<songListsc>& tracks = mawra::tlist;
+    ASSERT_TRUE(tracks->Current && tracks->Current->playlist == LibFunctions::GroupPlaylistFolderStructureForView);
+    EXPECT_EQ(tracks->Current->playlist->Name(), QStringLiteral("Folders"));
+    // The folders' rows, by their names (the list sorts them by its column).
+    const auto names = [] {
+        QStringList rows = shownRows();
+        for (QString& row : rows)
+            row = row.section(QStringLiteral("• "), -1);
+        return rows;
+    };
+    QStringList top = names();
+    const qsizetype artistRow = top.indexOf(QStringLiteral("Artist A"));
+    top.sort();
+    EXPECT_EQ(top, (QStringList{QStringLiteral("Artist A"), QStringLiteral("Other")}));
+    EXPECT_TRUE(saveGrab(QStringLiteral("library-folders")));
+
+    ASSERT_GE(artistRow, 0);
+    doubleClickOn(roadtest::rowPoint(tracks, artistRow));
+    QStringList albums = names();
+    albums.sort();
+    EXPECT_EQ(albums, (QStringList{QStringLiteral("Album B"), QStringLiteral("Album C")}));
 }
 
 } // namespace
