@@ -287,6 +287,7 @@ TEST_F(LibraryRoad, ADeferredFolderTreeIsMadeOnItsFirstLookAsPlacingEntryByEntry
     const QStringList shownPlaced = titles(LibFunctions::GroupPlaylistFolderStructureForView);
     ASSERT_EQ(shownPlaced, (QStringList{QStringLiteral("• a"), QStringLiteral("• b"), QStringLiteral("• c")}));
 
+    releaseLevels(Globals::GroupPlaylistFolderStructure);
     Globals::GroupPlaylistFolderStructure = LibFunctions::NewFolderLevel();
     LibFunctions::GroupPlaylistFolderStructureForView = Globals::GroupPlaylistFolderStructure;
     LibFunctions::DeferFolderStructure();
