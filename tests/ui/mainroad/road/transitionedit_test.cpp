@@ -102,8 +102,8 @@ TEST_F(TransitionEditInProgram, TheMenuSavesTheTransitionAsANamedTemplate)
         if (t->gro.isEmpty())
             EXPECT_TRUE(rows.contains(t->name)) << t->name.toStdString();
     QTest::qWait(100);
-    guitest::saveScreen(kScreens, QStringLiteral("menu"),
-                        main()->interf->dbpv->pv->image().copy(rect.adjusted(0, 0, 0, 200)));
+    // The whole canvas: the menu reaches far below the transition view.
+    guitest::saveScreen(kScreens, QStringLiteral("menu"), main()->interf->dbpv->pv->image());
 
     // "Copy", an edit, then "Paste" twice: both give the copied values.
     // Each row is clicked in the menu a right click opens; the clock stands
