@@ -79,20 +79,6 @@ protected:
         platform::SetExecutableDirectory({});
         comptest::Fixture::TearDown();
     }
-    // A document of the parts in its first folder, the first current.
-    Ref<compLayer> document(const std::vector<Ref<compLayerPart>>& parts) const
-    {
-        const Ref<compLayer> d = New<compLayer>();
-        for (const Ref<compLayerPart>& p : parts) {
-            p->clp = d.get();
-            d->fold[0]->part.push_back(p);
-        }
-        d->updateLists();
-        // Into the engine composition, as opening a document's file does.
-        d->cp_updateLayers(0);
-        d->list(0)->listn(0, true);
-        return d;
-    }
     QStringList partNames(const Ref<clFolder>& folder) const
     {
         QStringList names;

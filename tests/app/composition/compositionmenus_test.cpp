@@ -354,18 +354,14 @@ protected:
     // made with its view by the program's panels.
     Ref<compLayer> renderable(int parts)
     {
-        const Ref<compLayer> d = New<compLayer>();
-        documents.push_back(d);
+        std::vector<Ref<compLayerPart>> made;
         for (int n = 1; n <= parts; ++n) {
             const QString name = QStringLiteral("P") + QString::number(n);
-            const Ref<compLayerPart> p = part(name, {name + QStringLiteral(".wav")});
-            p->lenv = 1;
-            p->clp = d.get();
-            d->fold[0]->part.push_back(p);
+            made.push_back(part(name, {name + QStringLiteral(".wav")}));
+            made.back()->lenv = 1;
         }
-        d->updateLists();
-        d->cp_updateLayers(0);
-        d->list(0)->listn(0, true);
+        const Ref<compLayer> d = document(made);
+        documents.push_back(d);
         return d;
     }
     void settle(compLayer& d)

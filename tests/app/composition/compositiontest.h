@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <vector>
 
 namespace comptest {
 
@@ -144,6 +145,21 @@ protected:
         for (const QString& wav : wavs)
             made->addLayer(wavEntry(wav));
         return made;
+    }
+    // A document of the parts in its first folder, the first current, its
+    // layers in the engine composition as opening a document's file puts
+    // them.
+    Ref<compLayer> document(const std::vector<Ref<compLayerPart>>& parts) const
+    {
+        const Ref<compLayer> d = New<compLayer>();
+        for (const Ref<compLayerPart>& p : parts) {
+            p->clp = d.get();
+            d->fold[0]->part.push_back(p);
+        }
+        d->updateLists();
+        d->cp_updateLayers(0);
+        d->list(0)->listn(0, true);
+        return d;
     }
     // Folders A (a0, a1) and C (c0), each part with a layer on its own WAV.
     Ref<compLayer> twoFolders() const
