@@ -172,6 +172,10 @@ public:
     // passed over.
     static void PrefetchWalk(const QList<platform::Ref<plit>>& entries, const std::vector<std::int64_t>* positions,
                              std::size_t at);
+    // How many steps ahead both ask for an entry, and for its song once the
+    // entry has arrived.
+    static constexpr qsizetype PrefetchEntryAhead = 16;
+    static constexpr qsizetype PrefetchSongAhead = 8;
 
     // Copies (plitdup.cpp).
     platform::Ref<plit> Duplicate(const QString& text) const;

@@ -7,10 +7,8 @@
 
 namespace {
 
-// How far ahead the entry, and then its song (found through the entry once
-// it is there), are asked for.
-constexpr std::size_t entryAhead = 16;
-constexpr std::size_t songAhead = 8;
+constexpr auto entryAhead = std::size_t(plit::PrefetchEntryAhead);
+constexpr auto songAhead = std::size_t(plit::PrefetchSongAhead);
 
 const plit* entryAt(const QList<platform::Ref<plit>>& entries, const std::vector<std::int64_t>* positions,
                     std::size_t step)

@@ -160,8 +160,8 @@ namespace {
 
 // How many entries ahead each read is asked for: the entry first, its song
 // once the entry has arrived, the song's texts once the song has.
-constexpr qsizetype entryAhead = 16;
-constexpr qsizetype songAhead = 8;
+constexpr qsizetype entryAhead = plit::PrefetchEntryAhead;
+constexpr qsizetype songAhead = plit::PrefetchSongAhead;
 constexpr qsizetype textsAhead = 4;
 // The first lines of a song's texts: those of a search of every field (the
 // texts of the songs read after it follow them, so the lines past its own
